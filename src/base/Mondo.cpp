@@ -1,0 +1,49 @@
+#include "base/Mondo.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/Piattaforma.h"
+
+namespace velarco {
+
+namespace {
+std::atomic<Mondo*> installato_{nullptr};
+std::atomic<std::size_t> prossimoId_{0};
+}  // namespace
+
+Mondo::Mondo(std::unique_ptr<Piattaforma> piattaforma, std::unique_ptr<Orologio> orologio,
+             std::unique_ptr<Code> code, std::unique_ptr<Impostazioni> impostazioni)
+    : piattaforma_(std::move(piattaforma)),
+      orologio_(std::move(orologio)),
+      code_(std::move(code)),
+      impostazioni_(std::move(impostazioni)) {}
+
+Mondo::~Mondo() {
+    while (!posseduti_.empty()) posseduti_.pop_back();
+    if (installato_.load() == this) installato_.store(nullptr);
+}
+
+Mondo& Mondo::corrente() {
+    Mondo* mondo = installato_.load(std::memory_order_acquire);
+    if (mondo == nullptr) {
+        std::fputs("velarco: no world installed\n", stderr);
+        std::abort();
+    }
+    return *mondo;
+}
+
+bool Mondo::installato() { return installato_.load(std::memory_order_acquire) != nullptr; }
+
+void Mondo::installa(Mondo* mondo) { installato_.store(mondo, std::memory_order_release); }
+
+std::size_t Mondo::nuovoIdTipo() {
+    const std::size_t id = prossimoId_.fetch_add(1);
+    if (id >= massimoSottosistemi) {
+        std::fputs("velarco: too many subsystem types\n", stderr);
+        std::abort();
+    }
+    return id;
+}
+
+}  // namespace velarco

@@ -1,0 +1,3 @@
+#include "ui/Applicazione.h"
+
+int main(int argc, char** argv) { return velarco::eseguiApplicazione(argc, argv); }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace velarco {
+
+// The I2C channel of one display connection, the one DDC/CI travels on.
+class CanaleI2C {
+public:
+    virtual ~CanaleI2C() = default;
+
+    // Writes `dati` (from the DDC/CI length byte on) to `chip` at `indirizzoDati`
+    // (DDC/CI: chip 0x37, data address 0x51). False when the bus refused the bytes.
+    virtual bool scrivi(std::uint8_t chip, std::uint8_t indirizzoDati,
+                        std::span<const std::uint8_t> dati) = 0;
+
+    // Reads exactly `dati.size()` bytes into `dati`. False on any failure (no answer, NAK);
+    // the buffer's contents are then unspecified.
+    virtual bool leggi(std::uint8_t chip, std::uint8_t indirizzoDati, std::span<std::uint8_t> dati) = 0;
+};
+
+// One AV service: an entry per display connection that can carry DDC/CI.
+struct VoceServizioAV {
+    std::string id;         // stable within a run
+    std::string posizione;  // the entry's "Location": "External" for an external display
+};
+
+// The AV services of the machine.
+class ServiziAV {
+public:
+    virtual ~ServiziAV() = default;
+
+    // Every AV service entry, in the platform's order.
+    virtual std::vector<VoceServizioAV> elenca() = 0;
+
+    // A channel for one entry, or none when it cannot be created. The channel stays usable
+    // while the caller holds it; after an unplug its transfers just fail.
+    virtual std::shared_ptr<CanaleI2C> apri(const VoceServizioAV& voce) = 0;
+};
+
+}  // namespace velarco
