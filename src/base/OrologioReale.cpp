@@ -1,0 +1,67 @@
+#include "base/OrologioReale.h"
+
+namespace velarco {
+
+namespace {
+using Stabile = std::chrono::steady_clock;
+
+Stabile::time_point puntoStabile(Durata quando) {
+    return Stabile::time_point(std::chrono::duration_cast<Stabile::duration>(quando));
+}
+}  // namespace
+
+OrologioReale::OrologioReale() : filo_([this] { ciclo(); }) {}
+
+OrologioReale::~OrologioReale() {
+    {
+        std::lock_guard blocco(mutex_);
+        fermo_ = true;
+    }
+    cambiata_.notify_all();
+    filo_.join();
+}
+
+Durata OrologioReale::adesso() const {
+    return std::chrono::duration_cast<Durata>(Stabile::now().time_since_epoch());
+}
+
+Istante OrologioReale::data() const {
+    return std::chrono::system_clock::now();
+}
+
+void OrologioReale::attendi(Durata durata) {
+    if (durata > Durata{0}) std::this_thread::sleep_for(durata);
+}
+
+Orologio::IdProgrammato OrologioReale::programma(Durata quando, std::function<void()> azione) {
+    IdProgrammato id;
+    {
+        std::lock_guard blocco(mutex_);
+        id = agenda_.aggiungi(quando, std::move(azione));
+    }
+    cambiata_.notify_all();
+    return id;
+}
+
+void OrologioReale::annulla(IdProgrammato id) {
+    std::lock_guard blocco(mutex_);
+    agenda_.togli(id);
+}
+
+void OrologioReale::ciclo() {
+    std::unique_lock blocco(mutex_);
+    while (!fermo_) {
+        if (auto voce = agenda_.estraiEntro(adesso())) {
+            blocco.unlock();
+            voce->azione();
+            voce.reset();  // the action's captures go before the lock is taken again
+            blocco.lock();
+        } else if (const auto prossimo = agenda_.prossimo()) {
+            cambiata_.wait_until(blocco, puntoStabile(*prossimo));
+        } else {
+            cambiata_.wait(blocco);
+        }
+    }
+}
+
+}  // namespace velarco
