@@ -1,0 +1,267 @@
+#include "monitor/DDC.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "base/Mondo.h"
+#include "platform/Piattaforma.h"
+
+namespace velarco {
+
+namespace {
+
+// Every DDC/CI transfer goes to this chip and data address.
+constexpr std::uint8_t chip = 0x37;
+constexpr std::uint8_t indirizzoDati = 0x51;
+
+constexpr std::uint8_t codiceIngresso = 0x60;
+constexpr std::uint8_t codiceSensore = 0xAA;
+constexpr std::uint8_t codiceGamma = 0x72;
+
+// The protocol's fixed delays.
+constexpr Durata attesaRisposta = 60ms;
+constexpr Durata attesaCapacita = 100ms;
+constexpr Durata pausaDopoErrore = 40ms;
+constexpr Durata fetta = 50ms;
+
+constexpr int massimoBlocchiCapacita = 80;
+constexpr int tentativiBloccoCapacita = 10;
+constexpr std::size_t lunghezzaRispostaCapacita = 38;
+
+// The lock and the cached channel of one world.
+struct StatoDDC {
+    explicit StatoDDC(Mondo& mondo) : mondo(mondo) {}
+    Mondo& mondo;
+    std::mutex lock;
+    std::shared_ptr<CanaleI2C> cached;  // guarded by `lock`
+};
+
+StatoDDC& stato() {
+    return Mondo::corrente().sottosistema<StatoDDC>();
+}
+
+void attendi(Durata durata) {
+    stato().mondo.orologio().attendi(durata);
+}
+
+// Preset, colour temperature and gamma take long to apply on the monitor.
+bool lento(std::uint8_t code) {
+    return code == 0xE3 || code == 0x14 || code == codiceGamma;
+}
+
+void scriviValore(CanaleI2C& canale, std::uint8_t code, int value) {
+    const auto alto = static_cast<std::uint8_t>(value >> 8);
+    const auto basso = static_cast<std::uint8_t>(value & 0xFF);
+    const std::array<std::uint8_t, 6> frame{
+        0x84, 0x03, code, alto, basso, static_cast<std::uint8_t>(code ^ alto ^ basso ^ 0xB8)};
+    // A lost frame shows up in the verification, not here.
+    canale.scrivi(chip, indirizzoDati, frame);
+}
+
+// Appends the UTF-8 encoding of `punto`.
+void appendiUtf8(std::string& testo, char32_t punto) {
+    if (punto < 0x80) {
+        testo += static_cast<char>(punto);
+    } else if (punto < 0x800) {
+        testo += static_cast<char>(0xC0 | (punto >> 6));
+        testo += static_cast<char>(0x80 | (punto & 0x3F));
+    } else if (punto < 0x10000) {
+        testo += static_cast<char>(0xE0 | (punto >> 12));
+        testo += static_cast<char>(0x80 | ((punto >> 6) & 0x3F));
+        testo += static_cast<char>(0x80 | (punto & 0x3F));
+    } else {
+        testo += static_cast<char>(0xF0 | (punto >> 18));
+        testo += static_cast<char>(0x80 | ((punto >> 12) & 0x3F));
+        testo += static_cast<char>(0x80 | ((punto >> 6) & 0x3F));
+        testo += static_cast<char>(0x80 | (punto & 0x3F));
+    }
+}
+
+// Decodes `byte` as UTF-8, each invalid sequence replaced by U+FFFD.
+std::string comeUtf8(const std::vector<std::uint8_t>& byte) {
+    std::string testo;
+    testo.reserve(byte.size());
+    std::size_t i = 0;
+    while (i < byte.size()) {
+        const std::uint8_t primo = byte[i];
+        std::size_t lunghezza = 0;
+        char32_t punto = 0;
+        char32_t minimo = 0;
+        if (primo < 0x80) {
+            lunghezza = 1, punto = primo;
+        } else if ((primo & 0xE0) == 0xC0) {
+            lunghezza = 2, punto = primo & 0x1F, minimo = 0x80;
+        } else if ((primo & 0xF0) == 0xE0) {
+            lunghezza = 3, punto = primo & 0x0F, minimo = 0x800;
+        } else if ((primo & 0xF8) == 0xF0) {
+            lunghezza = 4, punto = primo & 0x07, minimo = 0x10000;
+        }
+        bool valido = lunghezza > 0 && i + lunghezza <= byte.size();
+        for (std::size_t k = 1; valido && k < lunghezza; ++k) {
+            valido = (byte[i + k] & 0xC0) == 0x80;
+            punto = (punto << 6) | (byte[i + k] & 0x3F);
+        }
+        valido =
+            valido && punto >= minimo && punto <= 0x10FFFF && (punto < 0xD800 || punto > 0xDFFF);
+        if (valido) {
+            appendiUtf8(testo, punto);
+            i += lunghezza;
+        } else {
+            appendiUtf8(testo, U'\uFFFD');
+            ++i;
+        }
+    }
+    return testo;
+}
+
+}  // namespace
+
+namespace DDC {
+
+std::mutex& lock() {
+    return stato().lock;
+}
+
+bool corrisponde(std::uint8_t code, int cur, int value) {
+    return cur == value || (code == codiceGamma && cur >> 8 == value >> 8);
+}
+
+std::optional<ValoreVCP> leggiRisposta(std::span<const std::uint8_t, 11> risposta,
+                                       std::uint8_t code) {
+    if (risposta[0] != 0x6E || risposta[1] != 0x88 || risposta[2] != 0x02) return std::nullopt;
+    if (risposta[3] != 0x00 || risposta[4] != code) return std::nullopt;
+    std::uint8_t somma = 0;
+    for (std::size_t i = 4; i < 11; ++i) somma ^= risposta[i];
+    if (somma != 0xB4) return std::nullopt;
+    return ValoreVCP{.cur = risposta[8] << 8 | risposta[9], .max = risposta[6] << 8 | risposta[7]};
+}
+
+std::optional<ValoreVCP> readOnce(CanaleI2C& service, std::uint8_t code) {
+    const std::array<std::uint8_t, 4> richiesta{0x82, 0x01, code,
+                                                static_cast<std::uint8_t>(code ^ 0xBC)};
+    service.scrivi(chip, indirizzoDati, richiesta);
+    attendi(attesaRisposta);
+    std::array<std::uint8_t, 11> risposta{};
+    if (!service.leggi(chip, indirizzoDati, risposta)) return std::nullopt;
+    return leggiRisposta(risposta, code);
+}
+
+std::shared_ptr<CanaleI2C> monitor() {
+    StatoDDC& st = stato();
+    if (st.cached) return st.cached;
+
+    ServiziAV& servizi = *st.mondo.piattaforma().serviziAV;
+    std::vector<std::shared_ptr<CanaleI2C>> candidati;
+    for (const VoceServizioAV& voce : servizi.elenca()) {
+        if (voce.posizione != "External") continue;
+        if (auto canale = servizi.apri(voce)) candidati.push_back(std::move(canale));
+    }
+    if (candidati.size() == 1) {
+        st.cached = candidati.front();
+        return st.cached;
+    }
+    // Several external connections: the monitor is the one that answers.
+    for (int passata = 0; passata < 3 && !candidati.empty(); ++passata) {
+        for (const auto& candidato : candidati) {
+            if (readOnce(*candidato, codiceIngresso)) {
+                st.cached = candidato;
+                return st.cached;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void dimentica() {
+    stato().cached.reset();
+}
+
+std::optional<ValoreVCP> get(std::uint8_t code, int tries) {
+    std::lock_guard tenuto(lock());
+    const std::shared_ptr<CanaleI2C> servizio = monitor();
+    if (!servizio) return std::nullopt;
+    for (int prova = 0; prova < std::max(tries, 1); ++prova) {
+        if (auto letto = readOnce(*servizio, code)) return letto;
+        attendi(pausaDopoErrore);
+    }
+    dimentica();
+    return std::nullopt;
+}
+
+bool set(std::uint8_t code, int value, bool verify, const std::function<bool()>& superato) {
+    if (value < 0 || value > 0xFFFF) return false;
+    auto eSuperato = [&] { return superato && superato(); };
+    const Durata assestamento = lento(code) ? Durata{1200ms} : Durata{250ms};
+    const int tentativi = lento(code) ? 2 : 3;
+
+    for (int tentativo = 1; tentativo <= tentativi; ++tentativo) {
+        {
+            std::lock_guard tenuto(lock());
+            const std::shared_ptr<CanaleI2C> servizio = monitor();
+            if (!servizio) return false;
+            scriviValore(*servizio, code, value);
+        }
+        if (!verify) return true;
+        for (Durata atteso{0}; atteso < assestamento; atteso += fetta) {
+            attendi(fetta);
+            if (eSuperato()) return false;
+        }
+        const std::optional<ValoreVCP> letto = get(code, 3);
+        if (letto && corrisponde(code, letto->cur, value)) return true;
+        if (eSuperato()) return false;
+    }
+    return false;
+}
+
+std::optional<std::string> capabilities() {
+    std::lock_guard tenuto(lock());
+    const std::shared_ptr<CanaleI2C> servizio = monitor();
+    if (!servizio) return std::nullopt;
+
+    std::vector<std::uint8_t> raccolti;
+    int offset = 0;
+    bool completa = false;
+    for (int blocco = 0; blocco < massimoBlocchiCapacita && !completa; ++blocco) {
+        const auto alto = static_cast<std::uint8_t>(offset >> 8);
+        const auto basso = static_cast<std::uint8_t>(offset & 0xFF);
+        bool letto = false;
+        for (int prova = 0; prova < tentativiBloccoCapacita && !letto && !completa; ++prova) {
+            const std::array<std::uint8_t, 5> richiesta{
+                0x83, 0xF3, alto, basso, static_cast<std::uint8_t>(alto ^ basso ^ 0x4F)};
+            servizio->scrivi(chip, indirizzoDati, richiesta);
+            attendi(attesaCapacita);
+            std::array<std::uint8_t, lunghezzaRispostaCapacita> risposta{};
+            if (!servizio->leggi(chip, indirizzoDati, risposta) || risposta[0] != 0x6E ||
+                risposta[2] != 0xE3 || risposta[3] != alto || risposta[4] != basso) {
+                attendi(pausaDopoErrore);
+                continue;
+            }
+            const std::size_t lunghezza = risposta[1] & 0x7F;
+            if (lunghezza <= 3) {
+                completa = true;
+            } else if (lunghezza + 2 <= risposta.size()) {
+                raccolti.insert(raccolti.end(), risposta.begin() + 5,
+                                risposta.begin() + static_cast<std::ptrdiff_t>(lunghezza + 2));
+                offset += static_cast<int>(lunghezza - 3);
+                letto = true;
+            }
+            // A length the reply cannot hold is asked again at once.
+        }
+        if (!letto && !completa) return std::nullopt;
+    }
+
+    std::erase(raccolti, std::uint8_t{0});
+    std::string testo = comeUtf8(raccolti);
+    if (testo.find("vcp(") == std::string::npos) return std::nullopt;
+    return testo;
+}
+
+std::optional<int> monitorOrientation() {
+    const std::optional<ValoreVCP> letto = get(codiceSensore, 2);
+    if (!letto || letto->cur < 1 || letto->cur > 4) return std::nullopt;
+    return letto->cur;
+}
+
+}  // namespace DDC
+
+}  // namespace velarco

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "monitor/ValoreVCP.h"
+#include "platform/ServiziAV.h"
+
+namespace velarco {
+
+// The only code that exchanges bytes with the monitor: VESA DDC/CI over the I2C channel of
+// the external display. Every operation blocks for tens of milliseconds up to seconds (its
+// waits go through the world's clock) and must run off the user-interface thread. Its state
+// (the lock and the cached channel) belongs to the current world.
+namespace DDC {
+
+// Serialises every I2C transaction of the process; held across the protocol's fixed delays.
+std::mutex& lock();
+
+// Reads one VCP code, up to `tries` exchanges 40 ms apart. None when there is no monitor or
+// every try failed; the latter also forgets the cached channel, so the next call discovers
+// the monitor again.
+std::optional<ValoreVCP> get(std::uint8_t code, int tries = 4);
+
+// Writes one VCP code (`value` in 0...0xFFFF; anything else is refused without traffic).
+// With `verify`, waits for the value to take effect in 50 ms slices and reads it back,
+// writing again up to the code's attempt limit. `superato` (the write has been overtaken) is
+// asked after every slice and after every failed check; true abandons the write with false.
+bool set(std::uint8_t code, int value, bool verify = true,
+         const std::function<bool()>& superato = {});
+
+// The monitor's capability string; none when unreadable or without "vcp(".
+std::optional<std::string> capabilities();
+
+// The orientation sensor (VCP 0xAA): 1 = 0°, 2 = 90°, 3 = 180°, 4 = 270°; none otherwise.
+std::optional<int> monitorOrientation();
+
+// Whether a read-back `cur` confirms a write of `value`. Gamma (0x72) carries its choice in
+// the high byte, so there only the bytes above the low one must agree.
+bool corrisponde(std::uint8_t code, int cur, int value);
+
+// Internal steps, called with lock() held.
+// Service discovery: the cached channel, or the external display's, probing several.
+std::shared_ptr<CanaleI2C> monitor();
+// One Get VCP exchange.
+std::optional<ValoreVCP> readOnce(CanaleI2C& service, std::uint8_t code);
+// Forgets the cached channel.
+void dimentica();
+
+// The checks of an 11-byte Get VCP reply for `code`; the pair when it passes them all.
+std::optional<ValoreVCP> leggiRisposta(std::span<const std::uint8_t, 11> risposta,
+                                       std::uint8_t code);
+
+}  // namespace DDC
+
+}  // namespace velarco
