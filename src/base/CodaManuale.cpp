@@ -1,0 +1,47 @@
+#include "base/CodaManuale.h"
+
+namespace velarco {
+
+void CodaManuale::esegui(std::function<void()> lavoro) {
+    {
+        std::lock_guard blocco(mutex_);
+        if (!inLinea_) {
+            lavori_.push_back(std::move(lavoro));
+            return;
+        }
+    }
+    lavoro();
+}
+
+bool CodaManuale::passo() {
+    std::function<void()> lavoro;
+    {
+        std::lock_guard blocco(mutex_);
+        if (lavori_.empty()) return false;
+        lavoro = std::move(lavori_.front());
+        lavori_.pop_front();
+    }
+    lavoro();
+    return true;
+}
+
+std::size_t CodaManuale::pompa() {
+    std::size_t eseguiti = 0;
+    while (passo()) ++eseguiti;
+    return eseguiti;
+}
+
+std::size_t CodaManuale::inAttesa() const {
+    std::lock_guard blocco(mutex_);
+    return lavori_.size();
+}
+
+void CodaManuale::impostaInLinea(bool inLinea) {
+    {
+        std::lock_guard blocco(mutex_);
+        inLinea_ = inLinea;
+    }
+    if (inLinea) pompa();
+}
+
+}  // namespace velarco
