@@ -1,0 +1,567 @@
+#include "base/Traduzioni.h"
+
+#include <array>
+
+namespace velarco {
+
+namespace {
+// The Italian text is both what the program writes and the key; English is looked up here.
+constexpr std::array kRighe{
+    // Status-bar menu
+    RigaTraduzione{"In pausa: DisplayWidget Center è aperto",
+                   "Paused: DisplayWidget Center is open"},
+    RigaTraduzione{"Esci", "Quit"},
+    RigaTraduzione{"orizzontale", "landscape"},
+    RigaTraduzione{"verticale", "portrait"},
+    RigaTraduzione{"capovolto", "upside down"},
+    RigaTraduzione{"Nessun monitor ASUS collegato", "No ASUS monitor connected"},
+    RigaTraduzione{"Aggiorna alla versione %@…", "Update to version %@…"},
+    RigaTraduzione{"Apri pannello di controllo…", "Open control panel…"},
+    RigaTraduzione{"Monitor principale: %@", "Main display: %@"},
+    RigaTraduzione{"Schermo · cambio in corso…", "Display · switching…"},
+    RigaTraduzione{"Schermo", "Display"},
+    RigaTraduzione{"Tutto Mac (%@)", "Mac full screen (%@)"},
+    RigaTraduzione{"Tutto Mac", "Mac full screen"},
+    RigaTraduzione{"Tutto PC (%@)", "PC full screen (%@)"},
+    RigaTraduzione{"Tutto PC · nessun computer rilevato", "PC full screen · no computer detected"},
+    RigaTraduzione{"Schermo diviso (PC | Mac)", "Split screen (PC | Mac)"},
+    RigaTraduzione{"Rileva collegamenti", "Detect connections"},
+    RigaTraduzione{"Prova gli ingressi del monitor per sapere dove c'è un computer acceso (quelli "
+                   "con un computer si vedono per un attimo)",
+                   "Tries the monitor inputs to find where a computer is on (inputs with a "
+                   "computer show up for a moment)"},
+    RigaTraduzione{"Riporta il mouse sul Mac", "Bring the mouse back to the Mac"},
+    RigaTraduzione{"Mouse sul PC via acquisizione HDMI", "Mouse on the PC via HDMI capture"},
+    RigaTraduzione{"Rotazione automatica", "Automatic rotation"},
+    RigaTraduzione{"Ruota manualmente", "Rotate manually"},
+    RigaTraduzione{"Orizzontale (0°)", "Landscape (0°)"},
+    RigaTraduzione{"Verticale (90°)", "Portrait (90°)"},
+    RigaTraduzione{"Verticale (270°)", "Portrait (270°)"},
+    RigaTraduzione{"Capovolto (180°)", "Upside down (180°)"},
+    RigaTraduzione{"Verifica aggiornamenti…", "Check for Updates…"},
+    RigaTraduzione{"Preferenze…", "Settings…"},
+    RigaTraduzione{"Impostazioni Monitor di macOS…", "macOS Displays settings…"},
+    RigaTraduzione{"Immagine", "Picture"},
+    RigaTraduzione{"Profilo: %@", "Profile: %@"},
+    RigaTraduzione{"Abbina il bianco allo Studio Display…", "Match white to the Studio Display…"},
+    RigaTraduzione{"Modalità ProArt", "ProArt mode"},
+    RigaTraduzione{"%@ attivo: la modalità segue il segnale HDR del Mac",
+                   "%@ active: the mode follows the Mac's HDR signal"},
+    RigaTraduzione{"Per scegliere una modalità, disattiva HDR in Impostazioni → Monitor",
+                   "To choose a mode, turn off HDR in Settings → Displays"},
+    RigaTraduzione{"Luminosità", "Brightness"},
+    RigaTraduzione{"Contrasto", "Contrast"},
+    RigaTraduzione{"Temperatura colore", "Color temperature"},
+    RigaTraduzione{"Regolazioni avanzate", "Advanced adjustments"},
+    RigaTraduzione{"Saturazione", "Saturation"},
+    RigaTraduzione{"Tinta", "Hue"},
+    RigaTraduzione{"Nitidezza", "Sharpness"},
+    RigaTraduzione{"Filtro luce blu", "Blue light filter"},
+    RigaTraduzione{"Guadagno (bilanciamento del bianco)", "Gain (white balance)"},
+    RigaTraduzione{"Rosso", "Red"},
+    RigaTraduzione{"Verde", "Green"},
+    RigaTraduzione{"Blu", "Blue"},
+    RigaTraduzione{"Offset (livello del nero)", "Offset (black level)"},
+    RigaTraduzione{"Disponi finestra (%@)", "Arrange window (%@)"},
+    RigaTraduzione{"Cambia disposizione nel pannello…", "Change layout in the panel…"},
+    RigaTraduzione{"È l'ultima versione", "You have the latest version"},
+    RigaTraduzione{"Velarco %@ è aggiornata.", "Velarco %@ is up to date."},
+    // Rotation preferences
+    RigaTraduzione{"Monitor: %@ · lettura orientamento via DDC (VCP 0xAA). Tieni chiuso "
+                   "DisplayWidget Center: usa lo stesso canale.",
+                   "Monitor: %@ · orientation read via DDC (VCP 0xAA). Keep DisplayWidget Center "
+                   "closed: it uses the same channel."},
+    RigaTraduzione{"Rotazione automatica attiva", "Automatic rotation on"},
+    RigaTraduzione{"Velocità di risposta", "Response speed"},
+    RigaTraduzione{"Rapida (¼ s)", "Fast (¼ s)"},
+    RigaTraduzione{"Normale (½ s)", "Normal (½ s)"},
+    RigaTraduzione{"Risparmio (1 s)", "Power saving (1 s)"},
+    RigaTraduzione{"Avvia al login", "Open at login"},
+    RigaTraduzione{"Una scelta manuale sospende la rotazione automatica.",
+                   "A manual choice pauses automatic rotation."},
+    RigaTraduzione{"Sensore non leggibile", "Sensor not readable"},
+    // Interface language
+    RigaTraduzione{"Automatica (lingua del Mac)", "Automatic (Mac language)"},
+    // Factory reset
+    RigaTraduzione{"Ripristinare le impostazioni di fabbrica del monitor?",
+                   "Reset the monitor to factory settings?"},
+    RigaTraduzione{"Tutte le regolazioni del monitor (modalità, luminosità, colore, lingua "
+                   "dell'OSD…) tornano ai valori di fabbrica. Le tarature hardware fatte con "
+                   "ProArt Calibration potrebbero andare perse. L'operazione non si può annullare.",
+                   "All monitor adjustments (mode, brightness, color, OSD language…) return to "
+                   "factory values. Hardware calibrations made with ProArt Calibration may be "
+                   "lost. This cannot be undone."},
+    RigaTraduzione{"Ripristina", "Reset"},
+    RigaTraduzione{"Annulla", "Cancel"},
+    // Control panel: tabs, sidebar and section titles
+    RigaTraduzione{"Generale", "General"},
+    RigaTraduzione{"Colore", "Color"},
+    RigaTraduzione{"Ingressi", "Inputs"},
+    RigaTraduzione{"Preset per app", "Per-app presets"},
+    RigaTraduzione{"Rotazione", "Rotation"},
+    RigaTraduzione{"Sistema", "System"},
+    RigaTraduzione{"Manuale", "Manual"},
+    RigaTraduzione{"Monitor collegato", "Monitor connected"},
+    RigaTraduzione{"Monitor non collegato", "Monitor not connected"},
+    RigaTraduzione{"Nessun monitor ASUS", "No ASUS monitor"},
+    RigaTraduzione{"Collega un monitor ASUS", "Connect an ASUS monitor"},
+    RigaTraduzione{"ruotato %d°", "rotated %d°"},
+    RigaTraduzione{"tutto PC", "PC full screen"},
+    RigaTraduzione{"schermo diviso", "split screen"},
+    RigaTraduzione{"tutto Mac", "Mac full screen"},
+    RigaTraduzione{"Monitor principale", "Main display"},
+    RigaTraduzione{"Profili", "Profiles"},
+    RigaTraduzione{"Bilanciamento RGB", "RGB balance"},
+    RigaTraduzione{"Mac e PC", "Mac and PC"},
+    RigaTraduzione{"Ingresso", "Input"},
+    RigaTraduzione{"Lingua", "Language"},
+    RigaTraduzione{"Aggiornamenti", "Updates"},
+    RigaTraduzione{"Informazioni e ripristino", "Information and reset"},
+    // Control panel: general tab
+    RigaTraduzione{"principale (barra dei menu e Dock)", "main (menu bar and Dock)"},
+    RigaTraduzione{"È collegato un solo monitor.", "Only one display is connected."},
+    RigaTraduzione{"Applica", "Apply"},
+    RigaTraduzione{"Applicato %@", "Applied %@"},
+    RigaTraduzione{"Abbina il bianco…", "Match white…"},
+    RigaTraduzione{"Confronta a vista il bianco dei due monitor e correggi il ProArt",
+                   "Compare the white of the two displays by eye and correct the ProArt"},
+    RigaTraduzione{"Profilo colore di macOS", "macOS color profile"},
+    RigaTraduzione{"Abbina automaticamente alla modalità ProArt",
+                   "Match automatically to the ProArt mode"},
+    RigaTraduzione{
+        "sRGB → sRGB · Adobe RGB → Adobe RGB · BT.2020, Rec.709 → profili ASUS · DCI-P3 a 6500K e "
+        "gamma 2.2 → «%@» · Native, DICOM, User, HDR → predefinito del monitor",
+        "sRGB → sRGB · Adobe RGB → Adobe RGB · BT.2020, Rec.709 → ASUS profiles · DCI-P3 at 6500K "
+        "and gamma 2.2 → “%@” · Native, DICOM, User, HDR → monitor default"},
+    RigaTraduzione{"Per un confronto fedele disattiva True Tone sullo Studio Display (Impostazioni "
+                   "→ Monitor).",
+                   "For an accurate comparison turn off True Tone on the Studio Display (Settings "
+                   "→ Displays)."},
+    // Control panel: picture and colour tabs
+    RigaTraduzione{"%@ attivo: in HDR la modalità segue il segnale del Mac. Per sceglierne "
+                   "un'altra disattiva HDR in Impostazioni → Monitor.",
+                   "%@ active: in HDR the mode follows the Mac's signal. To choose another one "
+                   "turn off HDR in Settings → Displays."},
+    RigaTraduzione{"Guadagno · bilanciamento del bianco", "Gain · white balance"},
+    RigaTraduzione{"Offset · livello del nero", "Offset · black level"},
+    // Control panel: inputs tab
+    RigaTraduzione{"Tutto PC", "PC full screen"},
+    RigaTraduzione{"Diviso PC | Mac", "Split PC | Mac"},
+    RigaTraduzione{"questo Mac", "this Mac"},
+    RigaTraduzione{"computer acceso", "computer on"},
+    RigaTraduzione{"niente collegato", "nothing connected"},
+    RigaTraduzione{"non provato", "not tried"},
+    RigaTraduzione{"cambio in corso…", "switching…"},
+    RigaTraduzione{"Ingresso del Mac non ancora rilevato: usa «Rileva collegamenti».",
+                   "This Mac's input hasn't been detected yet: use “Detect connections”."},
+    RigaTraduzione{"Mac su %@ · nessun altro computer rilevato",
+                   "Mac on %@ · no other computer detected"},
+    RigaTraduzione{"Mac su %@ · altro computer su %@", "Mac on %@ · other computer on %@"},
+    RigaTraduzione{"Scorciatoie: ⌃⌥⌘P schermo diviso · ⌃⌥⌘I cambia ingresso",
+                   "Shortcuts: ⌃⌥⌘P split screen · ⌃⌥⌘I switch input"},
+    RigaTraduzione{"Scorciatoia: ⌃⌥⌘I cambia ingresso", "Shortcut: ⌃⌥⌘I switch input"},
+    RigaTraduzione{"Se il mouse resta bloccato nel PC: rimette Deskflow in modalità Mac senza "
+                   "cambiare il monitor",
+                   "If the mouse gets stuck on the PC: puts Deskflow back in Mac mode without "
+                   "changing the monitor"},
+    RigaTraduzione{
+        "Per il PC visto sul Mac con la scheda di acquisizione (OBS o QuickTime): ⌃⌥⌘W passa mouse "
+        "e tastiera al PC, ⌃⌥⌘M li riporta sul Mac (valgono anche con la tastiera sul PC). Il "
+        "monitor non cambia; cambiando modalità del monitor si spegne.",
+        "For the PC shown on the Mac through the capture card (OBS or QuickTime): ⌃⌥⌘W moves mouse "
+        "and keyboard to the PC, ⌃⌥⌘M brings them back to the Mac (they also work with the "
+        "keyboard on the PC). The monitor does not change; switching the monitor mode turns it "
+        "off."},
+    RigaTraduzione{"Passa al PC con un clic nel proiettore di OBS",
+                   "Switch to the PC by clicking in the OBS projector"},
+    RigaTraduzione{"Un clic nella finestra «Proiettore» di OBS, ovunque sia e comunque sia grande, "
+                   "porta mouse e tastiera sul PC nel punto cliccato; ⌃⌥⌘M li riporta sul Mac. "
+                   "Serve il permesso Accessibilità.",
+                   "A click in the OBS “Projector” window, wherever it is and whatever its size, "
+                   "moves mouse and keyboard to the clicked point on the PC; ⌃⌥⌘M brings them back "
+                   "to the Mac. Requires the Accessibility permission."},
+    RigaTraduzione{"Il Mac è su", "The Mac is on"},
+    RigaTraduzione{"non rilevato", "not detected"},
+    RigaTraduzione{
+        "Il monitor accetta un ingresso solo se lì c'è un computer acceso: Velarco lo controlla a "
+        "ogni cambio (menu, scorciatoie, ⌃⌥⌘I) e, se non c'è segnale, lo dice e non cambia niente. "
+        "Gli ingressi usati si imparano da soli, anche quando li cambi dall'OSD.",
+        "The monitor accepts an input only if a computer is on there: Velarco checks it at every "
+        "switch (menu, shortcuts, ⌃⌥⌘I) and, if there's no signal, says so and changes nothing. "
+        "Inputs in use are learned automatically, even when you switch them from the OSD."},
+    // Control panel: MultiFrame and per-app presets tabs
+    RigaTraduzione{
+        "Scegli una disposizione, poi clicca una zona: la finestra dell'ultima app usata si sposta "
+        "lì, sullo schermo dove si trova. Le zone sono anche nel menu della barra (Disponi "
+        "finestra).",
+        "Choose a layout, then click a zone: the window of the last app you used moves there, on "
+        "the display it is on. The zones are also in the menu bar menu (Arrange window)."},
+    RigaTraduzione{"Disposizione", "Layout"},
+    RigaTraduzione{"Zone", "Zones"},
+    RigaTraduzione{
+        "Per spostare le finestre Velarco ha bisogno del permesso Accessibilità (Impostazioni di "
+        "Sistema → Privacy e sicurezza). Al primo clic su una zona macOS lo chiede.",
+        "To move windows Velarco needs the Accessibility permission (System Settings → Privacy & "
+        "Security). macOS asks for it the first time you click a zone."},
+    RigaTraduzione{"Concedi il permesso…", "Grant permission…"},
+    RigaTraduzione{"Cambia modalità ProArt quando un'app passa in primo piano",
+                   "Change ProArt mode when an app comes to the front"},
+    RigaTraduzione{"Quando lasci l'app torna la modalità di prima. Il profilo colore di macOS "
+                   "segue la modalità. In HDR non cambia nulla.",
+                   "When you leave the app the previous mode comes back. The macOS color profile "
+                   "follows the mode. Nothing changes in HDR."},
+    RigaTraduzione{"Togli questa app", "Remove this app"},
+    RigaTraduzione{
+        "Nessuna app. Esempio: Photoshop → Adobe RGB, Safari → sRGB, Final Cut → Rec.709.",
+        "No apps. Example: Photoshop → Adobe RGB, Safari → sRGB, Final Cut → Rec.709."},
+    RigaTraduzione{"Aggiungi app…", "Add app…"},
+    // Control panel: rotation and system tabs
+    RigaTraduzione{"Rotazione automatica (sensore del monitor)",
+                   "Automatic rotation (monitor sensor)"},
+    RigaTraduzione{"Questo monitor non ha il sensore di rotazione: la rotazione si sceglie a mano.",
+                   "This monitor has no rotation sensor: choose the rotation by hand."},
+    RigaTraduzione{"Lingua dell'app", "App language"},
+    RigaTraduzione{"Risparmio energetico del monitor", "Monitor power saving"},
+    RigaTraduzione{"Lingua dell'OSD", "OSD language"},
+    RigaTraduzione{"Modello", "Model"},
+    RigaTraduzione{"Numero di serie", "Serial number"},
+    RigaTraduzione{"Ore di utilizzo", "Hours of use"},
+    RigaTraduzione{"Profilo colore macOS", "macOS color profile"},
+    RigaTraduzione{"Funzioni dichiarate dal monitor", "Functions declared by the monitor"},
+    RigaTraduzione{"lette", "read"},
+    RigaTraduzione{"in lettura…", "reading…"},
+    RigaTraduzione{"Riporta il monitor alle impostazioni di fabbrica",
+                   "Return the monitor to factory settings"},
+    RigaTraduzione{"Ripristina…", "Reset…"},
+    // Mac/PC switching and detection messages
+    RigaTraduzione{
+        "Nessun altro computer rilevato sul monitor: accendilo e usa «Rileva collegamenti».",
+        "No other computer detected on the monitor: turn it on and use “Detect connections”."},
+    RigaTraduzione{
+        "Il monitor non mostra il Mac su %@: controlla il cavo o scegli l'ingresso del Mac.",
+        "The monitor doesn't show the Mac on %@: check the cable or choose the Mac's input."},
+    RigaTraduzione{"Nessun segnale su %@: il computer è spento o scollegato.",
+                   "No signal on %@: the computer is off or disconnected."},
+    RigaTraduzione{
+        "Lo schermo diviso non si è acceso con questi ingressi: il monitor resta sul Mac.",
+        "Split screen didn't turn on with these inputs: the monitor stays on the Mac."},
+    RigaTraduzione{"Il monitor non risponde: riprova tra qualche secondo.",
+                   "The monitor isn't responding: try again in a few seconds."},
+    RigaTraduzione{"Con lo schermo diviso acceso non si possono provare gli ingressi: passa a "
+                   "«Tutto Mac» e riprova.",
+                   "Inputs can't be tried while split screen is on: switch to “Mac full screen” "
+                   "and try again."},
+    RigaTraduzione{"Nessun altro computer acceso sul monitor.",
+                   "No other computer is on at the monitor."},
+    // Colour profiles
+    RigaTraduzione{"%@ (predefinito del monitor)", "%@ (monitor default)"},
+    // Studio Display copy
+    RigaTraduzione{"Copia impostazioni Display Studio", "Copy Studio Display settings"},
+    RigaTraduzione{"DCI-P3 · 6500K · gamma 2.2 · profilo colore «%@»",
+                   "DCI-P3 · 6500K · gamma 2.2 · color profile “%@”"},
+    RigaTraduzione{"bianco corretto R %d G %d B %d", "white corrected R %d G %d B %d"},
+    RigaTraduzione{"luminosità %d%% (Studio Display al %d%%, circa %d nit)",
+                   "brightness %d%% (Studio Display at %d%%, about %d nits)"},
+    // White matching
+    RigaTraduzione{"Bianco", "White"},
+    RigaTraduzione{"Grigio 75%", "Gray 75%"},
+    RigaTraduzione{"Grigio 50%", "Gray 50%"},
+    RigaTraduzione{"Grigio 25%", "Gray 25%"},
+    RigaTraduzione{"Abbina il bianco", "Match white"},
+    RigaTraduzione{
+        "Guarda insieme i due monitor e correggi il ProArt finché i due bianchi sembrano uguali. "
+        "Se il ProArt è più caldo abbassa il Rosso o alza il Blu; se tende al verde o al magenta "
+        "regola il Verde.",
+        "Look at both displays and correct the ProArt until the two whites look the same. If the "
+        "ProArt is warmer lower Red or raise Blue; if it leans green or magenta adjust Green."},
+    RigaTraduzione{"Bianco del monitor · guadagno", "Monitor white · gain"},
+    RigaTraduzione{"Pareggia la luminosità (stessi nit)", "Match brightness (same nits)"},
+    RigaTraduzione{"Guadagni neutri (200)", "Neutral gains (200)"},
+    RigaTraduzione{"Salvato", "Saved"},
+    RigaTraduzione{"Salva nel profilo", "Save to profile"},
+    RigaTraduzione{"Chiudi", "Close"},
+    // Window layouts and zones
+    RigaTraduzione{"Due colonne", "Two columns"},
+    RigaTraduzione{"Sinistra", "Left"},
+    RigaTraduzione{"Destra", "Right"},
+    RigaTraduzione{"Tre colonne", "Three columns"},
+    RigaTraduzione{"Centro", "Center"},
+    RigaTraduzione{"Terzo sinistro", "Left third"},
+    RigaTraduzione{"Due terzi destri", "Right two thirds"},
+    RigaTraduzione{"Due terzi sinistri", "Left two thirds"},
+    RigaTraduzione{"Terzo destro", "Right third"},
+    RigaTraduzione{"Quattro quadranti", "Four quarters"},
+    RigaTraduzione{"Alto sinistra", "Top left"},
+    RigaTraduzione{"Alto destra", "Top right"},
+    RigaTraduzione{"Basso sinistra", "Bottom left"},
+    RigaTraduzione{"Basso destra", "Bottom right"},
+    RigaTraduzione{"Due righe", "Two rows"},
+    RigaTraduzione{"Sopra", "Top"},
+    RigaTraduzione{"Sotto", "Bottom"},
+    RigaTraduzione{"Schermo intero", "Full screen"},
+    RigaTraduzione{"Tutto lo schermo", "Whole screen"},
+    // Per-app presets: choosing apps
+    RigaTraduzione{"Aggiungi", "Add"},
+    RigaTraduzione{"Scegli le app che devono usare una modalità ProArt quando sono in primo piano",
+                   "Choose the apps that should use a ProArt mode when they are in front"},
+    // Shortcut actions
+    RigaTraduzione{"Monitor principale successivo", "Next main display"},
+    RigaTraduzione{"Spazio", "Space"},
+    RigaTraduzione{"Apri pannello di controllo", "Open control panel"},
+    RigaTraduzione{"Luminosità +10", "Brightness +10"},
+    RigaTraduzione{"Luminosità −10", "Brightness −10"},
+    RigaTraduzione{"Modalità %@", "%@ mode"},
+    RigaTraduzione{"Zona %d · %@", "Zone %d · %@"},
+    RigaTraduzione{"non usata nella disposizione attuale", "not used in the current layout"},
+    // macOS shortcut names
+    RigaTraduzione{"Spostamento della tastiera", "Keyboard navigation"},
+    RigaTraduzione{"Inverti i colori", "Invert colors"},
+    RigaTraduzione{"Finestra successiva", "Next window"},
+    RigaTraduzione{"Istantanea dello schermo", "Screenshot"},
+    RigaTraduzione{"Istantanea dello schermo negli appunti", "Screenshot to clipboard"},
+    RigaTraduzione{"Istantanea di una porzione", "Screenshot of a selection"},
+    RigaTraduzione{"Istantanea di una porzione negli appunti", "Selection screenshot to clipboard"},
+    RigaTraduzione{"Finestre dell'app", "Application windows"},
+    RigaTraduzione{"Mostra la scrivania", "Show desktop"},
+    RigaTraduzione{"Mostra/nascondi il Dock", "Show/hide the Dock"},
+    RigaTraduzione{"Sorgente di input precedente", "Previous input source"},
+    RigaTraduzione{"Sorgente di input successiva", "Next input source"},
+    RigaTraduzione{"Ricerca nel Finder", "Finder search"},
+    RigaTraduzione{"Spazio a sinistra", "Space to the left"},
+    RigaTraduzione{"Spazio a destra", "Space to the right"},
+    RigaTraduzione{"Mostra il menu Aiuto", "Show the Help menu"},
+    RigaTraduzione{"Centro notifiche", "Notification Center"},
+    RigaTraduzione{"Non disturbare", "Do Not Disturb"},
+    RigaTraduzione{"Istantanea e registrazione", "Screenshot and recording"},
+    RigaTraduzione{"Nota rapida", "Quick Note"},
+    RigaTraduzione{"Cambia app", "Switch apps"},
+    RigaTraduzione{"Blocca lo schermo", "Lock screen"},
+    RigaTraduzione{"Esci dall'account", "Log out"},
+    RigaTraduzione{"Uscita forzata", "Force Quit"},
+    RigaTraduzione{"Tutto schermo", "Full screen"},
+    RigaTraduzione{"Emoji e simboli", "Emoji & Symbols"},
+    RigaTraduzione{"Nascondi le altre app", "Hide other apps"},
+    RigaTraduzione{"Riduci tutte le finestre", "Minimize all windows"},
+    RigaTraduzione{"Chiudi tutte le finestre", "Close all windows"},
+    // Shortcut conflicts
+    RigaTraduzione{"Usa almeno un tasto modificatore (⌘ ⌥ ⌃ ⇧).",
+                   "Use at least one modifier key (⌘ ⌥ ⌃ ⇧)."},
+    RigaTraduzione{"%@ si usa nelle app (Copia, Incolla, Salva…): aggiungi ⌃ o ⌥.",
+                   "%@ is used in apps (Copy, Paste, Save…): add ⌃ or ⌥."},
+    RigaTraduzione{"Già usata in Velarco per «%@».", "Already used in Velarco for “%@”."},
+    RigaTraduzione{
+        "Già usata dal programma delle scorciatoie Mac/PC (⌃⌥⌘P schermo diviso, ⌃⌥⌘I cambia "
+        "ingresso).",
+        "Already used by the Mac/PC shortcuts program (⌃⌥⌘P split screen, ⌃⌥⌘I switch input)."},
+    RigaTraduzione{"Già usata da macOS: %@.", "Already used by macOS: %@."},
+    RigaTraduzione{"Già usata da un'altra app.", "Already used by another app."},
+    // Preferences window and shortcut editor
+    RigaTraduzione{"Preferenze Velarco", "Velarco Settings"},
+    RigaTraduzione{"Scorciatoie", "Shortcuts"},
+    RigaTraduzione{
+        "Clicca una casella e premi la combinazione. ⌫ la cancella, ⎋ annulla. Prima di salvarla "
+        "Velarco controlla che non sia già usata da macOS, da un'altra app o da un'altra funzione.",
+        "Click a box and press the combination. ⌫ clears it, ⎋ cancels. Before saving it Velarco "
+        "checks that it isn't already used by macOS, another app or another function."},
+    RigaTraduzione{"Le scorciatoie funzionano con qualsiasi app in primo piano. Con il mouse sul "
+                   "PC (Deskflow) valgono solo ⌃⌥⌘P e ⌃⌥⌘I del programma delle scorciatoie Mac/PC.",
+                   "Shortcuts work with any app in front. With the mouse on the PC (Deskflow) only "
+                   "⌃⌥⌘P and ⌃⌥⌘I of the Mac/PC shortcuts program work."},
+    RigaTraduzione{"Premi i tasti…", "Press the keys…"},
+    RigaTraduzione{"Nessuna", "None"},
+    RigaTraduzione{"Togli la scorciatoia", "Remove the shortcut"},
+    RigaTraduzione{"macOS non l'ha accettata: probabilmente un'altra app la usa già.",
+                   "macOS didn't accept it: another app probably uses it already."},
+    // Manual: chapters and entry titles
+    RigaTraduzione{"Funzioni del monitor", "Monitor functions"},
+    RigaTraduzione{"Funzioni di Velarco", "Velarco functions"},
+    RigaTraduzione{"Luminosità, contrasto e nitidezza", "Brightness, contrast and sharpness"},
+    RigaTraduzione{"Saturazione, tinta e filtro luce blu", "Saturation, hue and blue light filter"},
+    RigaTraduzione{"Schermo diviso (PBP)", "Split screen (PBP)"},
+    RigaTraduzione{"Lingua dell'OSD e risparmio energetico", "OSD language and power saving"},
+    RigaTraduzione{"Ripristino impostazioni di fabbrica", "Factory reset"},
+    RigaTraduzione{"Profilo colore automatico", "Automatic color profile"},
+    RigaTraduzione{"Mac e PC con una sola tastiera", "Mac and PC with one keyboard"},
+    // Manual: entry texts
+    RigaTraduzione{
+        "Preimpostazioni di colore del monitor: Native (gamut pieno del pannello), sRGB (web e uso "
+        "generale), Adobe RGB (fotografia e stampa), DCI-P3 (cinema), BT.2020 e Rec.709 (video), "
+        "DICOM (immagini mediche), User mode (regolazioni libere). Ogni modalità abilita solo i "
+        "controlli che ASUS prevede per quella modalità: gli altri appaiono disattivati. In HDR la "
+        "modalità segue il segnale del Mac.",
+        "The monitor's color presets: Native (full panel gamut), sRGB (web and general use), Adobe "
+        "RGB (photography and print), DCI-P3 (cinema), BT.2020 and Rec.709 (video), DICOM (medical "
+        "imaging), User mode (free adjustments). Each mode enables only the controls ASUS allows "
+        "for it: the others appear disabled. In HDR the mode follows the Mac's signal."},
+    RigaTraduzione{"Regolazioni di base dell'immagine, nella scheda Immagine. I cursori inviano il "
+                   "valore al monitor e lo verificano rileggendolo.",
+                   "Basic picture adjustments, in the Picture tab. The sliders send the value to "
+                   "the monitor and check it by reading it back."},
+    RigaTraduzione{
+        "Bianco del monitor: valori più bassi (5000K) danno un bianco più caldo, più alti (9300K) "
+        "più freddo. 6500K corrisponde al bianco D65 usato da sRGB, Display P3 e Rec.709.",
+        "The monitor's white: lower values (5000K) give a warmer white, higher ones (9300K) a "
+        "cooler one. 6500K is the D65 white used by sRGB, Display P3 and Rec.709."},
+    RigaTraduzione{"Curva di risposta dei toni: 2.2 è lo standard per Mac, web e foto; 2.4 per il "
+                   "video in ambiente scuro; 2.6 per il cinema digitale (DCI).",
+                   "Tone response curve: 2.2 is the standard for Mac, web and photos; 2.4 for "
+                   "video in a dark room; 2.6 for digital cinema (DCI)."},
+    RigaTraduzione{
+        "Saturazione e tinta spostano intensità e tonalità dei colori. Il filtro luce blu riduce "
+        "la componente blu per affaticare meno la vista (sconsigliato per lavori sul colore).",
+        "Saturation and hue shift the intensity and tone of colors. The blue light filter reduces "
+        "blue to ease eye strain (not recommended for color work)."},
+    RigaTraduzione{"Guadagno R/G/B: corregge il bianco (alte luci). Offset R/G/B: corregge il "
+                   "livello del nero (ombre). 200 è il valore neutro.",
+                   "R/G/B gain: corrects the white (highlights). R/G/B offset: corrects the black "
+                   "level (shadows). 200 is the neutral value."},
+    RigaTraduzione{
+        "Sceglie la sorgente video del monitor tra quelle disponibili (USB-C, HDMI, DisplayPort).",
+        "Chooses the monitor's video source among those available (USB-C, HDMI, DisplayPort)."},
+    RigaTraduzione{"Mostra due sorgenti affiancate: con Velarco il PC a sinistra e il Mac a "
+                   "destra. Si attiva con ⌃⌥⌘P o dalla scheda Ingressi.",
+                   "Shows two sources side by side: with Velarco the PC on the left and the Mac on "
+                   "the right. Turn it on with ⌃⌥⌘P or from the Inputs tab."},
+    RigaTraduzione{
+        "Il monitor ha un sensore di orientamento: ruotandolo, Velarco ruota di conseguenza "
+        "l'immagine del Mac. Una scelta manuale sospende la rotazione automatica.",
+        "The monitor has an orientation sensor: when you rotate it, Velarco rotates the Mac's "
+        "picture to match. A manual choice pauses automatic rotation."},
+    RigaTraduzione{
+        "Lingua dei menu del monitor e modalità di risparmio energetico, nella scheda Sistema.",
+        "Language of the monitor's menus and power saving mode, in the System tab."},
+    RigaTraduzione{"Volume degli altoparlanti e dell'uscita cuffie del monitor.",
+                   "Volume of the monitor's speakers and headphone output."},
+    RigaTraduzione{"Riporta tutte le regolazioni del monitor ai valori di fabbrica. Chiede "
+                   "conferma e non si può annullare.",
+                   "Returns all monitor adjustments to factory values. It asks for confirmation "
+                   "and cannot be undone."},
+    RigaTraduzione{"Sceglie quale monitor ha la barra dei menu e il Dock, mantenendo la "
+                   "disposizione impostata in Impostazioni → Monitor.",
+                   "Chooses which display has the menu bar and the Dock, keeping the arrangement "
+                   "set in Settings → Displays."},
+    RigaTraduzione{"Quando cambia la modalità ProArt (dall'app, dalle scorciatoie o dai tasti del "
+                   "monitor) Velarco assegna a macOS il profilo colore corrispondente, così macOS "
+                   "e monitor restano allineati.",
+                   "When the ProArt mode changes (from the app, the shortcuts or the monitor's "
+                   "buttons) Velarco assigns the matching color profile in macOS, so macOS and the "
+                   "monitor stay in step."},
+    RigaTraduzione{
+        "Porta il monitor allo standard dello Studio Display: DCI-P3 a 6500K e gamma 2.2 (Display "
+        "P3), stessa luminosità in nit e un profilo colore dedicato. Con «Abbina il bianco» si "
+        "corregge a vista il bianco e la correzione resta nel profilo.",
+        "Brings the monitor to the Studio Display's standard: DCI-P3 at 6500K and gamma 2.2 "
+        "(Display P3), the same brightness in nits and a dedicated color profile. With “Match "
+        "white” you correct the white by eye and the correction stays in the profile."},
+    RigaTraduzione{
+        "Ogni app può avere la sua modalità ProArt (es. Photoshop → Adobe RGB): si attiva quando "
+        "l'app passa in primo piano e si torna alla modalità di prima quando la si lascia.",
+        "Each app can have its own ProArt mode (e.g. Photoshop → Adobe RGB): it turns on when the "
+        "app comes to the front and the previous mode returns when you leave it."},
+    RigaTraduzione{
+        "Dispone la finestra attiva in una zona dello schermo (colonne, terzi, quadranti, righe). "
+        "Dal pannello o dal menu «Disponi finestra». Richiede il permesso Accessibilità.",
+        "Places the active window in a zone of the screen (columns, thirds, quarters, rows). From "
+        "the panel or the “Arrange window” menu. Requires the Accessibility permission."},
+    RigaTraduzione{
+        "Con Deskflow tastiera e mouse del Mac controllano anche il PC. ⌃⌥⌘I alterna tutto Mac / "
+        "tutto PC (con lo schermo diviso va a tutto schermo sul lato del mouse); il mouse segue la "
+        "modalità. Se resta bloccato nel PC: «Riporta il mouse sul Mac». Con il PC visto sul Mac "
+        "tramite una scheda di acquisizione HDMI: «Mouse sul PC via acquisizione HDMI»: un clic "
+        "nel proiettore di OBS o ⌃⌥⌘W passa al PC, ⌃⌥⌘M torna al Mac.",
+        "With Deskflow the Mac's keyboard and mouse also control the PC. ⌃⌥⌘I switches Mac full "
+        "screen / PC full screen (in split screen it goes full screen on the mouse's side); the "
+        "mouse follows the mode. If it gets stuck on the PC: “Bring the mouse back to the Mac”. "
+        "With the PC shown on the Mac through an HDMI capture card: “Mouse on the PC via HDMI "
+        "capture”: a click in the OBS projector or ⌃⌥⌘W switches to the PC, ⌃⌥⌘M back to the Mac."},
+    RigaTraduzione{
+        "Non serve tenerlo aperto: usa lo stesso canale DDC e Velarco si mette in pausa quando lo "
+        "vede. Serve solo per configurare la sonda ProArt CaliContrO e per gli aggiornamenti del "
+        "firmware.",
+        "No need to keep it open: it uses the same DDC channel and Velarco pauses when it sees it. "
+        "It is only needed to set up the ProArt CaliContrO probe and for firmware updates."},
+    // Manual: technical specifications
+    RigaTraduzione{"Pannello", "Panel"},
+    RigaTraduzione{"27\" IPS, retroilluminazione LED, superficie AGLR",
+                   "27\" IPS, LED backlight, AGLR surface"},
+    RigaTraduzione{"Risoluzione", "Resolution"},
+    RigaTraduzione{"5120 × 2880 (5K) · 218 PPI · pixel pitch 0,116 mm",
+                   "5120 × 2880 (5K) · 218 PPI · 0.116 mm pixel pitch"},
+    RigaTraduzione{"Frequenza", "Refresh rate"},
+    RigaTraduzione{"Tempo di risposta", "Response time"},
+    RigaTraduzione{"400 cd/m² tipica · 500 cd/m² picco HDR",
+                   "400 cd/m² typical · 500 cd/m² HDR peak"},
+    RigaTraduzione{"1500:1 tipico · 3000:1 massimo", "1500:1 typical · 3000:1 maximum"},
+    RigaTraduzione{"Colori", "Colors"},
+    RigaTraduzione{"1,07 miliardi (10 bit)", "1.07 billion (10-bit)"},
+    RigaTraduzione{"Precisione colore", "Color accuracy"},
+    RigaTraduzione{"ΔE < 2 · Calman Verified · report di calibrazione di fabbrica",
+                   "ΔE < 2 · Calman Verified · factory calibration report"},
+    RigaTraduzione{"Angoli di visione", "Viewing angles"},
+    RigaTraduzione{"Ingressi video", "Video inputs"},
+    RigaTraduzione{"Hub USB", "USB hub"},
+    RigaTraduzione{"Altoparlanti 2 × 2 W · uscita cuffie", "2 × 2 W speakers · headphone out"},
+    RigaTraduzione{"Ergonomia", "Ergonomics"},
+    RigaTraduzione{"Inclinazione +23°/−5° · rotazione ±30° · pivot ±90° · altezza 0–130 mm",
+                   "Tilt +23°/−5° · swivel ±30° · pivot ±90° · height 0–130 mm"},
+    RigaTraduzione{"Montaggio", "Mounting"},
+    RigaTraduzione{"Sensori", "Sensors"},
+    RigaTraduzione{"Sensore di luce ambientale · rotazione automatica",
+                   "Ambient light sensor · auto rotation"},
+    RigaTraduzione{"Consumo", "Power consumption"},
+    RigaTraduzione{"31 W tipico · < 0,5 W in risparmio · 0 W spento",
+                   "31 W typical · < 0.5 W power saving · 0 W off"},
+    RigaTraduzione{"Certificazioni", "Certifications"},
+    RigaTraduzione{
+        "TÜV Low Blue Light e Flicker-free · Mac Compliance · EPEAT Gold · Energy Star",
+        "TÜV Low Blue Light and Flicker-free · Mac Compliance · EPEAT Gold · Energy Star"},
+    RigaTraduzione{"Peso", "Weight"},
+    RigaTraduzione{"5,9 kg con base · 4,1 kg senza base",
+                   "5.9 kg with stand · 4.1 kg without stand"},
+    // Manual viewer
+    RigaTraduzione{"Indietro", "Back"},
+    RigaTraduzione{"Il tuo monitor", "Your monitor"},
+    RigaTraduzione{"Specifiche tecniche", "Technical specifications"},
+    RigaTraduzione{"Nessun monitor ASUS collegato.", "No ASUS monitor connected."},
+    RigaTraduzione{
+        "Il manuale mostra solo le funzioni che il monitor collegato dichiara di supportare.",
+        "The manual shows only the functions that the connected monitor declares it supports."},
+    RigaTraduzione{"Apri nella scheda %@", "Open in the %@ tab"},
+    RigaTraduzione{"Approfondisci sul sito ASUS…", "Learn more on the ASUS website…"},
+    RigaTraduzione{"Vedi anche", "See also"},
+    RigaTraduzione{"Fonte: specifiche tecniche ufficiali ASUS.",
+                   "Source: official ASUS technical specifications."},
+    RigaTraduzione{
+        "Specifiche di %@ non incluse: le trovi sul sito ASUS.",
+        "Specifications for %@ are not included: you can find them on the ASUS website."},
+    RigaTraduzione{"Pagina del monitor sul sito ASUS…", "Monitor page on the ASUS website…"},
+    // Updates
+    RigaTraduzione{"Download non riuscito: riprova più tardi.",
+                   "Download failed: please try again later."},
+    RigaTraduzione{"La firma dell'aggiornamento non è valida: installazione annullata.",
+                   "The update's signature is not valid: installation cancelled."},
+    RigaTraduzione{"Il file scaricato non è un aggiornamento valido di Velarco.",
+                   "The downloaded file is not a valid Velarco update."},
+    RigaTraduzione{"Impossibile controllare gli aggiornamenti: verifica la connessione.",
+                   "Could not check for updates: check your connection."},
+    RigaTraduzione{"Aggiornare Velarco alla versione %@?", "Update Velarco to version %@?"},
+    RigaTraduzione{"Versione installata: %@. L'app si chiude, si aggiorna e si riapre da sola.",
+                   "Installed version: %@. The app quits, updates and reopens by itself."},
+    RigaTraduzione{"Aggiorna", "Update"},
+    RigaTraduzione{"Versione installata", "Installed version"},
+    RigaTraduzione{"Verifica aggiornamenti", "Check for updates"},
+    RigaTraduzione{"Controllo in corso…", "Checking…"},
+    RigaTraduzione{"Disponibile la versione %@", "Version %@ is available"},
+    RigaTraduzione{"Aggiorna alla %@", "Update to %@"},
+    RigaTraduzione{"Scaricamento…", "Downloading…"},
+    RigaTraduzione{"Installazione: l'app si riaprirà da sola…",
+                   "Installing: the app will reopen by itself…"},
+};
+
+}  // namespace
+
+std::span<const RigaTraduzione> righeTraduzioni() {
+    return kRighe;
+}
+
+}  // namespace velarco
