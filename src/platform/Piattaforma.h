@@ -2,7 +2,23 @@
 
 #include <memory>
 
+#include "platform/AbbreviazioniDiSistema.h"
+#include "platform/Accessibilita.h"
+#include "platform/AreaDiLavoro.h"
+#include "platform/AvvioAlLogin.h"
+#include "platform/Cartelle.h"
+#include "platform/Dialoghi.h"
+#include "platform/Display.h"
+#include "platform/Eventi.h"
+#include "platform/GestioneColore.h"
+#include "platform/Http.h"
+#include "platform/LayoutTastiera.h"
+#include "platform/LuminositaStudio.h"
+#include "platform/Processi.h"
+#include "platform/Registro.h"
+#include "platform/SchermiDesktop.h"
 #include "platform/ServiziAV.h"
+#include "platform/TastiRapidi.h"
 
 namespace velarco {
 
@@ -10,6 +26,22 @@ namespace velarco {
 // simulator, Linux) fills every member; none is ever null.
 struct Piattaforma {
     std::unique_ptr<ServiziAV> serviziAV;
+    std::unique_ptr<Registro> registro;
+    std::unique_ptr<Display> display;
+    std::unique_ptr<SchermiDesktop> schermi;
+    std::unique_ptr<AreaDiLavoro> areaDiLavoro;
+    std::unique_ptr<Accessibilita> accessibilita;
+    std::unique_ptr<Eventi> eventi;
+    std::unique_ptr<TastiRapidi> tastiRapidi;
+    std::unique_ptr<LayoutTastiera> layoutTastiera;
+    std::unique_ptr<AbbreviazioniDiSistema> abbreviazioni;
+    std::unique_ptr<GestioneColore> gestioneColore;
+    std::unique_ptr<LuminositaStudio> luminositaStudio;
+    std::unique_ptr<AvvioAlLogin> avvioAlLogin;
+    std::unique_ptr<Dialoghi> dialoghi;
+    std::unique_ptr<Processi> processi;
+    std::unique_ptr<Http> http;
+    std::unique_ptr<Cartelle> cartelle;
 };
 
 }  // namespace velarco

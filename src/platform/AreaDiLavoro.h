@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Iscrizione.h"
+
+namespace velarco {
+
+// A process identifier.
+using Pid = std::int32_t;
+
+// How an application takes part in the desktop.
+enum class PoliticaAttivazione {
+    normale,     // a regular app: Dock icon, menu bar, windows
+    accessoria,  // no Dock icon or menu bar of its own (a tray utility such as this one)
+    proibita,    // a background process with no user interface
+};
+
+// One running application.
+struct AppInEsecuzione {
+    Pid pid = 0;
+    std::string nome;                     // localised name, e.g. "DisplayWidget Center"
+    std::optional<std::string> bundle;    // bundle identifier, e.g. "com.obsproject.obs-studio"
+    std::optional<std::string> percorso;  // path of its bundle, e.g. "/Applications/OBS.app"
+    PoliticaAttivazione politica = PoliticaAttivazione::normale;
+    bool operator==(const AppInEsecuzione&) const = default;
+};
+
+// This application as the system knows it.
+struct QuestaApp {
+    std::optional<std::string> bundle;    // its bundle identifier
+    std::string percorso;                 // where it is installed (the bundle's path)
+    std::optional<std::string> versione;  // its short version text, e.g. "2.3.1"
+    Pid pid = 0;
+};
+
+// The sleep and wake notifications.
+enum class EventoRiposo {
+    schermiDormono,  // the displays went to sleep
+    sistemaDorme,    // the system is about to sleep
+    schermiSvegli,   // the displays woke
+    sistemaSveglio,  // the system woke (its displays may still be asleep)
+};
+
+// The workspace: running applications, the one in front, opening things, and the desktop's
+// notifications. Queries are safe from any thread.
+//
+// Every callback registered here runs on the world's main queue, in the order the events
+// happened, for as long as its Iscrizione lives.
+class AreaDiLavoro {
+  public:
+    virtual ~AreaDiLavoro() = default;
+
+    // The running applications, in the system's order.
+    virtual std::vector<AppInEsecuzione> inEsecuzione() = 0;
+
+    // The application that has the keyboard focus; none when there is none.
+    virtual std::optional<AppInEsecuzione> inPrimoPiano() = 0;
+
+    // Brings the application's windows to the front, ahead of every other application.
+    // False for a process that is not running.
+    virtual bool attiva(Pid pid) = 0;
+
+    // Hands a URL to its default handler (the browser for web addresses; the system
+    // settings for "x-apple.systempreferences:" addresses). False when nothing handles it.
+    virtual bool apri(const std::string& url) = 0;
+
+    virtual QuestaApp questaApp() = 0;
+
+    // The bundle identifier of the application bundle at `percorso`; none when the path is
+    // not a readable application bundle or declares no identifier.
+    virtual std::optional<std::string> bundleDi(const std::string& percorso) = 0;
+
+    // The name the file manager shows for `percorso` (its last component, in the user's
+    // language, with or without extension as the user set it).
+    virtual std::string nomeVisualizzato(const std::string& percorso) = 0;
+
+    // The screens were added, removed, rearranged, rotated or resized.
+    virtual Iscrizione suSchermiCambiati(std::function<void()> azione) = 0;
+    // An application came to the front; it carries that application.
+    virtual Iscrizione suAppAttivata(std::function<void(const AppInEsecuzione&)> azione) = 0;
+    // An application quit; it carries that application as it was.
+    virtual Iscrizione suAppTerminata(std::function<void(const AppInEsecuzione&)> azione) = 0;
+    virtual Iscrizione suRiposo(std::function<void(EventoRiposo)> azione) = 0;
+    // The system handed this application a URL of its own scheme ("velarco:..."), for
+    // instance opened by the user's scripts.
+    virtual Iscrizione suUrlRicevuto(std::function<void(const std::string&)> azione) = 0;
+};
+
+}  // namespace velarco

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+
+namespace velarco {
+
+// Where files live. On a real machine these are the user's own folders and the machine's
+// paths; a simulated machine keeps all of them inside its own folder, so the files it shares
+// with the user's scripts are real files a test can read.
+class Cartelle {
+  public:
+    virtual ~Cartelle() = default;
+
+    // The user's home folder.
+    virtual std::filesystem::path home() = 0;
+
+    // A folder for this user's temporary files; it exists.
+    virtual std::filesystem::path temporanea() = 0;
+
+    // Where the machine keeps an absolute path outside the home folder, such as
+    // "/Applications/DisplayWidget Center.app/Contents/Resources": the path itself on a real
+    // machine, the same path under the simulation's system folder on a simulated one.
+    virtual std::filesystem::path sistema(const std::filesystem::path& assoluto) = 0;
+};
+
+}  // namespace velarco
