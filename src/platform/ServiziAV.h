@@ -10,7 +10,7 @@ namespace velarco {
 
 // The I2C channel of one display connection, the one DDC/CI travels on.
 class CanaleI2C {
-  public:
+public:
     virtual ~CanaleI2C() = default;
 
     // Writes `dati` (from the DDC/CI length byte on) to `chip` at `indirizzoDati`
@@ -20,8 +20,7 @@ class CanaleI2C {
 
     // Reads exactly `dati.size()` bytes into `dati`. False on any failure (no answer, NAK);
     // the buffer's contents are then unspecified.
-    virtual bool leggi(std::uint8_t chip, std::uint8_t indirizzoDati,
-                       std::span<std::uint8_t> dati) = 0;
+    virtual bool leggi(std::uint8_t chip, std::uint8_t indirizzoDati, std::span<std::uint8_t> dati) = 0;
 };
 
 // One AV service: an entry per display connection that can carry DDC/CI.
@@ -32,7 +31,7 @@ struct VoceServizioAV {
 
 // The AV services of the machine.
 class ServiziAV {
-  public:
+public:
     virtual ~ServiziAV() = default;
 
     // Every AV service entry, in the platform's order.
