@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "base/Orologio.h"
+
+namespace velarco {
+
+// The record of every I2C transfer between a host and one simulated monitor, for assertions
+// and for the scenario runner's report. Not synchronised: its owner guards it.
+class RegistroBus {
+  public:
+    struct Trasferimento {
+        Durata quando{};
+        bool scrittura = false;
+        // A write: the bytes from the length byte on. A read: the bytes the host received
+        // (empty when the read failed).
+        std::vector<std::uint8_t> byte;
+        // "ok", or why the transfer failed or had no effect.
+        std::string esito;
+        // What the transfer was about: a VCP code as "0x10", "capacita" for the capability
+        // string, empty when the monitor could not tell.
+        std::string oggetto;
+    };
+
+    // Counts per subject of transfers (`oggetto`).
+    struct Conteggio {
+        int scritture = 0;
+        int letture = 0;
+        int fallimenti = 0;
+        bool operator==(const Conteggio&) const = default;
+    };
+
+    // Keeps at most `capienza` transfers, dropping the oldest; the counts cover them all.
+    explicit RegistroBus(std::size_t capienza = 200'000) : capienza_(capienza) {}
+
+    void aggiungi(Trasferimento trasferimento);
+    void svuota();
+
+    const std::deque<Trasferimento>& trasferimenti() const { return trasferimenti_; }
+    const std::map<std::string, Conteggio>& riassunto() const { return riassunto_; }
+
+    // The transfers as the report lists them:
+    // [{"t_ms": 1234, "dir": "w", "hex": "82 01 10 AC", "esito": "ok"}, ...].
+    nlohmann::json trasferimentiJson() const;
+    // {"0x10": {"scritture": 3, "letture": 3, "fallimenti": 0}, ...}.
+    nlohmann::json riassuntoJson() const;
+
+    static std::string esadecimale(const std::vector<std::uint8_t>& byte);
+
+  private:
+    std::size_t capienza_;
+    std::deque<Trasferimento> trasferimenti_;
+    std::map<std::string, Conteggio> riassunto_;
+};
+
+}  // namespace velarco

@@ -1,0 +1,84 @@
+#include "platform/sim/ServiziAVSimulati.h"
+
+#include <algorithm>
+
+namespace velarco {
+
+namespace {
+
+class CanaleSimulato final : public CanaleI2C {
+  public:
+    explicit CanaleSimulato(std::shared_ptr<ServiziAVSimulati::Presa> presa)
+        : presa_(std::move(presa)) {}
+
+    bool scrivi(std::uint8_t chip, std::uint8_t indirizzoDati,
+                std::span<const std::uint8_t> dati) override {
+        if (!raggiungibile()) return false;
+        return presa_->monitor->scrivi(presa_->ingresso, chip, indirizzoDati, dati);
+    }
+
+    bool leggi(std::uint8_t chip, std::uint8_t indirizzoDati,
+               std::span<std::uint8_t> dati) override {
+        if (!raggiungibile()) return false;
+        return presa_->monitor->leggi(presa_->ingresso, chip, indirizzoDati, dati);
+    }
+
+  private:
+    bool raggiungibile() const { return presa_->monitor && presa_->collegata.load(); }
+
+    std::shared_ptr<ServiziAVSimulati::Presa> presa_;
+};
+
+}  // namespace
+
+ServiziAVSimulati::ServiziAVSimulati() {
+    aggiungi("Embedded", nullptr, 0);
+}
+
+std::string ServiziAVSimulati::aggiungi(std::string posizione,
+                                        std::shared_ptr<MonitorSimulato> monitor,
+                                        std::uint8_t ingresso) {
+    std::lock_guard blocco(mutex_);
+    auto presa = std::make_shared<Presa>();
+    presa->voce = {"av" + std::to_string(prossimoId_++), std::move(posizione)};
+    presa->monitor = std::move(monitor);
+    presa->ingresso = ingresso;
+    prese_.push_back(presa);
+    return presa->voce.id;
+}
+
+std::string ServiziAVSimulati::collega(std::shared_ptr<MonitorSimulato> monitor,
+                                       std::uint8_t ingresso) {
+    return aggiungi("External", std::move(monitor), ingresso);
+}
+
+std::string ServiziAVSimulati::collegaSenzaDDC() {
+    return aggiungi("External", nullptr, 0);
+}
+
+bool ServiziAVSimulati::scollega(const std::string& id) {
+    std::lock_guard blocco(mutex_);
+    auto it = std::find_if(prese_.begin(), prese_.end(),
+                           [&](const auto& presa) { return presa->voce.id == id; });
+    if (it == prese_.end()) return false;
+    (*it)->collegata = false;
+    prese_.erase(it);
+    return true;
+}
+
+std::vector<VoceServizioAV> ServiziAVSimulati::elenca() {
+    std::lock_guard blocco(mutex_);
+    std::vector<VoceServizioAV> voci;
+    for (const auto& presa : prese_) voci.push_back(presa->voce);
+    return voci;
+}
+
+std::shared_ptr<CanaleI2C> ServiziAVSimulati::apri(const VoceServizioAV& voce) {
+    std::lock_guard blocco(mutex_);
+    for (const auto& presa : prese_) {
+        if (presa->voce.id == voce.id) return std::make_shared<CanaleSimulato>(presa);
+    }
+    return nullptr;
+}
+
+}  // namespace velarco
