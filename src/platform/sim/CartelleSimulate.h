@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Cartelle.h"
+#include "platform/sim/ComputerSimulato.h"
+
+namespace velarco {
+
+// The simulated computer's folders, all inside the simulation's own folder.
+class CartelleSimulate final : public Cartelle {
+  public:
+    explicit CartelleSimulate(std::shared_ptr<ComputerSimulato> computer)
+        : computer_(std::move(computer)) {}
+
+    std::filesystem::path home() override { return computer_->home(); }
+    std::filesystem::path temporanea() override { return computer_->temporanea(); }
+    std::filesystem::path sistema(const std::filesystem::path& assoluto) override {
+        return computer_->sistema(assoluto);
+    }
+
+  private:
+    std::shared_ptr<ComputerSimulato> computer_;
+};
+
+}  // namespace velarco
