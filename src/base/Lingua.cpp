@@ -1,0 +1,93 @@
+#include "base/Lingua.h"
+
+#include "base/L.h"
+#include "base/Mondo.h"
+
+namespace velarco {
+
+namespace {
+// The C and POSIX locales name no language.
+bool nominaUnaLingua(std::string_view valore) {
+    return !valore.empty() && valore != "C" && valore != "POSIX" && !valore.starts_with("C.") &&
+           !valore.starts_with("POSIX.");
+}
+}  // namespace
+
+std::string_view Lingua::valoreGrezzo() const {
+    switch (caso_) {
+        case italiano:
+            return "italiano";
+        case english:
+            return "english";
+        case automatica:
+            break;
+    }
+    return "automatica";
+}
+
+Lingua Lingua::daValoreGrezzo(std::string_view valore) {
+    if (valore == "italiano") return italiano;
+    if (valore == "english") return english;
+    return automatica;
+}
+
+std::string Lingua::nome() const {
+    switch (caso_) {
+        case italiano:
+            return "Italiano";
+        case english:
+            return "English";
+        case automatica:
+            break;
+    }
+    return L("Automatica (lingua del Mac)");
+}
+
+Lingua Lingua::scelta() {
+    if (!Mondo::installato()) return automatica;
+    const auto valore = Mondo::corrente().impostazioni().testo(std::string(chiave));
+    return daValoreGrezzo(valore.value_or(""));
+}
+
+void Lingua::impostaScelta(Lingua lingua) {
+    Mondo::corrente().impostazioni().imposta(std::string(chiave),
+                                             std::string(lingua.valoreGrezzo()));
+}
+
+std::string_view Lingua::codice() {
+    return codice(scelta(), lingueDiSistema());
+}
+
+std::string_view Lingua::codice(Lingua scelta, const std::vector<std::string>& preferite) {
+    switch (scelta) {
+        case italiano:
+            return "it";
+        case english:
+            return "en";
+        case automatica:
+            break;
+    }
+    if (preferite.empty() || preferite.front().starts_with("it")) return "it";
+    return "en";
+}
+
+std::vector<std::string> Lingua::lingueDiSistema(const Ambiente& ambiente) {
+    std::vector<std::string> lingue;
+    if (const auto elenco = ambiente("LANGUAGE")) {
+        std::string_view resto = *elenco;
+        while (!resto.empty()) {
+            const std::size_t due = resto.find(':');
+            const std::string_view voce = resto.substr(0, due);
+            if (nominaUnaLingua(voce)) lingue.emplace_back(voce);
+            resto = due == std::string_view::npos ? std::string_view{} : resto.substr(due + 1);
+        }
+    }
+    for (const char* variabile : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const auto valore = ambiente(variabile); valore && nominaUnaLingua(*valore)) {
+            lingue.push_back(*valore);
+        }
+    }
+    return lingue;
+}
+
+}  // namespace velarco
