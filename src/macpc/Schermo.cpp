@@ -1,0 +1,214 @@
+#include "macpc/Schermo.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <system_error>
+
+#include "base/File.h"
+#include "base/Mondo.h"
+#include "platform/Piattaforma.h"
+
+namespace velarco {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The shared files hold a word or a few lines; anything larger is not one of them.
+constexpr std::uintmax_t massimaDimensione = 1024 * 1024;
+
+constexpr auto durataOccupato = std::chrono::seconds(60);
+
+constexpr std::string_view marcatoreDeskflow = "modalita' ";
+
+fs::path configurazioneDeskflow(std::string_view nome) {
+    return Schermo::home() / "Library/Deskflow" / nome;
+}
+
+// Only regular files of plausible size are read: a folder, a pipe or a huge file in their
+// place reads as no file at all.
+std::optional<std::string> leggiCondiviso(const fs::path& percorso) {
+    std::error_code errore;
+    if (!fs::is_regular_file(percorso, errore)) return std::nullopt;
+    const std::uintmax_t dimensione = fs::file_size(percorso, errore);
+    if (errore || dimensione > massimaDimensione) return std::nullopt;
+    return leggiFile(percorso);
+}
+
+bool utf8Valido(std::string_view testo) {
+    std::size_t i = 0;
+    while (i < testo.size()) {
+        const auto primo = static_cast<unsigned char>(testo[i]);
+        std::size_t seguiti = 0;
+        char32_t punto = 0;
+        if (primo < 0x80) {
+            ++i;
+            continue;
+        }
+        if ((primo & 0xE0) == 0xC0) {
+            seguiti = 1;
+            punto = primo & 0x1F;
+        } else if ((primo & 0xF0) == 0xE0) {
+            seguiti = 2;
+            punto = primo & 0x0F;
+        } else if ((primo & 0xF8) == 0xF0) {
+            seguiti = 3;
+            punto = primo & 0x07;
+        } else {
+            return false;
+        }
+        if (testo.size() - i <= seguiti) return false;  // cut short
+        for (std::size_t k = 1; k <= seguiti; ++k) {
+            const auto c = static_cast<unsigned char>(testo[i + k]);
+            if ((c & 0xC0) != 0x80) return false;
+            punto = (punto << 6) | (c & 0x3F);
+        }
+        // Overlong forms, surrogates and code points beyond Unicode are not UTF-8.
+        constexpr char32_t minimo[] = {0, 0x80, 0x800, 0x10000};
+        if (punto < minimo[seguiti] || punto > 0x10FFFF || (punto >= 0xD800 && punto <= 0xDFFF))
+            return false;
+        i += seguiti + 1;
+    }
+    return true;
+}
+
+std::optional<std::string> leggiTesto(const fs::path& percorso) {
+    std::optional<std::string> testo = leggiCondiviso(percorso);
+    if (!testo || !utf8Valido(*testo)) return std::nullopt;
+    return testo;
+}
+
+bool spazio(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool lettera(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool eseguibile(const fs::path& percorso) {
+    std::error_code errore;
+    return fs::is_regular_file(percorso, errore) && ::access(percorso.c_str(), X_OK) == 0;
+}
+
+bool esiste(const fs::path& percorso) {
+    std::error_code errore;
+    return fs::exists(percorso, errore);
+}
+
+}  // namespace
+
+namespace Schermo {
+
+fs::path home() {
+    return Mondo::corrente().piattaforma().cartelle->home();
+}
+fs::path stateFile() {
+    return home() / ".monitor-mode";
+}
+fs::path busyFile() {
+    return home() / ".monitor-busy";
+}
+fs::path ingressiFile() {
+    return home() / ".monitor-ingressi";
+}
+fs::path script() {
+    return home() / "bin/monitor-set-mode.sh";
+}
+fs::path deskflowScript() {
+    return home() / "bin/deskflow-mode.sh";
+}
+
+std::optional<std::string> mode() {
+    const std::optional<std::string> testo = leggiTesto(stateFile());
+    if (!testo) return std::nullopt;
+    std::string_view parola = *testo;
+    while (!parola.empty() && spazio(parola.front())) parola.remove_prefix(1);
+    while (!parola.empty() && spazio(parola.back())) parola.remove_suffix(1);
+    return std::string(parola);
+}
+
+bool busy() {
+    std::error_code errore;
+    const fs::file_time_type data = fs::last_write_time(busyFile(), errore);
+    if (errore) return false;
+    const Istante creato = std::chrono::file_clock::to_sys(data);
+    return Mondo::corrente().orologio().data() - creato < durataOccupato;
+}
+
+bool scriptPresenti() {
+    return eseguibile(script());
+}
+bool deskflowPresente() {
+    return eseguibile(deskflowScript());
+}
+
+std::optional<std::string> modoDeskflowDa(std::string_view configurazione) {
+    const std::size_t inizio = configurazione.find(marcatoreDeskflow);
+    if (inizio == std::string_view::npos) return std::nullopt;
+    std::string_view resto = configurazione.substr(inizio + marcatoreDeskflow.size());
+    std::size_t lunghezza = 0;
+    while (lunghezza < resto.size() && lettera(resto[lunghezza])) ++lunghezza;
+    return std::string(resto.substr(0, lunghezza));
+}
+
+std::optional<std::string> deskflowMode() {
+    const std::optional<std::string> testo =
+        leggiTesto(configurazioneDeskflow("deskflow-server-custom.conf"));
+    if (!testo) return std::nullopt;
+    return modoDeskflowDa(*testo);
+}
+
+bool acquisizione() {
+    return deskflowMode() == "acq";
+}
+
+bool acquisizioneDisponibile() {
+    return esiste(configurazioneDeskflow("deskflow-mode-acq.conf"));
+}
+
+void run(const fs::path& path, const std::string& argument) {
+    Mondo::corrente().piattaforma().processi->avvia(path.string(), {argument});
+}
+
+void scriviModo(const std::string& modo) {
+    if (mode() == modo) return;
+    scriviAtomico(stateFile(), modo + "\n");
+}
+
+void segnaOccupato(bool on) {
+    std::error_code errore;
+    if (!on) {
+        fs::remove(busyFile(), errore);
+        return;
+    }
+    if (!scriviAtomico(busyFile(), "")) return;
+    // Dated by the world's clock, which busy() reads: the same as the file system's own date
+    // on a real machine, and consistent with virtual time on a simulated one.
+    fs::last_write_time(
+        busyFile(), std::chrono::file_clock::from_sys(Mondo::corrente().orologio().data()), errore);
+}
+
+void deskflow(const std::string& modo, bool dueSchermi) {
+    if (!deskflowPresente()) return;
+    const bool pc2 =
+        modo == "pc" && dueSchermi && esiste(configurazioneDeskflow("deskflow-mode-pc2.conf"));
+    run(deskflowScript(), pc2 ? "pc2" : modo);
+}
+
+void impostaAcquisizione(bool on) {
+    run(deskflowScript(), on ? "acq" : "mac");
+}
+
+void scriviIngressi(std::optional<int> mac, std::optional<int> pc) {
+    std::string testo;
+    if (mac) testo += "MAC=" + std::to_string(*mac) + "\n";
+    if (pc) testo += "PC=" + std::to_string(*pc) + "\n";
+    scriviAtomico(ingressiFile(), testo);
+}
+
+}  // namespace Schermo
+
+}  // namespace velarco
