@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/Display.h"
+
+namespace velarco {
+
+// Display operations on the ASUS monitor that MonitorASUS identified.
+namespace Monitor {
+
+// The display-arrangement tool that rotates the picture.
+inline constexpr std::string_view displayplacer = "/opt/homebrew/bin/displayplacer";
+
+std::optional<IdDisplay> displayID();
+
+// The monitor's rotation in degrees (0, 90, 180, 270); none without the monitor.
+std::optional<int> currentRotation();
+
+// Rotates the monitor's picture through displayplacer and waits for it; does nothing without
+// the monitor, its UUID or the tool. Blocks: not for the main queue.
+void rotate(int degrees);
+
+// Whether DisplayWidget Center is running.
+bool displayWidgetRunning();
+
+}  // namespace Monitor
+
+}  // namespace velarco

@@ -1,0 +1,439 @@
+#include "monitor/MonitorASUS.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "base/Mondo.h"
+#include "monitor/DDC.h"
+#include "monitor/DisplayWidgetCenter.h"
+#include "monitor/Sistema.h"
+#include "platform/Piattaforma.h"
+
+namespace velarco {
+
+namespace {
+
+// The system lists at most this many online displays.
+constexpr std::size_t massimoDisplay = 16;
+
+constexpr int tentativiCapacita = 3;
+constexpr Durata pausaCapacita = 2s;
+
+std::string chiaveCapacita(const std::string& modello) {
+    return "capacita." + modello;
+}
+
+// Every occurrence of "ASUS " taken out, in one pass, then white space trimmed at both ends.
+std::string senzaPrefisso(const std::string& nome) {
+    constexpr std::string_view prefisso = "ASUS ";
+    std::string pulito;
+    std::size_t da = 0;
+    for (std::size_t trovato = nome.find(prefisso); trovato != std::string::npos;
+         trovato = nome.find(prefisso, da)) {
+        pulito.append(nome, da, trovato - da);
+        da = trovato + prefisso.size();
+    }
+    pulito.append(nome, da);
+    constexpr const char* spazi = " \t\n\r\f\v";
+    const std::size_t primo = pulito.find_first_not_of(spazi);
+    if (primo == std::string::npos) return {};
+    return pulito.substr(primo, pulito.find_last_not_of(spazi) - primo + 1);
+}
+
+std::string esadecimale(std::uint8_t code) {
+    char testo[5];
+    std::snprintf(testo, sizeof testo, "0x%02X", code);
+    return testo;
+}
+
+nlohmann::json nomi(const std::vector<Opzione>& elenco) {
+    nlohmann::json righe = nlohmann::json::array();
+    for (const Opzione& opzione : elenco) righe.push_back(opzione.nome);
+    return righe;
+}
+
+bool esadecimale(char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+int cifra(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    return (c | 0x20) - 'a' + 10;
+}
+
+int numero(std::string_view cifre) {
+    int valore = 0;
+    for (char c : cifre) valore = valore * 16 + cifra(c);
+    return valore;
+}
+
+// Reads text from `pos` on, one character at a time.
+struct Lettore {
+    std::string_view testo;
+    std::size_t pos = 0;
+
+    bool finito() const { return pos >= testo.size(); }
+    char corrente() const { return testo[pos]; }
+    void saltaSpazi() {
+        while (!finito() && corrente() == ' ') ++pos;
+    }
+    std::string_view cifre() {
+        const std::size_t inizio = pos;
+        while (!finito() && esadecimale(corrente())) ++pos;
+        return testo.substr(inizio, pos - inizio);
+    }
+};
+
+// A value list, from after its "(" to its ")" (or the end of the text). A run of four
+// digits is one 16-bit value; any other run is a sequence of bytes.
+std::vector<int> listaValori(Lettore& lettore) {
+    std::vector<int> valori;
+    while (true) {
+        lettore.saltaSpazi();
+        if (lettore.finito()) break;
+        if (lettore.corrente() == ')') {
+            ++lettore.pos;
+            break;
+        }
+        const std::string_view cifre = lettore.cifre();
+        if (cifre.empty()) {
+            ++lettore.pos;
+        } else if (cifre.size() == 4) {
+            valori.push_back(numero(cifre));
+        } else {
+            for (std::size_t i = 0; i + 1 < cifre.size(); i += 2) {
+                valori.push_back(numero(cifre.substr(i, 2)));
+            }
+        }
+    }
+    return valori;
+}
+
+}  // namespace
+
+std::string_view MonitorASUS::rawValue(Serie serie) {
+    switch (serie) {
+        case Serie::proArt:
+            return "ProArt";
+        case Serie::rog:
+            return "ROG";
+        case Serie::tuf:
+            return "TUF";
+        case Serie::standard:
+            return "ASUS";
+    }
+    return "ASUS";
+}
+
+MonitorASUS::Serie MonitorASUS::serieDi(std::string_view modello) {
+    std::string maiuscolo(modello);
+    std::transform(maiuscolo.begin(), maiuscolo.end(), maiuscolo.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (maiuscolo.starts_with("PA")) return Serie::proArt;
+    if (maiuscolo.starts_with("PG") || maiuscolo.starts_with("XG")) return Serie::rog;
+    if (maiuscolo.starts_with("VG")) return Serie::tuf;
+    return Serie::standard;
+}
+
+const std::vector<Opzione>& MonitorASUS::tutteLeTemperature() {
+    static const std::vector<Opzione> elenco{
+        {"4000K", 3}, {"5000K", 4}, {"5500K", 14}, {"DCI-P3 (6300K)", 15}, {"6500K", 5},
+        {"7500K", 6}, {"8200K", 7}, {"9300K", 8},  {"10000K", 9},          {"M Model", 17},
+    };
+    return elenco;
+}
+
+const std::vector<Opzione>& MonitorASUS::tuttiIGamma() {
+    static const std::vector<Opzione> elenco{
+        {"1.8", 0x5000}, {"2.0", 0x6400}, {"2.2", 0x7800}, {"2.4", 0x8C00}, {"2.6", 0xA000},
+    };
+    return elenco;
+}
+
+const std::vector<Opzione>& MonitorASUS::tuttiGliIngressi() {
+    static const std::vector<Opzione> elenco{
+        {"USB-C", 0x1A},  {"USB-C 2", 0x1B},     {"HDMI", 0x11},
+        {"HDMI 2", 0x12}, {"DisplayPort", 0x0F}, {"DisplayPort 2", 0x10},
+    };
+    return elenco;
+}
+
+std::optional<MappaVCP> MonitorASUS::analizza(std::string_view text) {
+    const std::size_t inizio = text.find("vcp(");
+    if (inizio == std::string_view::npos) return std::nullopt;
+
+    MappaVCP mappa;
+    Lettore lettore{text, inizio + 4};
+    while (true) {
+        lettore.saltaSpazi();
+        if (lettore.finito() || lettore.corrente() == ')') break;
+        const std::string_view cifre = lettore.cifre();
+        if (cifre.empty()) {
+            ++lettore.pos;
+            continue;
+        }
+        if (cifre.size() > 2) {
+            ++lettore.pos;
+            continue;
+        }
+        const auto code = static_cast<std::uint8_t>(numero(cifre));
+        lettore.saltaSpazi();
+        std::vector<int> valori;
+        if (!lettore.finito() && lettore.corrente() == '(') {
+            ++lettore.pos;
+            valori = listaValori(lettore);
+        }
+        mappa.insert_or_assign(code, std::move(valori));
+    }
+    return mappa;
+}
+
+MonitorASUS::MonitorASUS(Mondo& mondo) : mondo_(mondo) {}
+
+MonitorASUS& MonitorASUS::shared() {
+    return Mondo::corrente().sottosistema<MonitorASUS>();
+}
+
+std::optional<std::string> MonitorASUS::nomeDaRegistro(std::uint32_t modello) const {
+    for (const AttributiProdotto& voce : mondo_.piattaforma().registro->framebuffer()) {
+        if (voce.produttore == codiceASUS && voce.prodotto == modello && voce.nome &&
+            !voce.nome->empty()) {
+            return voce.nome;
+        }
+    }
+    return std::nullopt;
+}
+
+MonitorASUS::Identita MonitorASUS::identifica() const {
+    Piattaforma& piattaforma = mondo_.piattaforma();
+    std::vector<IdDisplay> online = piattaforma.display->online();
+    if (online.size() > massimoDisplay) online.resize(massimoDisplay);
+    for (IdDisplay id : online) {
+        const std::optional<InfoDisplay> info = piattaforma.display->info(id);
+        if (!info || info->produttore != codiceASUS || info->integrato) continue;
+
+        std::string nome;
+        for (const SchermoDesktop& schermo : piattaforma.schermi->elenco()) {
+            if (schermo.numero == id) {
+                nome = schermo.nome;
+                break;
+            }
+        }
+        if (nome.empty()) nome = nomeDaRegistro(info->modello).value_or("");
+        nome = senzaPrefisso(nome);
+        if (nome.empty()) nome = "ASUS " + std::to_string(info->modello);
+        return {id, nome};
+    }
+    return {};
+}
+
+void MonitorASUS::aggiorna() {
+    const Identita trovata = identifica();
+    bool daCaricare = false;
+    {
+        std::lock_guard tenuto(l_);
+        const bool cambiato = trovata.modello != modello_;
+        id_ = trovata.id;
+        modello_ = trovata.modello;
+        if (cambiato) {
+            vcp_.clear();
+            lette_ = false;
+        }
+        daCaricare = id_ && (cambiato || !lette_);
+    }
+    if (daCaricare) caricaCapacita();
+}
+
+void MonitorASUS::caricaCapacita() {
+    const std::string nome = modello();
+    const std::string chiave = chiaveCapacita(nome);
+    Impostazioni& impostazioni = mondo_.impostazioni();
+    if (const auto salvata = impostazioni.testo(chiave); salvata && applica(*salvata)) return;
+
+    const auto dati = DisplayWidgetCenter::dati(nome);
+    if (dati && dati->capabilityString && applica(*dati->capabilityString)) {
+        impostazioni.imposta(chiave, *dati->capabilityString);
+        return;
+    }
+
+    {
+        std::lock_guard tenuto(l_);
+        if (inLettura_) return;
+        inLettura_ = true;
+    }
+    mondo_.code().sfondo().esegui([this, nome] { leggiDalMonitor(nome); });
+}
+
+void MonitorASUS::leggiDalMonitor(const std::string& nome) {
+    for (int prova = 1; prova <= tentativiCapacita; ++prova) {
+        const std::optional<std::string> testo = DDC::capabilities();
+        std::optional<MappaVCP> mappa;
+        if (testo) mappa = analizza(*testo);
+        if (mappa && !mappa->empty()) {
+            bool stessoModello = false;
+            bool ancoraDaLeggere = false;
+            {
+                std::lock_guard tenuto(l_);
+                inLettura_ = false;
+                stessoModello = (modello_.empty() ? "ASUS" : modello_) == nome;
+                if (stessoModello) {
+                    vcp_ = std::move(*mappa);
+                    lette_ = true;
+                }
+                ancoraDaLeggere = id_ && !lette_;
+            }
+            if (stessoModello) {
+                mondo_.impostazioni().imposta(chiaveCapacita(nome), *testo);
+            } else if (ancoraDaLeggere) {
+                // Another monitor was plugged in during the read: what was read may belong to
+                // either, so it is dropped and the one there now is asked again.
+                caricaCapacita();
+            }
+            return;
+        }
+        if (prova < tentativiCapacita) mondo_.orologio().attendi(pausaCapacita);
+    }
+    std::lock_guard tenuto(l_);
+    inLettura_ = false;
+}
+
+bool MonitorASUS::applica(const std::string& text) {
+    std::optional<MappaVCP> mappa = analizza(text);
+    if (!mappa || mappa->empty()) return false;
+    std::lock_guard tenuto(l_);
+    vcp_ = std::move(*mappa);
+    lette_ = true;
+    return true;
+}
+
+std::optional<IdDisplay> MonitorASUS::displayID() const {
+    std::lock_guard tenuto(l_);
+    return id_;
+}
+
+std::string MonitorASUS::modello() const {
+    std::lock_guard tenuto(l_);
+    return modello_.empty() ? "ASUS" : modello_;
+}
+
+MonitorASUS::Serie MonitorASUS::serie() const {
+    return serieDi(modello());
+}
+
+std::string MonitorASUS::nomeCompleto() const {
+    const std::string nome = modello();
+    const Serie tipo = serieDi(nome);
+    std::string completo = "ASUS ";
+    if (tipo != Serie::standard) completo += std::string(rawValue(tipo)) + " ";
+    return completo + nome;
+}
+
+bool MonitorASUS::capacitaLette() const {
+    std::lock_guard tenuto(l_);
+    return lette_;
+}
+
+bool MonitorASUS::supporta(std::uint8_t code) const {
+    std::lock_guard tenuto(l_);
+    return !lette_ || vcp_.contains(code);
+}
+
+std::optional<std::vector<int>> MonitorASUS::valori(std::uint8_t code) const {
+    std::lock_guard tenuto(l_);
+    const auto trovato = vcp_.find(code);
+    if (trovato == vcp_.end() || trovato->second.empty()) return std::nullopt;
+    return trovato->second;
+}
+
+bool MonitorASUS::haModiProArt() const {
+    return serie() == Serie::proArt && supporta(0xE3);
+}
+bool MonitorASUS::haPBP() const {
+    return supporta(0xF4) && supporta(0xF7);
+}
+bool MonitorASUS::haSensoreRotazione() const {
+    return supporta(0xAA);
+}
+bool MonitorASUS::haRGB() const {
+    return supporta(0x16) && supporta(0x18) && supporta(0x1A);
+}
+bool MonitorASUS::haOffset() const {
+    return supporta(0x6C) && supporta(0x6E) && supporta(0x70);
+}
+bool MonitorASUS::haRipristino() const {
+    return supporta(0x04);
+}
+
+std::vector<ModoProArt> MonitorASUS::modiProArt() const {
+    if (!haModiProArt()) return {};
+    const std::optional<std::vector<int>> dichiarati = valori(0xE3);
+    if (!dichiarati) return ModoProArt::scelte();
+    std::vector<ModoProArt> modi;
+    for (const ModoProArt& modo : ModoProArt::scelte()) {
+        if (std::find(dichiarati->begin(), dichiarati->end(), modo.code) != dichiarati->end()) {
+            modi.push_back(modo);
+        }
+    }
+    return modi;
+}
+
+std::vector<Opzione> MonitorASUS::filtra(const std::vector<Opzione>& elenco, std::uint8_t chiave,
+                                         const std::function<int(int)>& trasforma) const {
+    const std::optional<std::vector<int>> dichiarati = valori(chiave);
+    if (!dichiarati) return elenco;
+    std::vector<Opzione> tenute;
+    for (const Opzione& opzione : elenco) {
+        const int valore = trasforma ? trasforma(opzione.valore) : opzione.valore;
+        if (std::find(dichiarati->begin(), dichiarati->end(), valore) != dichiarati->end()) {
+            tenute.push_back(opzione);
+        }
+    }
+    return tenute;
+}
+
+std::vector<Opzione> MonitorASUS::temperature() const {
+    return filtra(tutteLeTemperature(), 0x14);
+}
+
+std::vector<Opzione> MonitorASUS::ingressi() const {
+    return filtra(tuttiGliIngressi(), 0x60);
+}
+
+std::vector<Opzione> MonitorASUS::gamma() const {
+    return tuttiIGamma();
+}
+
+MappaVCP MonitorASUS::vcp() const {
+    std::lock_guard tenuto(l_);
+    return vcp_;
+}
+
+nlohmann::json MonitorASUS::descrivi() const {
+    nlohmann::json codici = nlohmann::json::object();
+    for (const auto& [code, valori] : vcp()) codici[esadecimale(code)] = valori;
+    nlohmann::json modi = nlohmann::json::array();
+    for (const ModoProArt& modo : modiProArt()) modi.push_back(modo.nome);
+    const std::optional<IdDisplay> id = displayID();
+    return {
+        {"displayID", id ? nlohmann::json(*id) : nlohmann::json()},
+        {"modello", modello()},
+        {"serie", rawValue(serie())},
+        {"nomeCompleto", nomeCompleto()},
+        {"capacitaLette", capacitaLette()},
+        {"vcp", codici},
+        {"haModiProArt", haModiProArt()},
+        {"haPBP", haPBP()},
+        {"haRGB", haRGB()},
+        {"haOffset", haOffset()},
+        {"haSensoreRotazione", haSensoreRotazione()},
+        {"haRipristino", haRipristino()},
+        {"modiProArt", modi},
+        {"temperature", nomi(temperature())},
+        {"gamma", nomi(gamma())},
+        {"ingressi", nomi(ingressi())},
+        {"lingue", nomi(filtra(Sistema::lingue(), 0xCC))},
+    };
+}
+
+}  // namespace velarco

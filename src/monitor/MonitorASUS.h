@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "monitor/ModoProArt.h"
+#include "monitor/Opzione.h"
+#include "platform/Display.h"
+
+namespace velarco {
+
+class Mondo;
+
+// The capabilities of a monitor: each declared VCP code with its declared values (possibly
+// none).
+using MappaVCP = std::map<std::uint8_t, std::vector<int>>;
+
+// Which ASUS monitor is connected, what it is called, its series and what it supports. The
+// getters are safe from any thread; `aggiorna` runs on the main thread.
+class MonitorASUS {
+  public:
+    // The display vendor number of ASUS (the EDID manufacturer code).
+    static constexpr std::uint32_t codiceASUS = 1715;
+
+    enum class Serie { proArt, rog, tuf, standard };
+    // "ProArt", "ROG", "TUF", "ASUS".
+    static std::string_view rawValue(Serie serie);
+    // From the upper-cased model name: "PA", then "PG" or "XG", then "VG"; else standard.
+    static Serie serieDi(std::string_view modello);
+
+    // The choice lists as the monitors know them, before any filtering.
+    static const std::vector<Opzione>& tutteLeTemperature();  // VCP 0x14
+    static const std::vector<Opzione>& tuttiIGamma();         // VCP 0x72, choice in the high byte
+    static const std::vector<Opzione>& tuttiGliIngressi();    // VCP 0x60
+
+    // The VCP part of a capability string: none without "vcp(", else the map (maybe empty).
+    static std::optional<MappaVCP> analizza(std::string_view text);
+
+    explicit MonitorASUS(Mondo& mondo);
+    static MonitorASUS& shared();
+
+    // Identifies the monitor again and, for a new model, obtains its capabilities.
+    void aggiorna();
+
+    std::optional<IdDisplay> displayID() const;
+    // The model name without "ASUS "; "ASUS" when unknown.
+    std::string modello() const;
+    Serie serie() const;
+    // "ASUS ProArt PA27JCV"; no series word for the standard series.
+    std::string nomeCompleto() const;
+    bool capacitaLette() const;
+
+    // Until the capabilities are known every code counts as supported.
+    bool supporta(std::uint8_t code) const;
+    // The declared values of a code; none when it is absent or declares none.
+    std::optional<std::vector<int>> valori(std::uint8_t code) const;
+    bool haModiProArt() const;
+    bool haPBP() const;
+    bool haSensoreRotazione() const;
+    bool haRGB() const;
+    bool haOffset() const;
+    bool haRipristino() const;
+
+    // The choosable modes the monitor declares, in the order of ModoProArt::scelte().
+    std::vector<ModoProArt> modiProArt() const;
+    std::vector<Opzione> temperature() const;
+    std::vector<Opzione> ingressi() const;
+    std::vector<Opzione> gamma() const;
+    // The entries whose transformed value the monitor declares for `chiave`; all of them when
+    // it declares none. Without a transform the value is taken as it is.
+    std::vector<Opzione> filtra(const std::vector<Opzione>& elenco, std::uint8_t chiave,
+                                const std::function<int(int)>& trasforma = {}) const;
+
+    // The parsed capabilities, for dumps.
+    MappaVCP vcp() const;
+    // Identity and capabilities as one JSON object, for dumps and scenario checkpoints.
+    nlohmann::json descrivi() const;
+
+  private:
+    struct Identita {
+        std::optional<IdDisplay> id;
+        std::string modello;
+    };
+    Identita identifica() const;
+    std::optional<std::string> nomeDaRegistro(std::uint32_t modello) const;
+    void caricaCapacita();
+    bool applica(const std::string& text);
+    void leggiDalMonitor(const std::string& modello);
+
+    Mondo& mondo_;
+    mutable std::mutex l_;
+    std::optional<IdDisplay> id_;
+    std::string modello_;
+    MappaVCP vcp_;
+    bool lette_ = false;
+    bool inLettura_ = false;
+};
+
+}  // namespace velarco

@@ -1,0 +1,64 @@
+#include "monitor/Sistema.h"
+
+#include "base/L.h"
+#include "base/Mondo.h"
+#include "monitor/DDC.h"
+#include "monitor/DisplayWidgetCenter.h"
+#include "monitor/Immagine.h"
+#include "monitor/MonitorASUS.h"
+#include "platform/Piattaforma.h"
+
+namespace velarco {
+
+namespace {
+
+constexpr std::uint8_t codiceRipristino = 0x04;
+// The monitor needs this long to restore its settings before they are worth reading.
+constexpr Durata attesaRipristino = 5s;
+
+}  // namespace
+
+namespace Sistema {
+
+const std::vector<Opzione>& lingue() {
+    static const std::vector<Opzione> elenco{
+        {"Italiano", 5},  {"English", 2},   {"Français", 3},    {"Deutsch", 4},  {"Español", 10},
+        {"Português", 8}, {"Русский", 9},   {"Polski", 30},     {"Čeština", 18}, {"Magyar", 26},
+        {"Română", 31},   {"Hrvatski", 17}, {"Nederlands", 20}, {"Türkçe", 12},  {"Українська", 36},
+        {"ไทย", 35},      {"日本語", 6},    {"한국어", 7},      {"繁體中文", 1}, {"简体中文", 13},
+    };
+    return elenco;
+}
+
+Info info() {
+    const std::optional<DisplayWidgetCenter::Dati> dati =
+        DisplayWidgetCenter::dati(MonitorASUS::shared().modello());
+    const std::string mancante = "—";
+    if (!dati) return {mancante, mancante};
+    return {dati->fwVersion.value_or(mancante), dati->seriesNumber.value_or(mancante)};
+}
+
+void ripristinaFabbrica() {
+    Mondo& mondo = Mondo::corrente();
+    const Avviso avviso{
+        .messaggio = L("Ripristinare le impostazioni di fabbrica del monitor?"),
+        .dettaglio = L("Tutte le regolazioni del monitor (modalità, luminosità, colore, lingua "
+                       "dell'OSD…) tornano ai valori di fabbrica. Le tarature hardware fatte con "
+                       "ProArt Calibration potrebbero andare perse. L'operazione non si può "
+                       "annullare."),
+        .pulsanti = {L("Ripristina"), L("Annulla")},
+        .stile = StileAvviso::critico,
+    };
+    if (mondo.piattaforma().dialoghi->avviso(avviso) != 0u) return;
+
+    mondo.code().sfondo().esegui([&mondo] {
+        // There is nothing to read back: the monitor changes every value at once.
+        DDC::set(codiceRipristino, 1, false);
+        mondo.orologio().attendi(attesaRipristino);
+        Immagine::shared().aggiornaTutti();
+    });
+}
+
+}  // namespace Sistema
+
+}  // namespace velarco

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "monitor/Opzione.h"
+
+namespace velarco {
+
+// The monitor's system functions: on-screen-display languages, firmware and serial number,
+// factory reset.
+namespace Sistema {
+
+// The on-screen-display languages, each named in its own language, with its VCP 0xCC value.
+const std::vector<Opzione>& lingue();
+
+struct Info {
+    std::string firmware;
+    std::string seriale;
+};
+
+// From DisplayWidget Center's data file for the connected model; "—" for what it lacks.
+// No monitor traffic.
+Info info();
+
+// Asks for confirmation, then resets the monitor to its factory settings in the background and
+// re-reads every control. Main queue.
+void ripristinaFabbrica();
+
+}  // namespace Sistema
+
+}  // namespace velarco

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "monitor/MonitorASUS.h"
+
+namespace velarco {
+namespace {
+
+TEST(Analizza, ReadsCodesAndTheirValueLists) {
+    const auto mappa = MonitorASUS::analizza(
+        "(prot(monitor)type(LCD)model(PA27JCV)cmds(01 02 03 07 0C E3 F3)"
+        "vcp(02 04 10 12 14(05 06 08) 60(0F 11 1A) E3(01 05 08 0E) E6(0100) F4(0A0B0C) "
+        "AA(01 02 03 04))mccs_ver(2.2))");
+    ASSERT_TRUE(mappa);
+    const MappaVCP attesa{
+        {0x02, {}},
+        {0x04, {}},
+        {0x10, {}},
+        {0x12, {}},
+        {0x14, {5, 6, 8}},
+        {0x60, {0x0F, 0x11, 0x1A}},
+        {0xE3, {1, 5, 8, 14}},
+        {0xE6, {0x0100}},            // a four-digit run is one value
+        {0xF4, {0x0A, 0x0B, 0x0C}},  // a six-digit run is three
+        {0xAA, {1, 2, 3, 4}},
+    };
+    EXPECT_EQ(*mappa, attesa);
+}
+
+TEST(Analizza, FollowsTheParsingRulesOnOddText) {
+    struct Caso {
+        const char* testo;
+        std::optional<MappaVCP> attesa;
+    };
+    const std::vector<Caso> casi{
+        {"", std::nullopt},
+        {"prot(monitor) VCP(10 12)", std::nullopt},  // the marker is case-sensitive
+        {"vcp(", MappaVCP{}},
+        {"vcp()", MappaVCP{}},
+        {"vcp(10 12", MappaVCP{{0x10, {}}, {0x12, {}}}},  // truncated
+        {"vcp(14(05 06", MappaVCP{{0x14, {5, 6}}}},       // truncated list
+        {"vcp(10)vcp(12)", MappaVCP{{0x10, {}}}},         // first group only
+        {"vcp(a b)", MappaVCP{{0x0A, {}}, {0x0B, {}}}},   // one-digit codes
+        {"vcp(14(5 123 12345 0102))", MappaVCP{{0x14, {0x12, 0x12, 0x34, 0x0102}}}},
+        {"vcp(14(05,06;x08))", MappaVCP{{0x14, {5, 6, 8}}}},  // stray characters
+        {"vcp(10 10(01))", MappaVCP{{0x10, {1}}}},            // a repeat replaces
+        {"vcp(  10   (01 )  )", MappaVCP{{0x10, {1}}}},
+        {"vcp(10,12)", MappaVCP{{0x10, {}}, {0x12, {}}}},
+        // Three digits are no code: the run and one character more are skipped.
+        {"vcp(123 45)", MappaVCP{{0x45, {}}}},
+        {"vcp(123)4)", MappaVCP{{0x04, {}}}},
+        {"vcp(14(05 (06) 08)", MappaVCP{{0x14, {5, 6}}, {0x08, {}}}},
+    };
+    for (const Caso& caso : casi) {
+        EXPECT_EQ(MonitorASUS::analizza(caso.testo), caso.attesa) << caso.testo;
+    }
+}
+
+TEST(Analizza, LargeOrBinaryTextNeverBreaksIt) {
+    std::string enorme = "vcp(";
+    for (int i = 0; i < 200'000; ++i) enorme += "10(0102 03) ";
+    enorme += ")";
+    const auto mappa = MonitorASUS::analizza(enorme);
+    ASSERT_TRUE(mappa);
+    EXPECT_EQ(*mappa, (MappaVCP{{0x10, {0x0102, 0x03}}}));
+
+    std::string lunga = "vcp(14(" + std::string(100'001, 'F') + "))";
+    const auto valori = MonitorASUS::analizza(lunga);
+    ASSERT_TRUE(valori);
+    EXPECT_EQ(valori->at(0x14).size(), 50'000u);
+
+    std::string binario = "vcp(";
+    for (int i = 0; i < 256; ++i) binario += static_cast<char>(i);
+    EXPECT_TRUE(MonitorASUS::analizza(binario));
+}
+
+// Random capability-like text: a million inputs, each checked for what must hold whatever the
+// input (codes are bytes, values 16-bit, and no crash or overread under the sanitizers).
+TEST(Analizza, MillionRandomInputs) {
+    std::mt19937 generatore(20260101);
+    const std::string alfabeto = "vcp( )0123456789abcdefABCDEFxyz,\t\n\xff";
+    std::uniform_int_distribution<std::size_t> lunghezza(0, 40);
+    std::uniform_int_distribution<std::size_t> lettera(0, alfabeto.size() - 1);
+    std::uniform_int_distribution<int> qualsiasi(0, 255);
+    std::string testo;
+    std::size_t riconosciuti = 0;
+    for (int i = 0; i < 1'000'000; ++i) {
+        testo.assign(i % 3 == 0 ? "vcp(" : "");
+        const std::size_t n = lunghezza(generatore);
+        for (std::size_t k = 0; k < n; ++k) {
+            testo += i % 7 == 0 ? static_cast<char>(qualsiasi(generatore))
+                                : alfabeto[lettera(generatore)];
+        }
+        const auto mappa = MonitorASUS::analizza(testo);
+        ASSERT_EQ(mappa.has_value(), testo.find("vcp(") != std::string::npos) << testo;
+        if (!mappa) continue;
+        ++riconosciuti;
+        for (const auto& [code, valori] : *mappa) {
+            for (int valore : valori) ASSERT_TRUE(valore >= 0 && valore <= 0xFFFF) << testo;
+        }
+    }
+    EXPECT_GT(riconosciuti, 300'000u);
+}
+
+}  // namespace
+}  // namespace velarco

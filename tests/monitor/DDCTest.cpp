@@ -1,0 +1,268 @@
+#include "monitor/DDC.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "MondoMonitor.h"
+
+namespace velarco {
+namespace {
+
+class DDCTest : public ::testing::Test {
+  protected:
+    MondoMonitor w;
+};
+
+TEST_F(DDCTest, ReadsAndWritesTheSimulatedMonitor) {
+    EXPECT_EQ(DDC::get(0x10), (ValoreVCP{50, 100}));
+    EXPECT_EQ(w.adesso(), 60ms);  // one exchange: request, 60 ms, reply
+
+    EXPECT_TRUE(DDC::set(0x10, 70));
+    EXPECT_EQ(w.monitor->valore(0x10), 70);
+    EXPECT_EQ(w.scrittureDi(0x10).size(), 1u);
+    EXPECT_EQ(DDC::get(0x10, 2), (ValoreVCP{70, 100}));
+}
+
+TEST_F(DDCTest, OrientationIsTheSensorWithinOneToFour) {
+    EXPECT_EQ(DDC::monitorOrientation(), 1);
+    w.monitor->giraSupporto(2);
+    EXPECT_EQ(DDC::monitorOrientation(), 2);
+    for (int fuori : {0, 5}) {
+        w.monitor->giraSupporto(fuori);
+        EXPECT_EQ(DDC::monitorOrientation(), std::nullopt) << fuori;
+    }
+}
+
+TEST_F(DDCTest, WithoutAnExternalDisplayEverythingFailsAtOnce) {
+    ASSERT_TRUE(w.computer().scollegaDisplay(w.display));  // only the built-in panel is left
+    const Durata prima = w.adesso();
+    EXPECT_EQ(DDC::get(0x10), std::nullopt);
+    EXPECT_FALSE(DDC::set(0x10, 20));
+    EXPECT_EQ(DDC::capabilities(), std::nullopt);
+    EXPECT_EQ(DDC::monitorOrientation(), std::nullopt);
+    EXPECT_EQ(w.adesso(), prima);
+}
+
+TEST_F(DDCTest, ProbesSeveralCandidatesAndKeepsTheOneThatAnswers) {
+    // A display without DDC/CI comes first in the list.
+    ASSERT_TRUE(w.computer().scollegaDisplay(w.display));
+    w.computer().collegaDisplay(ComputerSimulato::studioDisplay());
+    w.computer().collegaMonitor(w.monitor, MondoMonitor::usbC);
+
+    EXPECT_EQ(DDC::get(0x10), (ValoreVCP{50, 100}));
+    // Probe of the silent one, probe of the monitor, then the read itself.
+    EXPECT_EQ(w.adesso(), 180ms);
+    EXPECT_EQ(DDC::get(0x12), (ValoreVCP{80, 100}));
+    EXPECT_EQ(w.adesso(), 240ms);  // no probing once chosen
+}
+
+TEST_F(DDCTest, NoCandidateAnsweringCachesNothing) {
+    ASSERT_TRUE(w.computer().scollegaDisplay(w.display));
+    w.computer().collegaDisplay(ComputerSimulato::studioDisplay());
+    ComputerSimulato::DisplaySimulato altro = ComputerSimulato::studioDisplay();
+    altro.info.id = 7;
+    altro.info.uuid = "9E1C2B3A-0000-4000-8000-000000000007";
+    w.computer().collegaDisplay(altro);
+    EXPECT_EQ(DDC::get(0x10, 1), std::nullopt);
+    EXPECT_EQ(w.adesso(), 3 * 2 * 60ms);  // three passes over two candidates
+    EXPECT_EQ(DDC::get(0x10, 1), std::nullopt);
+    EXPECT_EQ(w.adesso(), 2 * 3 * 2 * 60ms);  // and the same again: nothing was kept
+}
+
+TEST_F(DDCTest, AFailedReadForgetsTheChannelAndTheNextOneDiscoversAgain) {
+    EXPECT_TRUE(DDC::get(0x10));
+    // Replugged: the old channel is dead, the monitor sits on a new entry.
+    w.ricollega();
+    const Durata prima = w.adesso();
+    EXPECT_EQ(DDC::get(0x10, 3), std::nullopt);
+    EXPECT_EQ(w.adesso() - prima, 3 * (60ms + 40ms));  // every try sleeps after failing
+    EXPECT_EQ(DDC::get(0x10), (ValoreVCP{50, 100}));
+}
+
+TEST(DDC, FaultyRepliesAreFailedTries) {
+    struct Caso {
+        const char* cosa;
+        MonitorSimulato::Guasti guasti;
+    };
+    const std::vector<Caso> casi{
+        {"nak", {.nak = 1}},
+        {"corrupted byte", {.byteCorrotto = 1}},
+        {"wrong code echoed", {.codiceSbagliato = 1}},
+        {"late reply", {.rispostaInRitardo = 1}},
+    };
+    for (const Caso& caso : casi) {
+        MondoMonitor mondo;
+        mondo.monitor->impostaGuasti(caso.guasti);
+        EXPECT_EQ(DDC::get(0x10, 2), std::nullopt) << caso.cosa;
+        mondo.monitor->impostaGuasti({});
+        EXPECT_EQ(DDC::get(0x10, 2), (ValoreVCP{50, 100})) << caso.cosa;
+    }
+}
+
+TEST_F(DDCTest, GammaMatchesOnItsHighByte) {
+    EXPECT_TRUE(DDC::corrisponde(0x72, 0x0105, 0x0102));
+    EXPECT_FALSE(DDC::corrisponde(0x72, 0x0202, 0x0102));
+    EXPECT_FALSE(DDC::corrisponde(0x10, 0x0105, 0x0102));
+    EXPECT_TRUE(DDC::corrisponde(0x10, 42, 42));
+
+    // The monitor reads gamma back with 0xFF in the low byte.
+    EXPECT_TRUE(DDC::set(0x72, 0x8C00));
+    EXPECT_EQ(w.monitor->valore(0x72), 0x8CFF);
+    EXPECT_EQ(w.scrittureDi(0x72).size(), 1u);
+}
+
+TEST_F(DDCTest, AnUnconfirmedWriteIsRepeatedUpToItsLimit) {
+    // In sRGB the monitor ignores gamma and brightness: their read-back never matches.
+    ASSERT_TRUE(DDC::set(0xE3, 0x05FF));
+    const Durata inSrgb = w.adesso();
+    EXPECT_FALSE(DDC::set(0x72, 0x8C00));  // slow: 1.2 s to settle, two attempts
+    EXPECT_EQ(w.scrittureDi(0x72).size(), 2u);
+    EXPECT_EQ(w.adesso() - inSrgb, 2 * (1200ms + 60ms));
+
+    const Durata prima = w.adesso();
+    EXPECT_FALSE(DDC::set(0x10, 20));  // ordinary: 0.25 s, three attempts
+    EXPECT_EQ(w.scrittureDi(0x10).size(), 3u);
+    EXPECT_EQ(w.adesso() - prima, 3 * (250ms + 60ms));
+}
+
+TEST_F(DDCTest, WithoutVerificationItReturnsAtOnce) {
+    w.monitor->impostaGuasti({.scritturaIgnorata = 1});
+    EXPECT_TRUE(DDC::set(0x10, 20, false));
+    EXPECT_EQ(w.adesso(), 0ms);
+    EXPECT_EQ(w.monitor->valore(0x10), 50);
+}
+
+TEST_F(DDCTest, AnOvertakenWriteStopsAtTheNextSlice) {
+    int chiesto = 0;
+    EXPECT_FALSE(DDC::set(0x10, 20, true, [&] { return ++chiesto == 3; }));
+    EXPECT_EQ(w.adesso(), 150ms);
+    EXPECT_EQ(w.scrittureDi(0x10).size(), 1u);
+}
+
+TEST_F(DDCTest, OutOfRangeValuesAreNeverWritten) {
+    EXPECT_FALSE(DDC::set(0x10, -1));
+    EXPECT_FALSE(DDC::set(0x10, 0x10000));
+    EXPECT_EQ(w.trasferimenti(), 0u);
+}
+
+TEST_F(DDCTest, ReadsTheWholeCapabilityString) {
+    EXPECT_EQ(DDC::capabilities(), w.monitor->modello().capacita);
+}
+
+TEST(DDC, CapabilityTextWithoutVcpIsNone) {
+    ModelloMonitor modello = ModelloMonitor::pa27jcv();
+    modello.capacita = "(prot(monitor)type(LCD)model(PA27JCV))";
+    MondoMonitor mondo(modello);
+    EXPECT_EQ(DDC::capabilities(), std::nullopt);
+}
+
+TEST(DDC, BrokenFirmwareTextKeepsItsVcpPartWithoutNulBytes) {
+    MondoMonitor mondo(ModelloMonitor::va27ehe());
+    const auto testo = DDC::capabilities();
+    ASSERT_TRUE(testo);
+    EXPECT_EQ(testo->find('\0'), std::string::npos);
+    EXPECT_NE(testo->find("\xEF\xBF\xBD"), std::string::npos);  // the stray 0xFF, replaced
+    EXPECT_NE(testo->find("vcp(02 04 10"), std::string::npos);
+}
+
+// A bus that answers capability requests from a script of replies, for the framing cases a
+// real monitor rarely produces.
+class BusCopione final : public CanaleI2C {
+  public:
+    std::deque<std::vector<std::uint8_t>> risposte;
+    std::vector<std::vector<std::uint8_t>> richieste;
+
+    bool scrivi(std::uint8_t, std::uint8_t, std::span<const std::uint8_t> dati) override {
+        richieste.emplace_back(dati.begin(), dati.end());
+        return true;
+    }
+    bool leggi(std::uint8_t, std::uint8_t, std::span<std::uint8_t> dati) override {
+        if (risposte.empty()) return false;
+        std::vector<std::uint8_t> r = std::move(risposte.front());
+        risposte.pop_front();
+        r.resize(dati.size());
+        std::copy(r.begin(), r.end(), dati.begin());
+        return true;
+    }
+};
+
+class ServiziCopione final : public ServiziAV {
+  public:
+    explicit ServiziCopione(std::shared_ptr<BusCopione> bus) : bus_(std::move(bus)) {}
+    std::vector<VoceServizioAV> elenca() override { return {{"copione", "External"}}; }
+    std::shared_ptr<CanaleI2C> apri(const VoceServizioAV&) override { return bus_; }
+
+  private:
+    std::shared_ptr<BusCopione> bus_;
+};
+
+// A capability reply: `testo` at `offset`, the length byte as given or as it should be.
+std::vector<std::uint8_t> pezzo(int offset, std::string_view testo,
+                                std::optional<std::uint8_t> lunghezza = std::nullopt) {
+    std::vector<std::uint8_t> r(5 + testo.size());
+    r[0] = 0x6E;
+    r[1] = lunghezza.value_or(static_cast<std::uint8_t>(0x80 | (testo.size() + 3)));
+    r[2] = 0xE3;
+    r[3] = static_cast<std::uint8_t>(offset >> 8);
+    r[4] = static_cast<std::uint8_t>(offset);
+    for (std::size_t i = 0; i < testo.size(); ++i) r[5 + i] = static_cast<std::uint8_t>(testo[i]);
+    return r;
+}
+
+class CapacitaCopione : public ::testing::Test {
+  protected:
+    CapacitaCopione() {
+        auto piattaforma = std::make_unique<Piattaforma>();
+        piattaforma->serviziAV = std::make_unique<ServiziCopione>(bus);
+        auto orologio = std::make_unique<OrologioVirtuale>();
+        orologio_ = orologio.get();
+        auto code = std::make_unique<CodeDiProva>(*orologio);
+        mondo = std::make_unique<Mondo>(std::move(piattaforma), std::move(orologio),
+                                        std::move(code), std::make_unique<ImpostazioniMemoria>());
+        Mondo::installa(mondo.get());
+    }
+    ~CapacitaCopione() override { Mondo::installa(nullptr); }
+
+    std::shared_ptr<BusCopione> bus = std::make_shared<BusCopione>();
+    std::unique_ptr<Mondo> mondo;
+    OrologioVirtuale* orologio_ = nullptr;
+};
+
+TEST_F(CapacitaCopione, OverlongLengthIsAskedAgainAtOnceAndShortOneEnds) {
+    bus->risposte = {pezzo(0, "vcp(10 ", 0x80 | 37),  // would end past the 38 bytes
+                     pezzo(0, "vcp(10 "), pezzo(7, std::string("\0\0 12)", 6)), pezzo(13, "")};
+    EXPECT_EQ(DDC::capabilities(), "vcp(10  12)");
+    // Four requests, each followed by its 100 ms wait; the retry came without a 40 ms pause.
+    ASSERT_EQ(bus->richieste.size(), 4u);
+    EXPECT_EQ(orologio_->adesso(), 4 * 100ms);
+    EXPECT_EQ(bus->richieste[0], (std::vector<std::uint8_t>{0x83, 0xF3, 0, 0, 0x4F}));
+    EXPECT_EQ(bus->richieste[2], (std::vector<std::uint8_t>{0x83, 0xF3, 0, 7, 0x48}));
+}
+
+TEST_F(CapacitaCopione, WrongEchoIsRetriedAfterAPauseAndTenFailuresGiveNone) {
+    bus->risposte = {pezzo(1, "vcp(10)"), pezzo(0, "vcp(10)"), pezzo(7, "")};
+    EXPECT_EQ(DDC::capabilities(), "vcp(10)");
+    EXPECT_EQ(orologio_->adesso(), 3 * 100ms + 40ms);
+
+    bus->risposte.clear();  // nothing answers any more
+    bus->richieste.clear();
+    EXPECT_EQ(DDC::capabilities(), std::nullopt);
+    EXPECT_EQ(bus->richieste.size(), 10u);
+}
+
+TEST_F(CapacitaCopione, StopsAfterEightyChunks) {
+    int offset = 0;
+    for (int i = 0; i < 90; ++i) {
+        const std::string_view testo = i == 0 ? "vcp(" : "1";
+        bus->risposte.push_back(pezzo(offset, testo));
+        offset += static_cast<int>(testo.size());
+    }
+    const auto testo = DDC::capabilities();
+    ASSERT_TRUE(testo);
+    EXPECT_EQ(*testo, "vcp(" + std::string(79, '1'));
+    EXPECT_EQ(bus->richieste.size(), 80u);
+}
+
+}  // namespace
+}  // namespace velarco
