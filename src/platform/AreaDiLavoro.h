@@ -23,18 +23,18 @@ enum class PoliticaAttivazione {
 // One running application.
 struct AppInEsecuzione {
     Pid pid = 0;
-    std::string nome;                     // localised name, e.g. "DisplayWidget Center"
-    std::optional<std::string> bundle;    // bundle identifier, e.g. "com.obsproject.obs-studio"
-    std::optional<std::string> percorso;  // path of its bundle, e.g. "/Applications/OBS.app"
+    std::string nome{};                     // localised name, e.g. "DisplayWidget Center"
+    std::optional<std::string> bundle{};    // bundle identifier, e.g. "com.obsproject.obs-studio"
+    std::optional<std::string> percorso{};  // path of its bundle, e.g. "/Applications/OBS.app"
     PoliticaAttivazione politica = PoliticaAttivazione::normale;
     bool operator==(const AppInEsecuzione&) const = default;
 };
 
 // This application as the system knows it.
 struct QuestaApp {
-    std::optional<std::string> bundle;    // its bundle identifier
-    std::string percorso;                 // where it is installed (the bundle's path)
-    std::optional<std::string> versione;  // its short version text, e.g. "2.3.1"
+    std::optional<std::string> bundle{};    // its bundle identifier
+    std::string percorso{};                 // where it is installed (the bundle's path)
+    std::optional<std::string> versione{};  // its short version text, e.g. "2.3.1"
     Pid pid = 0;
 };
 

@@ -14,18 +14,19 @@ enum class StileAvviso {
 
 // A modal alert. Texts are shown as given (already translated).
 struct Avviso {
-    std::string messaggio;              // the bold first line
-    std::string dettaglio;              // the informative text under it; empty for none
-    std::vector<std::string> pulsanti;  // first to last; the first is the default; empty: one "OK"
+    std::string messaggio{};  // the bold first line
+    std::string dettaglio{};  // the informative text under it; empty for none
+    std::vector<std::string>
+        pulsanti{};  // first to last; the first is the default; empty: one "OK"
     StileAvviso stile = StileAvviso::informativo;
 };
 
 // An open dialog that accepts only applications.
 struct SceltaApplicazioni {
-    std::string cartella;   // where it starts, e.g. "/Applications"
-    std::string pulsante;   // the confirming button's title
-    std::string messaggio;  // the line shown above the files
-    bool multipla = true;   // several applications may be chosen
+    std::string cartella{};   // where it starts, e.g. "/Applications"
+    std::string pulsante{};   // the confirming button's title
+    std::string messaggio{};  // the line shown above the files
+    bool multipla = true;     // several applications may be chosen
 };
 
 // Questions asked of the user and the alert sound. The dialogs are modal: they return when the

@@ -23,14 +23,14 @@ struct InfoDisplay {
     // Bounds in the global display space: points, origin at the top-left corner of the main
     // display, y growing downwards. They follow the rotation: a display turned by 90 or 270
     // degrees is taller than wide.
-    Rettangolo limiti;
+    Rettangolo limiti{};
     int rotazione = 0;  // degrees, clockwise: 0, 90, 180 or 270
     // Upper-case hexadecimal in the 8-4-4-4-12 form; none when the system cannot give one.
-    std::optional<std::string> uuid;
-    bool attivo = false;               // drawable: part of the desktop (an asleep display is not)
-    std::optional<IdDisplay> duplica;  // the display whose picture this one mirrors; none if own
-    bool dorme = false;                // asleep (display sleep or system sleep)
-    bool principale = false;           // the main display: at the global origin, with the menu bar
+    std::optional<std::string> uuid{};
+    bool attivo = false;                 // drawable: part of the desktop (an asleep display is not)
+    std::optional<IdDisplay> duplica{};  // the display whose picture this one mirrors; none if own
+    bool dorme = false;                  // asleep (display sleep or system sleep)
+    bool principale = false;  // the main display: at the global origin, with the menu bar
 };
 
 // How long a completed configuration lasts.

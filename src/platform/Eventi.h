@@ -13,9 +13,9 @@ namespace velarco {
 
 // One window on screen as the window server lists it.
 struct FinestraASchermo {
-    Rettangolo limiti;            // global display space: points, top-left origin
-    std::optional<double> alpha;  // opacity 0..1; none when the server gives no value
-    Pid proprietario = 0;         // the owning process
+    Rettangolo limiti{};            // global display space: points, top-left origin
+    std::optional<double> alpha{};  // opacity 0..1; none when the server gives no value
+    Pid proprietario = 0;           // the owning process
 };
 
 // Synthetic input and what lies under the pointer. Key codes are the Apple keyboard's virtual

@@ -11,16 +11,16 @@
 namespace velarco {
 
 struct RichiestaHttp {
-    std::string url;
+    std::string url{};
     Durata scadenza =
         std::chrono::seconds(60);  // give up when the whole answer has not arrived by then
-    std::vector<std::pair<std::string, std::string>> intestazioni;  // extra headers, in order
+    std::vector<std::pair<std::string, std::string>> intestazioni{};  // extra headers, in order
     bool senzaCache = false;  // ignore any locally cached answer
 };
 
 struct RispostaHttp {
-    int stato = 0;      // the HTTP status, 200 for success
-    std::string corpo;  // the body's bytes
+    int stato = 0;        // the HTTP status, 200 for success
+    std::string corpo{};  // the body's bytes
 };
 
 // HTTP(S) GET requests. Both calls block until the answer is complete or the time limit has

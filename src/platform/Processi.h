@@ -6,8 +6,8 @@
 namespace velarco {
 
 struct EsitoProcesso {
-    int stato = -1;      // exit status; -1 when the program could not be started
-    std::string uscita;  // standard output and error as one stream, bytes as written
+    int stato = -1;        // exit status; -1 when the program could not be started
+    std::string uscita{};  // standard output and error as one stream, bytes as written
 };
 
 // Running other programs. A program is always started directly with its argument list, never

@@ -17,11 +17,11 @@ namespace velarco {
 // primary screen's height, a display rectangle (x, y, w, h) is the screen rectangle
 // (x, H - y - h, w, h).
 struct SchermoDesktop {
-    std::string nome;     // localised name: "Built-in Retina Display", "ASUS PA27JCV", ...
-    Rettangolo cornice;   // the whole screen, in screen space
-    Rettangolo visibile;  // the part windows may use (without menu bar and Dock), screen space
+    std::string nome{};     // localised name: "Built-in Retina Display", "ASUS PA27JCV", ...
+    Rettangolo cornice{};   // the whole screen, in screen space
+    Rettangolo visibile{};  // the part windows may use (without menu bar and Dock), screen space
     // The identifier of its display (the screen's "NSScreenNumber"); none when missing.
-    std::optional<IdDisplay> numero;
+    std::optional<IdDisplay> numero{};
 };
 
 // The desktop's screens. Safe from any thread.

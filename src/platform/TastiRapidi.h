@@ -13,7 +13,7 @@ using RiferimentoTasto = std::uint64_t;
 
 // What the system answered to a registration.
 struct RegistrazioneTasto {
-    std::optional<RiferimentoTasto> riferimento;  // set when the hot key is registered
+    std::optional<RiferimentoTasto> riferimento{};  // set when the hot key is registered
     // When refused: whether because the combination is already taken (by another
     // application, or by this one under another registration).
     bool giaInUso = false;

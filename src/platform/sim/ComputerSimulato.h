@@ -50,30 +50,30 @@ class ComputerSimulato {
     struct DisplaySimulato {
         // `attivo` and `principale` are worked out from the rest of the state; their values
         // here are ignored.
-        InfoDisplay info;
-        std::string nome;                         // the localised name of its screen
-        std::optional<std::string> nomeRegistro;  // the product name its framebuffer gives
-        double barraMenu = 25;             // points taken by the menu bar at the top of its screen
-        double dock = 0;                   // points taken by the Dock at the bottom
-        std::optional<double> luminosita;  // backlight 0..1 of an Apple display; none otherwise
+        InfoDisplay info{};
+        std::string nome{};                         // the localised name of its screen
+        std::optional<std::string> nomeRegistro{};  // the product name its framebuffer gives
+        double barraMenu = 25;  // points taken by the menu bar at the top of its screen
+        double dock = 0;        // points taken by the Dock at the bottom
+        std::optional<double> luminosita{};  // backlight 0..1 of an Apple display; none otherwise
         // The DisplayPort or USB-C link it hangs on (EDID, port, lanes); none over HDMI or for
         // a built-in panel.
-        std::optional<TrasportoDisplayPort> trasporto;
+        std::optional<TrasportoDisplayPort> trasporto{};
     };
 
     struct FinestraSimulata {
         std::uint64_t id = 0;  // given by the computer when 0
-        std::optional<std::string> titolo;
-        Punto posizione;  // global display space, top-left origin
-        Dimensione dimensione;
+        std::optional<std::string> titolo{};
+        Punto posizione{};  // global display space, top-left origin
+        Dimensione dimensione{};
         bool ridotta = false;
         std::optional<double> alpha = 1.0;
     };
 
     struct AppSimulata {
-        AppInEsecuzione info;                    // pid given by the computer when 0
-        std::vector<FinestraSimulata> finestre;  // front to back
-        bool accessibile = true;                 // answers accessibility requests
+        AppInEsecuzione info{};                    // pid given by the computer when 0
+        std::vector<FinestraSimulata> finestre{};  // front to back
+        bool accessibile = true;                   // answers accessibility requests
     };
 
     // A program the computer can run, at an absolute path.
@@ -83,16 +83,16 @@ class ComputerSimulato {
     };
 
     struct ProcessoLanciato {
-        std::string eseguibile;
-        std::vector<std::string> argomenti;
+        std::string eseguibile{};
+        std::vector<std::string> argomenti{};
         bool atteso = false;  // the caller waited for it
         int stato = -1;       // its exit status, -1 when it could not start
         Durata quando{0};     // when it started, on the world's clock
     };
 
     struct RispostaSimulata {
-        std::optional<RispostaHttp> risposta;  // none: no answer (no connection)
-        Durata ritardo{0};                     // beyond the request's time limit: no answer
+        std::optional<RispostaHttp> risposta{};  // none: no answer (no connection)
+        Durata ritardo{0};                       // beyond the request's time limit: no answer
     };
 
     struct TastoPostato {
@@ -103,7 +103,7 @@ class ComputerSimulato {
     };
 
     struct MovimentoPostato {
-        Punto verso;
+        Punto verso{};
         std::int64_t deltaX = 0;
         std::int64_t deltaY = 0;
         Durata quando{0};
@@ -117,54 +117,54 @@ class ComputerSimulato {
 
     struct Stato {
         // Displays, in the system's order.
-        std::vector<DisplaySimulato> display;
+        std::vector<DisplaySimulato> display{};
         // Where each display was when unplugged, by UUID: plugged again, it goes back there.
-        std::map<std::string, Punto> posizioniRicordate;
+        std::map<std::string, Punto> posizioniRicordate{};
         int porteDisplayPort = 3;  // the computer's DisplayPort-capable ports, numbered from 1
         bool rifiutaConfigurazioni = false;
-        std::vector<DurataConfigurazione> configurazioniCompletate;
+        std::vector<DurataConfigurazione> configurazioniCompletate{};
 
         // Running applications in launch order, and their stacking, frontmost first.
-        std::vector<AppSimulata> app;
-        std::vector<Pid> pila;
-        QuestaApp questaApp;
-        std::map<std::string, std::string> pacchetti;  // installed bundles: path -> identifier
-        std::vector<std::string> urlAperti;
+        std::vector<AppSimulata> app{};
+        std::vector<Pid> pila{};
+        QuestaApp questaApp{};
+        std::map<std::string, std::string> pacchetti{};  // installed bundles: path -> identifier
+        std::vector<std::string> urlAperti{};
 
         bool accessibilitaConcessa = true;
         bool concediSuRichiesta = false;  // the user grants the permission when asked
         int richiestePermesso = 0;
 
-        Punto puntatore;
-        std::vector<TastoPostato> tastiPostati;
-        std::vector<MovimentoPostato> movimentiPostati;
+        Punto puntatore{};
+        std::vector<TastoPostato> tastiPostati{};
+        std::vector<MovimentoPostato> movimentiPostati{};
 
-        std::set<std::pair<std::uint32_t, std::uint32_t>> tastiAltrui;  // (key, modifiers)
-        std::map<RiferimentoTasto, TastoRegistrato> tastiRegistrati;
+        std::set<std::pair<std::uint32_t, std::uint32_t>> tastiAltrui{};  // (key, modifiers)
+        std::map<RiferimentoTasto, TastoRegistrato> tastiRegistrati{};
         RiferimentoTasto prossimoRiferimento = 1;
 
-        std::optional<std::map<std::uint32_t, std::string>> layout;  // none: no layout
-        std::optional<nlohmann::ordered_json> abbreviazioni;
+        std::optional<std::map<std::uint32_t, std::string>> layout{};  // none: no layout
+        std::optional<nlohmann::ordered_json> abbreviazioni{};
 
-        std::map<std::string, std::optional<std::filesystem::path>> profili;  // by UUID
+        std::map<std::string, std::optional<std::filesystem::path>> profili{};  // by UUID
         bool rifiutaProfili = false;
         bool serviziLuminosita = true;
 
         bool avvioAlLogin = false;
-        std::optional<std::string> erroreAvvioAlLogin;
+        std::optional<std::string> erroreAvvioAlLogin{};
 
-        std::deque<std::optional<std::size_t>> risposteAvvisi;
-        std::optional<std::size_t> rispostaAvvisoPredefinita;  // none: dismissed
-        std::vector<Avviso> avvisi;
-        std::deque<std::optional<std::vector<std::string>>> risposteScelte;  // none: cancelled
-        std::vector<SceltaApplicazioni> scelte;
+        std::deque<std::optional<std::size_t>> risposteAvvisi{};
+        std::optional<std::size_t> rispostaAvvisoPredefinita{};  // none: dismissed
+        std::vector<Avviso> avvisi{};
+        std::deque<std::optional<std::vector<std::string>>> risposteScelte{};  // none: cancelled
+        std::vector<SceltaApplicazioni> scelte{};
         int suoniAvviso = 0;
 
-        std::map<std::string, ProgrammaSimulato> programmi;  // by absolute path
-        std::vector<ProcessoLanciato> processi;
+        std::map<std::string, ProgrammaSimulato> programmi{};  // by absolute path
+        std::vector<ProcessoLanciato> processi{};
 
-        std::map<std::string, RispostaSimulata> risposteHttp;  // by URL
-        std::vector<RichiestaHttp> richiesteHttp;
+        std::map<std::string, RispostaSimulata> risposteHttp{};  // by URL
+        std::vector<RichiestaHttp> richiesteHttp{};
     };
 
     struct Notifiche {
@@ -295,7 +295,7 @@ class ComputerSimulato {
     Notifiche notifiche_;
     std::shared_ptr<ServiziAVSimulati> serviziAV_;
     mutable std::mutex mutex_;
-    std::map<IdDisplay, std::string> vociAV_;  // the AV service entry of each display
+    std::map<IdDisplay, std::string> vociAV_{};  // the AV service entry of each display
     Stato stato_;
     std::uint64_t prossimaFinestra_ = 1;
     Pid prossimoPid_ = 500;
