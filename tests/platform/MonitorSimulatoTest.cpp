@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "BancoDdc.h"
 
@@ -574,6 +575,35 @@ nlohmann::json traffico(std::uint64_t seme) {
 TEST(MonitorSimulatoDeterminismo, TheSameSeedGivesTheSameLog) {
     EXPECT_EQ(traffico(42), traffico(42));
     EXPECT_NE(traffico(42), traffico(43));
+}
+
+// Hosts and hands at once: every transfer is logged whole, none is lost or torn.
+TEST_F(MonitorSimulatoTest, TakesTransfersAndHandsFromSeveralThreads) {
+    constexpr int host = 4, giri = 200;
+    std::vector<std::thread> fili;
+    for (int h = 0; h < host; ++h) {
+        fili.emplace_back([this] {
+            for (int i = 0; i < giri; ++i) {
+                monitor->scrivi(usbC, 0x37, 0x51, chiediVcp(0x10));
+                Byte risposta(11);
+                monitor->leggi(usbC, 0x37, 0x51, risposta);
+            }
+        });
+    }
+    fili.emplace_back([this] {
+        for (int i = 0; i < giri; ++i) {
+            monitor->impostaComputer(hdmi, i % 2 == 0);
+            monitor->premiTastoIngresso(i % 3 == 0 ? hdmi : usbC);
+            monitor->giraSupporto(1 + i % 4);
+            orologio.avanza(milliseconds(10));
+        }
+    });
+    for (std::thread& f : fili) f.join();
+    const RegistroBus registro = monitor->registro();
+    EXPECT_EQ(registro.trasferimenti().size(), std::size_t{host * giri * 2});
+    for (const auto& t : registro.trasferimenti()) {
+        EXPECT_EQ(t.byte.size(), t.scrittura ? 4u : 11u);
+    }
 }
 
 // ---- The bus log ----

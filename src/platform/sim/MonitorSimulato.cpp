@@ -195,6 +195,7 @@ bool MonitorSimulato::leggi(std::uint8_t ingressoCavo, std::uint8_t chip, std::u
 
     std::vector<std::uint8_t> inviati = messaggioNullo;
     std::string esito;
+    bool consegnata = false;
     if (!risposta_) {
         esito = "nessuna risposta";
     } else if (istante_ < risposta_->pronta) {
@@ -204,6 +205,7 @@ bool MonitorSimulato::leggi(std::uint8_t ingressoCavo, std::uint8_t chip, std::u
     } else {
         inviati = risposta_->byte;
         esito = risposta_->esito;
+        consegnata = true;
         if (capita(guasti_.codiceSbagliato)) {
             // Byte 4 is the echoed code of a VCP reply and the low offset byte of a
             // capability reply; the checksum follows the altered byte.
@@ -211,13 +213,13 @@ bool MonitorSimulato::leggi(std::uint8_t ingressoCavo, std::uint8_t chip, std::u
             chiudiRisposta(inviati);
             esito = "guasto: codice sbagliato";
         }
-        if (capita(guasti_.byteCorrotto)) {
-            inviati[caso_() % inviati.size()] ^= static_cast<std::uint8_t>(1 + caso_() % 255);
-            esito = "guasto: byte corrotto";
-        }
     }
     // Past its message the monitor clocks out zeros.
     inviati.resize(dati.size(), 0x00);
+    if (consegnata && !inviati.empty() && capita(guasti_.byteCorrotto)) {
+        inviati[caso_() % inviati.size()] ^= static_cast<std::uint8_t>(1 + caso_() % 255);
+        esito = "guasto: byte corrotto";
+    }
     std::copy(inviati.begin(), inviati.end(), dati.begin());
     registra(false, std::move(inviati), std::move(esito), oggetto);
     return true;
@@ -502,6 +504,11 @@ void MonitorSimulato::impostaAlimentazione(bool acceso) {
     acceso_ = acceso;
     if (acceso) {
         accesoDa_ = istante_;
+        // Waking up without a signal on its input, it looks for another live one.
+        if (!diviso_ && !computer_.contains(ingresso_)) {
+            programma(modello_.ritardi.ricadutaIngresso, Genere::ingresso,
+                      [this] { perdeSegnale(); });
+        }
         return;
     }
     usoPrecedente_ += istante_ - accesoDa_;

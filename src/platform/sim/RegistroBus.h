@@ -50,7 +50,7 @@ class RegistroBus {
     // The transfers as the report lists them:
     // [{"t_ms": 1234, "dir": "w", "hex": "82 01 10 AC", "esito": "ok"}, ...].
     nlohmann::json trasferimentiJson() const;
-    // {"0x10": {"scritture": 3, "letture": 3, "fallimenti": 0}, ...}.
+    // {"0x10": {"scritture": 3, "letture": 3, "fallimenti": 0}, ...}; "?" for no subject.
     nlohmann::json riassuntoJson() const;
 
     static std::string esadecimale(const std::vector<std::uint8_t>& byte);
