@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Piattaforma.h"
+
+namespace velarco {
+
+// A machine with nothing attached, for running without the simulator where no backend of the
+// real machine exists yet: no displays and no AV services (so no monitor is found), no other
+// applications, no hot keys, no colour management; programs and network requests fail
+// cleanly. The folders are the user's real ones.
+std::unique_ptr<Piattaforma> creaPiattaformaNulla();
+
+}  // namespace velarco
