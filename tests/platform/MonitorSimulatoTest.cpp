@@ -441,6 +441,17 @@ TEST_F(MonitorSimulatoTest, WhenOffNothingAnswersAndPendingEffectsAreLost) {
     EXPECT_EQ(cur(0x10), 50);
 }
 
+TEST_F(MonitorSimulatoTest, PoweringUpWithoutSignalLooksForALiveInput) {
+    monitor->impostaAlimentazione(false);
+    monitor->impostaComputer(usbC, false);  // the Mac went to sleep meanwhile
+    monitor->impostaComputer(hdmi, true);
+    monitor->impostaAlimentazione(true);
+    orologio.avanza(milliseconds(1400));
+    EXPECT_EQ(monitor->ingresso(), usbC);
+    orologio.avanza(milliseconds(200));
+    EXPECT_EQ(monitor->ingresso(), hdmi);
+}
+
 TEST_F(MonitorSimulatoTest, CountsUsageHoursWhileOn) {
     EXPECT_EQ(cur(0xC0), 1234);
     orologio.avanza(std::chrono::hours(2));
