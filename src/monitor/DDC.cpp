@@ -247,7 +247,11 @@ std::optional<std::string> capabilities() {
             }
             // A length the reply cannot hold is asked again at once.
         }
-        if (!letto && !completa) return std::nullopt;
+        if (!letto && !completa) {
+            // As with any read that runs out of tries: the monitor may be another one now.
+            dimentica();
+            return std::nullopt;
+        }
     }
 
     std::erase(raccolti, std::uint8_t{0});

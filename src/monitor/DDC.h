@@ -35,7 +35,8 @@ std::optional<ValoreVCP> get(std::uint8_t code, int tries = 4);
 bool set(std::uint8_t code, int value, bool verify = true,
          const std::function<bool()>& superato = {});
 
-// The monitor's capability string; none when unreadable or without "vcp(".
+// The monitor's capability string; none when unreadable or without "vcp(". A chunk that
+// runs out of tries also forgets the cached channel.
 std::optional<std::string> capabilities();
 
 // The orientation sensor (VCP 0xAA): 1 = 0°, 2 = 90°, 3 = 180°, 4 = 270°; none otherwise.

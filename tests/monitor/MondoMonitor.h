@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,7 +28,10 @@ class MondoMonitor {
   public:
     static constexpr std::uint8_t usbC = 0x1A;
 
-    explicit MondoMonitor(ModelloMonitor modello = ModelloMonitor::pa27jcv()) {
+    // `schermo` describes the monitor's display; by default the ASUS display of the model.
+    explicit MondoMonitor(ModelloMonitor modello = ModelloMonitor::pa27jcv(),
+                          std::optional<ComputerSimulato::DisplaySimulato> schermo = std::nullopt)
+        : display_(std::move(schermo)) {
         std::string modelloCartella =
             (std::filesystem::temp_directory_path() / "velarco-monitor-XXXXXX").string();
         cartella_ = ::mkdtemp(modelloCartella.data());
@@ -42,7 +46,7 @@ class MondoMonitor {
                                          std::move(code), std::move(impostazioni));
         monitor = std::make_shared<MonitorSimulato>(*orologio_, std::move(modello));
         monitor->impostaComputer(usbC, true);
-        display = computer_->collegaMonitor(monitor, usbC);
+        display = computer_->collegaMonitor(monitor, usbC, display_);
         Mondo::installa(mondo_.get());
     }
     ~MondoMonitor() {
@@ -65,7 +69,7 @@ class MondoMonitor {
     // Unplugs the monitor's cable and plugs it in again: a new AV service entry.
     void ricollega() {
         computer_->scollegaDisplay(display);
-        display = computer_->collegaMonitor(monitor, usbC);
+        display = computer_->collegaMonitor(monitor, usbC, display_);
     }
 
     // A Set VCP frame the host wrote, as the bus log saw it.
@@ -93,12 +97,20 @@ class MondoMonitor {
         }
         return n;
     }
+    // A file under the simulated home folder, written whole.
+    void scriviInHome(const std::filesystem::path& relativo, const std::string& contenuto) {
+        const std::filesystem::path percorso = computer_->home() / relativo;
+        std::filesystem::create_directories(percorso.parent_path());
+        std::ofstream(percorso, std::ios::binary) << contenuto;
+    }
+
     std::size_t trasferimenti() const { return monitor->registro().trasferimenti().size(); }
 
     std::shared_ptr<MonitorSimulato> monitor;
     IdDisplay display = 0;
 
   private:
+    std::optional<ComputerSimulato::DisplaySimulato> display_;
     std::filesystem::path cartella_;
     OrologioVirtuale* orologio_ = nullptr;
     CodeDiProva* code_ = nullptr;

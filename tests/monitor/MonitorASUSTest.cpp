@@ -1,0 +1,307 @@
+#include "monitor/MonitorASUS.h"
+
+#include <gtest/gtest.h>
+
+#include "MondoMonitor.h"
+#include "monitor/Sistema.h"
+
+namespace velarco {
+namespace {
+
+const std::string chiavePA27JCV = "capacita.PA27JCV";
+
+template <class T>
+std::vector<std::string> nomi(const std::vector<T>& elenco) {
+    std::vector<std::string> righe;
+    for (const T& voce : elenco) righe.push_back(voce.nome);
+    return righe;
+}
+
+// Offset-0 capability requests: one per capability read started.
+int letture(const MondoMonitor& w) {
+    int n = 0;
+    const RegistroBus registro = w.monitor->registro();
+    for (const auto& t : registro.trasferimenti()) {
+        n += t.scrittura && t.byte.size() == 5 && t.byte[1] == 0xF3 && t.byte[2] == 0 &&
+             t.byte[3] == 0;
+    }
+    return n;
+}
+
+const char* const fileDisplayWidget =
+    "Library/ASUS/DisplayWidgetCenter/UserConfig/CapabilityData.json";
+
+TEST(MonitorASUS, IdentifiesTheMonitorAndReadsItsCapabilitiesOnceInTheBackground) {
+    MondoMonitor w;
+    MonitorASUS& m = MonitorASUS::shared();
+    EXPECT_EQ(m.displayID(), std::nullopt);
+    EXPECT_EQ(m.modello(), "ASUS");
+
+    m.aggiorna();
+    EXPECT_EQ(m.displayID(), w.display);
+    EXPECT_EQ(m.modello(), "PA27JCV");
+    EXPECT_EQ(m.serie(), MonitorASUS::Serie::proArt);
+    EXPECT_EQ(m.nomeCompleto(), "ASUS ProArt PA27JCV");
+    EXPECT_FALSE(m.capacitaLette());
+    EXPECT_EQ(w.richiesteCapacita(), 0);  // off the calling thread
+    m.aggiorna();                         // a second request while one is queued adds none
+    EXPECT_EQ(w.code().sfondo().inAttesa(), 1u);
+
+    w.code().sfondo().pompa();
+    EXPECT_TRUE(m.capacitaLette());
+    EXPECT_EQ(letture(w), 1);
+    EXPECT_EQ(w.impostazioni().testo(chiavePA27JCV), w.monitor->modello().capacita);
+    EXPECT_EQ(m.vcp(), MonitorASUS::analizza(w.monitor->modello().capacita));
+    EXPECT_TRUE(m.haModiProArt() && m.haPBP() && m.haRGB() && m.haOffset() &&
+                m.haSensoreRotazione() && m.haRipristino());
+    EXPECT_FALSE(m.supporta(0x8D));
+    EXPECT_EQ(m.modiProArt().size(), ModoProArt::scelte().size());
+
+    m.aggiorna();  // same model, capabilities known: nothing more
+    EXPECT_EQ(w.code().sfondo().inAttesa(), 0u);
+}
+
+TEST(MonitorASUS, UnknownCapabilitiesMeanEverythingIsThere) {
+    MondoMonitor w;
+    MonitorASUS& m = MonitorASUS::shared();
+    m.aggiorna();
+    EXPECT_FALSE(m.capacitaLette());
+    EXPECT_TRUE(m.supporta(0x8D));
+    EXPECT_TRUE(m.haPBP() && m.haRGB() && m.haOffset() && m.haSensoreRotazione() &&
+                m.haRipristino() && m.haModiProArt());
+    EXPECT_EQ(m.modiProArt(), ModoProArt::scelte());
+    EXPECT_EQ(m.temperature(), MonitorASUS::tutteLeTemperature());
+    EXPECT_EQ(m.ingressi(), MonitorASUS::tuttiGliIngressi());
+    EXPECT_EQ(m.filtra(Sistema::lingue(), 0xCC), Sistema::lingue());
+}
+
+TEST(MonitorASUS, NamesTheDisplayFromItsScreenOrTheRegistry) {
+    struct Caso {
+        std::string schermo;
+        std::optional<std::string> registro;
+        std::string modello;
+    };
+    const std::vector<Caso> casi{
+        {"ASUS PA27JCV", "ASUS PA27JCV", "PA27JCV"},
+        {"asus PA27JCV", std::nullopt, "asus PA27JCV"},  // the prefix is case-sensitive
+        {"  ASUS XG27AQ \t", std::nullopt, "XG27AQ"},
+        {"ASUS ASUS VG27AQ", std::nullopt, "VG27AQ"},
+        {"", "ASUS PA32UCG", "PA32UCG"},
+        {"", "", "ASUS 4660"},
+        {"", std::nullopt, "ASUS 4660"},
+        {"ASUS ", std::nullopt, "ASUS 4660"},
+    };
+    for (const Caso& caso : casi) {
+        ComputerSimulato::DisplaySimulato display = ComputerSimulato::asus("PA27JCV");
+        display.info.modello = 4660;
+        display.nome = caso.schermo;
+        display.nomeRegistro = caso.registro;
+        MondoMonitor w(ModelloMonitor::pa27jcv(), display);
+        MonitorASUS::shared().aggiorna();
+        EXPECT_EQ(MonitorASUS::shared().modello(), caso.modello) << caso.schermo;
+    }
+}
+
+TEST(MonitorASUS, ARegistryNameCountsOnlyForAnAsusEntryOfThatModel) {
+    ComputerSimulato::DisplaySimulato display = ComputerSimulato::asus("PA27JCV");
+    display.nome = "";
+    display.nomeRegistro = std::nullopt;
+    MondoMonitor w(ModelloMonitor::pa27jcv(), display);
+    ComputerSimulato::DisplaySimulato studio = ComputerSimulato::studioDisplay();
+    studio.info.modello = display.info.modello;  // same product code, another vendor
+    w.computer().collegaDisplay(studio);
+    MonitorASUS::shared().aggiorna();
+    EXPECT_EQ(MonitorASUS::shared().modello(), "ASUS " + std::to_string(display.info.modello));
+}
+
+TEST(MonitorASUS, SeriesComeFromTheModelName) {
+    struct Caso {
+        std::string modello;
+        MonitorASUS::Serie serie;
+        std::string nomeCompleto;
+    };
+    const std::vector<Caso> casi{
+        {"PA27JCV", MonitorASUS::Serie::proArt, "ASUS ProArt PA27JCV"},
+        {"pa248QV", MonitorASUS::Serie::proArt, "ASUS ProArt pa248QV"},
+        {"PG32UCDM", MonitorASUS::Serie::rog, "ASUS ROG PG32UCDM"},
+        {"XG27AQ", MonitorASUS::Serie::rog, "ASUS ROG XG27AQ"},
+        {"VG27AQ", MonitorASUS::Serie::tuf, "ASUS TUF VG27AQ"},
+        {"BE24EQK", MonitorASUS::Serie::standard, "ASUS BE24EQK"},
+    };
+    for (const Caso& caso : casi) {
+        EXPECT_EQ(MonitorASUS::serieDi(caso.modello), caso.serie) << caso.modello;
+        ComputerSimulato::DisplaySimulato display = ComputerSimulato::asus(caso.modello);
+        MondoMonitor w(ModelloMonitor::pa27jcv(), display);
+        MonitorASUS::shared().aggiorna();
+        EXPECT_EQ(MonitorASUS::shared().nomeCompleto(), caso.nomeCompleto);
+    }
+    EXPECT_EQ(MonitorASUS::serieDi(""), MonitorASUS::Serie::standard);
+    MondoMonitor senza;
+    senza.computer().scollegaDisplay(senza.display);
+    MonitorASUS::shared().aggiorna();
+    EXPECT_EQ(MonitorASUS::shared().nomeCompleto(), "ASUS ASUS");
+    EXPECT_EQ(MonitorASUS::shared().displayID(), std::nullopt);
+    EXPECT_EQ(senza.code().sfondo().inAttesa(), 0u);  // nothing to read without a monitor
+}
+
+TEST(MonitorASUS, OnlyTheFirstAsusDisplayIsManaged) {
+    MondoMonitor w;
+    ComputerSimulato::DisplaySimulato secondo = ComputerSimulato::asus("PA32UCG");
+    secondo.info.id = 9;
+    secondo.info.uuid = "0A1B2C3D-0000-4000-8000-000000000009";
+    w.computer().collegaDisplay(secondo);
+    ComputerSimulato::DisplaySimulato integrato = ComputerSimulato::asus("PA16");
+    integrato.info.id = 11;
+    integrato.info.integrato = true;
+    integrato.info.uuid = "0A1B2C3D-0000-4000-8000-000000000011";
+    w.computer().modifica([&](ComputerSimulato::Stato& s) {
+        s.display.insert(s.display.begin(), integrato);  // first, but built in
+    });
+    MonitorASUS::shared().aggiorna();
+    EXPECT_EQ(MonitorASUS::shared().displayID(), w.display);
+    EXPECT_EQ(MonitorASUS::shared().modello(), "PA27JCV");
+}
+
+TEST(MonitorASUS, CapabilitiesComeFromTheDefaultsFirst) {
+    MondoMonitor w;
+    w.impostazioni().imposta(chiavePA27JCV, std::string("vcp(10 12 E3(01 05))"));
+    MonitorASUS& m = MonitorASUS::shared();
+    m.aggiorna();
+    EXPECT_TRUE(m.capacitaLette());
+    EXPECT_EQ(m.vcp(), (MappaVCP{{0x10, {}}, {0x12, {}}, {0xE3, {1, 5}}}));
+    EXPECT_EQ(w.code().sfondo().inAttesa(), 0u);
+    EXPECT_EQ(w.trasferimenti(), 0u);
+    EXPECT_EQ(nomi(m.modiProArt()), (std::vector<std::string>{"Native", "sRGB"}));
+    EXPECT_FALSE(m.haPBP());
+}
+
+TEST(MonitorASUS, ThenFromDisplayWidgetCenterWhoseStringIsKept) {
+    MondoMonitor w;
+    w.impostazioni().imposta(chiavePA27JCV, std::string("no capabilities here"));
+    w.scriviInHome(fileDisplayWidget, R"j([
+        {"ModelName": "PA32UCG", "CapabilityString": "vcp(10)"},
+        {"ModelName": "PA27JCV", "CapabilityString": "(vcp(10 14(05 06) 60(11 1A)))",
+         "FWVersion": "MCM104", "SeriesNumber": "S1"}])j");
+    MonitorASUS& m = MonitorASUS::shared();
+    m.aggiorna();
+    EXPECT_TRUE(m.capacitaLette());
+    EXPECT_EQ(w.impostazioni().testo(chiavePA27JCV), "(vcp(10 14(05 06) 60(11 1A)))");
+    EXPECT_EQ(w.trasferimenti(), 0u);
+    EXPECT_EQ(nomi(m.temperature()), (std::vector<std::string>{"6500K", "7500K"}));
+    EXPECT_EQ(nomi(m.ingressi()), (std::vector<std::string>{"USB-C", "HDMI"}));
+    EXPECT_EQ(m.gamma(), MonitorASUS::tuttiIGamma());
+}
+
+TEST(MonitorASUS, ThenFromTheMonitorWithThreeTriesTwoSecondsApart) {
+    ModelloMonitor muto = ModelloMonitor::pa27jcv();
+    muto.capacita = "(prot(monitor)model(PA27JCV))";  // nothing usable in it
+    MondoMonitor w(muto);
+    w.scriviInHome(fileDisplayWidget, R"([{"ModelName": "PA27JCV", "CapabilityString": ""}])");
+    MonitorASUS& m = MonitorASUS::shared();
+    m.aggiorna();
+    w.code().sfondo().pompa();
+    EXPECT_EQ(letture(w), 3);
+    std::vector<Durata> inizi;
+    const RegistroBus registro = w.monitor->registro();
+    for (const auto& t : registro.trasferimenti()) {
+        if (t.scrittura && t.byte.size() == 5 && t.byte[1] == 0xF3 && t.byte[3] == 0) {
+            inizi.push_back(t.quando);
+        }
+    }
+    ASSERT_EQ(inizi.size(), 3u);
+    EXPECT_GE(inizi[1] - inizi[0], 2s);
+    EXPECT_GE(inizi[2] - inizi[1], 2s);
+    EXPECT_FALSE(m.capacitaLette());
+    EXPECT_EQ(w.impostazioni().testo(chiavePA27JCV), std::nullopt);
+
+    m.aggiorna();  // tried again on the next identification
+    EXPECT_EQ(w.code().sfondo().inAttesa(), 1u);
+}
+
+TEST(MonitorASUS, AnotherModelDropsThePreviousCapabilitiesAtOnce) {
+    MondoMonitor w;
+    MonitorASUS& m = MonitorASUS::shared();
+    m.aggiorna();
+    w.code().sfondo().pompa();
+    ASSERT_TRUE(m.capacitaLette());
+
+    w.computer().scollegaDisplay(w.display);
+    auto tuf = std::make_shared<MonitorSimulato>(w.orologio(), ModelloMonitor::vg27aq());
+    tuf->impostaComputer(0x0F, true);
+    w.computer().collegaMonitor(tuf, 0x0F);
+    m.aggiorna();
+    EXPECT_EQ(m.modello(), "VG27AQ");
+    EXPECT_FALSE(m.capacitaLette());
+    EXPECT_TRUE(m.vcp().empty());
+    // The first try still goes to the old, dead channel; running out of tries forgets it, and
+    // the next try, 2 s later, finds the new monitor.
+    w.code().sfondo().pompa();
+    EXPECT_TRUE(m.capacitaLette());
+    EXPECT_FALSE(m.haModiProArt());
+    EXPECT_TRUE(m.modiProArt().empty());
+    EXPECT_FALSE(m.haPBP());
+    EXPECT_EQ(nomi(m.temperature()), (std::vector<std::string>{"6500K", "7500K", "9300K"}));
+    EXPECT_EQ(nomi(m.ingressi()), (std::vector<std::string>{"HDMI", "HDMI 2", "DisplayPort"}));
+    EXPECT_TRUE(w.impostazioni().testo("capacita.VG27AQ"));
+}
+
+TEST(MonitorASUS, AReadFinishingAfterAModelChangeIsDropped) {
+    MondoMonitor w;
+    MonitorASUS& m = MonitorASUS::shared();
+    m.aggiorna();
+    // The monitor is swapped while the read is queued.
+    w.computer().scollegaDisplay(w.display);
+    auto tuf = std::make_shared<MonitorSimulato>(w.orologio(), ModelloMonitor::vg27aq());
+    tuf->impostaComputer(0x0F, true);
+    w.computer().collegaMonitor(tuf, 0x0F);
+    m.aggiorna();  // the read in flight blocks a second one
+    EXPECT_EQ(w.code().sfondo().inAttesa(), 1u);
+    w.code().sfondo().pompa();
+    EXPECT_EQ(w.impostazioni().testo(chiavePA27JCV), std::nullopt);
+    EXPECT_EQ(w.impostazioni().testo("capacita.VG27AQ"), tuf->modello().capacita);
+    EXPECT_EQ(m.vcp(), MonitorASUS::analizza(tuf->modello().capacita));
+}
+
+TEST(MonitorASUS, ABrokenFirmwareStringStillGivesItsCodes) {
+    MondoMonitor w(ModelloMonitor::va27ehe(), ComputerSimulato::asus("VA27EHE"));
+    MonitorASUS& m = MonitorASUS::shared();
+    m.aggiorna();
+    w.code().sfondo().pompa();
+    ASSERT_TRUE(m.capacitaLette());
+    EXPECT_TRUE(m.supporta(0x10));
+    EXPECT_EQ(m.valori(0x14), (std::vector<int>{5, 6, 8, 0x60, 1, 0x11}));
+    // "mccs_ver" declares 0xCC again, with no values: the languages stay unfiltered.
+    EXPECT_EQ(m.valori(0xCC), std::nullopt);
+    EXPECT_EQ(m.filtra(Sistema::lingue(), 0xCC), Sistema::lingue());
+}
+
+TEST(MonitorASUS, FiltraKeepsDeclaredValuesAfterTheTransform) {
+    MondoMonitor w;
+    w.impostazioni().imposta(chiavePA27JCV, std::string("vcp(CC(02 05) 72(78 8C))"));
+    MonitorASUS& m = MonitorASUS::shared();
+    m.aggiorna();
+    EXPECT_EQ(nomi(m.filtra(Sistema::lingue(), 0xCC)),
+              (std::vector<std::string>{"Italiano", "English"}));
+    EXPECT_EQ(nomi(m.filtra(MonitorASUS::tuttiIGamma(), 0x72, [](int v) { return v >> 8; })),
+              (std::vector<std::string>{"2.2", "2.4"}));
+    EXPECT_EQ(m.filtra(MonitorASUS::tuttiIGamma(), 0x10), MonitorASUS::tuttiIGamma());
+    EXPECT_EQ(m.gamma(), MonitorASUS::tuttiIGamma());
+}
+
+TEST(MonitorASUS, DescribesItselfForCheckpoints) {
+    MondoMonitor w;
+    w.impostazioni().imposta(chiavePA27JCV, std::string("vcp(10 E3(01 05) F4 F7)"));
+    MonitorASUS::shared().aggiorna();
+    const nlohmann::json d = MonitorASUS::shared().descrivi();
+    EXPECT_EQ(d["modello"], "PA27JCV");
+    EXPECT_EQ(d["serie"], "ProArt");
+    EXPECT_EQ(d["capacitaLette"], true);
+    EXPECT_EQ(d["vcp"]["0xE3"], (std::vector<int>{1, 5}));
+    EXPECT_EQ(d["haPBP"], true);
+    EXPECT_EQ(d["haRGB"], false);
+    EXPECT_EQ(d["modiProArt"], (std::vector<std::string>{"Native", "sRGB"}));
+    EXPECT_EQ(d["lingue"].size(), Sistema::lingue().size());
+}
+
+}  // namespace
+}  // namespace velarco
