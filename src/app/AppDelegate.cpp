@@ -1,0 +1,184 @@
+#include "app/AppDelegate.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "app/FinestreApp.h"
+#include "app/Prefs.h"
+#include "app/RichiesteUrl.h"
+#include "app/RigaDiComando.h"
+#include "app/Riposo.h"
+#include "base/Mondo.h"
+#include "macpc/Schermo.h"
+#include "monitor/DDC.h"
+#include "monitor/Immagine.h"
+#include "monitor/Monitor.h"
+#include "monitor/MonitorASUS.h"
+#include "platform/Piattaforma.h"
+
+namespace velarco {
+
+namespace {
+
+// Pauses of a round that leaves the monitor alone.
+constexpr Durata pausaDisplayWidget = 1s;
+constexpr Durata pausaCambio = 1s;
+constexpr Durata pausaRiposo = 250ms;
+
+constexpr Durata ritardoApriScorciatoie = 2s;
+constexpr Durata ritardoApriMenu = 7s;
+
+constexpr const char* impostazioniSchermo =
+    "x-apple.systempreferences:com.apple.Displays-Settings.extension";
+
+bool opzione(const std::vector<std::string>& argomenti, const std::string& nome) {
+    return std::ranges::find(argomenti, nome) != argomenti.end();
+}
+
+// A sensor reading counts only in 1...4 (0°, 90°, 180°, 270°).
+std::optional<int> valida(std::optional<int> lettura) {
+    if (lettura && *lettura >= 1 && *lettura <= 4) return lettura;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void AppDelegate::filoDedicato(std::function<void()> corpo) {
+    std::thread(std::move(corpo)).detach();
+}
+
+AppDelegate::AppDelegate(Mondo& mondo) : mondo_(mondo) {}
+
+AppDelegate& AppDelegate::shared() {
+    return Mondo::corrente().sottosistema<AppDelegate>();
+}
+
+void AppDelegate::impostaAllineamento(Allineamento allineamento) {
+    allineamento_ = std::move(allineamento);
+}
+
+void AppDelegate::applicationDidFinishLaunching(FinestreApp& finestre,
+                                                const std::vector<std::string>& argomenti,
+                                                const AvviaFilo& avviaFilo) {
+    finestre_ = &finestre;
+    Piattaforma& piattaforma = mondo_.piattaforma();
+    Impostazioni& impostazioni = mondo_.impostazioni();
+    // URLs of this application's scheme reach it as the delegate from now on.
+    url_ = piattaforma.areaDiLavoro->suUrlRicevuto(
+        [this](const std::string& url) { applicationOpen({url}); });
+
+    // The first launch opens the application at login from then on.
+    if (!impostazioni.booleano("didSetupLoginVL").value_or(false)) {
+        impostazioni.imposta("didSetupLoginVL", true);
+        Prefs::shared().setLaunchAtLogin(true);
+    }
+    finestre.attaccaMenu();
+    updateIcon();
+    MonitorASUS::shared().aggiorna();
+    schermiCambiati_ = piattaforma.areaDiLavoro->suSchermiCambiati([this] {
+        MonitorASUS::shared().aggiorna();
+        if (allineamento_.richiedi) allineamento_.richiedi();
+    });
+    Riposo::avvia(allineamento_.richiedi);
+    avviaFilo([this] { polling(); });
+
+    if (opzione(argomenti, "--apri-scorciatoie")) {
+        impostazioni.imposta("schedaPreferenze", std::string("scorciatoie"));
+        mondo_.code().principale().dopo(ritardoApriScorciatoie, [this] { showPrefs(); });
+    }
+    if (opzione(argomenti, "--apri-menu")) {
+        mondo_.code().principale().dopo(ritardoApriMenu, [this] {
+            if (finestre_) finestre_->apriMenu();
+        });
+    }
+    // URLs on the command line (the desktop launching the handler) are requests like any other.
+    if (const std::optional<RigaDiComando> riga = RigaDiComando::analizza(argomenti)) {
+        if (!riga->url.empty()) applicationOpen(riga->url);
+    }
+}
+
+bool AppDelegate::applicationShouldHandleReopen() {
+    showPannello();
+    return false;
+}
+
+void AppDelegate::applicationOpen(const std::vector<std::string>& urls) {
+    mondo_.sottosistema<RichiesteUrl>().apri(urls);
+}
+
+void AppDelegate::showPrefs() {
+    if (finestre_) finestre_->showPrefs();
+}
+
+void AppDelegate::showPannello() {
+    if (finestre_) finestre_->showPannello();
+}
+
+void AppDelegate::openDisplaySettings() {
+    mondo_.piattaforma().areaDiLavoro->apri(impostazioniSchermo);
+}
+
+void AppDelegate::updateIcon() {
+    if (finestre_) finestre_->updateIcon();
+}
+
+void AppDelegate::ruotaManuale(int gradi) {
+    Prefs::shared().setEnabled(false);
+    updateIcon();
+    mondo_.code().sfondo().esegui([gradi] { Monitor::rotate(gradi); });
+}
+
+void AppDelegate::polling() {
+    // Every control once before the round-robin: the menu and the panel have values at once.
+    Immagine::shared().aggiornaTutti();
+    loop();
+}
+
+void AppDelegate::loop() {
+    for (;;) mondo_.orologio().attendi(giro());
+}
+
+Durata AppDelegate::giro() {
+    // DisplayWidget Center shares the I2C channel: not one frame while it runs.
+    if (Monitor::displayWidgetRunning()) {
+        decisione_.azzera();
+        return pausaDisplayWidget;
+    }
+    if (Schermo::busy()) {
+        decisione_.azzera();
+        return pausaCambio;
+    }
+    if (Riposo::attivo()) {
+        decisione_.azzera();
+        return pausaRiposo;
+    }
+    if (allineamento_.allineaSeRichiesto) allineamento_.allineaSeRichiesto();
+
+    const std::optional<int> lettura = valida(DDC::monitorOrientation());
+    const bool collegato = MonitorASUS::shared().displayID().has_value();
+    {
+        std::lock_guard tenuto(state_);
+        if (lettura) lastSensor_ = lettura;
+        connected_ = collegato;
+    }
+    if (collegato) Immagine::shared().aggiornaUno(false);
+
+    Prefs& prefs = Prefs::shared();
+    if (const std::optional<int> target = decisione_.decidi(lettura, prefs.enabled())) {
+        const std::optional<int> attuale = Monitor::currentRotation();
+        if (attuale && *attuale != *target) Monitor::rotate(*target);
+    }
+    return prefs.attesa();
+}
+
+std::optional<int> AppDelegate::lastSensor() const {
+    std::lock_guard tenuto(state_);
+    return lastSensor_;
+}
+
+bool AppDelegate::connected() const {
+    std::lock_guard tenuto(state_);
+    return connected_;
+}
+
+}  // namespace velarco

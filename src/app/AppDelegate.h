@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/DecisioneRotazione.h"
+#include "base/Orologio.h"
+#include "platform/Iscrizione.h"
+
+namespace velarco {
+
+class FinestreApp;
+class Mondo;
+
+// The application's spine: what starts at launch, the polling thread that reads the monitor
+// for the whole life of the process, the requests the desktop sends (reopen, URLs) and the
+// windows opened on request, which the user-interface shell draws. One per world.
+class AppDelegate {
+  public:
+    // Starts `corpo` on a thread of its own; it never returns.
+    using AvviaFilo = std::function<void(std::function<void()> corpo)>;
+    // A dedicated thread, detached: it ends with the process.
+    static void filoDedicato(std::function<void()> corpo);
+
+    // How the connection logic is asked to realign its record (it only raises its flag), and
+    // how a pending realignment runs on the polling thread. Either may be empty.
+    struct Allineamento {
+        std::function<void()> richiedi{};
+        std::function<void()> allineaSeRichiesto{};
+    };
+
+    explicit AppDelegate(Mondo& mondo);
+    static AppDelegate& shared();
+
+    // Set before start-up by the connection logic.
+    void impostaAllineamento(Allineamento allineamento);
+
+    // The start-up sequence, on the main queue. `argomenti` are the command line's arguments
+    // after the program name; the polling thread is started with `avviaFilo`.
+    void applicationDidFinishLaunching(FinestreApp& finestre,
+                                       const std::vector<std::string>& argomenti,
+                                       const AvviaFilo& avviaFilo = filoDedicato);
+    // The user launched the application again: the control panel comes to the front. Always
+    // false (nothing else is to be opened).
+    bool applicationShouldHandleReopen();
+    // URLs handed to the application, in order; only the "velarco" scheme is acted on.
+    void applicationOpen(const std::vector<std::string>& urls);
+
+    void showPrefs();
+    void showPannello();
+    void openDisplaySettings();
+    void updateIcon();
+
+    // A rotation the user chose (menu, panel, shortcut): automatic rotation goes off, so the
+    // sensor does not turn the picture back, and the rotation runs in the background.
+    void ruotaManuale(int gradi);
+
+    // The rest of the polling thread's life, after its first pass over every control.
+    [[noreturn]] void loop();
+    // One polling round; gives how long to wait before the next.
+    Durata giro();
+
+    // What the polling thread last saw, for the menu. Any thread.
+    std::optional<int> lastSensor() const;  // the last valid sensor reading (1...4)
+    bool connected() const;                 // the ASUS monitor's display is known
+
+  private:
+    void polling();
+
+    Mondo& mondo_;
+    FinestreApp* finestre_ = nullptr;  // the shell, from start-up on; main queue only
+    Allineamento allineamento_;
+
+    mutable std::mutex state_;
+    std::optional<int> lastSensor_;  // guarded by `state_`
+    bool connected_ = false;         // guarded by `state_`
+
+    DecisioneRotazione decisione_;  // polling thread only
+    Iscrizione schermiCambiati_;
+    Iscrizione url_;
+};
+
+}  // namespace velarco

@@ -1,0 +1,352 @@
+#include "app/AppDelegate.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "../MondoSimulato.h"
+#include "app/FinestreApp.h"
+#include "app/Prefs.h"
+#include "app/RichiesteUrl.h"
+#include "macpc/Schermo.h"
+#include "monitor/Monitor.h"
+#include "monitor/MonitorASUS.h"
+
+namespace velarco {
+namespace {
+
+using Stato = ComputerSimulato::Stato;
+
+// The shell, as the core sees it: every request written down in order.
+struct FinestreRegistrate final : FinestreApp {
+    void attaccaMenu() override { chiamate.push_back("attaccaMenu"); }
+    void updateIcon() override { chiamate.push_back("updateIcon"); }
+    void apriMenu() override { chiamate.push_back("apriMenu"); }
+    void showPrefs() override { chiamate.push_back("showPrefs"); }
+    void showPannello() override { chiamate.push_back("showPannello"); }
+    std::vector<std::string> chiamate;
+};
+
+// A laptop with the ProArt monitor plugged in and identified, the polling thread not started:
+// the tests run its rounds one by one.
+class AppDelegateTest : public ::testing::Test {
+  protected:
+    AppDelegateTest() {
+        asus = mondo.collegaMonitor();
+        MonitorASUS::shared().aggiorna();
+        mondo.pompa();
+    }
+
+    // Starts up as the app does, keeping the polling thread's body instead of running it.
+    void avvia(const std::vector<std::string>& argomenti = {}) {
+        AppDelegate::shared().applicationDidFinishLaunching(
+            finestre, argomenti, [this](std::function<void()>) { ++filiAvviati; });
+    }
+
+    // One polling round, then the wait it asks for, as the thread does.
+    Durata giro() {
+        const Durata attesa = AppDelegate::shared().giro();
+        mondo.orologio().attendi(attesa);
+        mondo.pompa();
+        return attesa;
+    }
+    // Turns the stand so that the sensor reads `valore`, then runs one round.
+    void giroCon(int valore) {
+        mondo.monitor->giraSupporto(valore);
+        giro();
+    }
+    std::string uuid() const {
+        return mondo.computer->leggi([&](const Stato& s) {
+            for (const auto& d : s.display) {
+                if (d.info.id == asus) return d.info.uuid.value_or("");
+            }
+            return std::string();
+        });
+    }
+    std::vector<std::vector<std::string>> rotazioniA(int gradi) const {
+        return std::vector<std::vector<std::string>>{
+            {"id:" + uuid() + " degree:" + std::to_string(gradi)}};
+    }
+    std::size_t frame() const { return mondo.monitor->registro().trasferimenti().size(); }
+
+    MondoSimulato mondo;
+    IdDisplay asus = 0;
+    FinestreRegistrate finestre;
+    int filiAvviati = 0;
+};
+
+TEST_F(AppDelegateTest, ANewOrientationIsFollowedOnlyWhenReadInTwoRoundsInARow) {
+    ASSERT_EQ(Monitor::currentRotation(), 0);
+    giroCon(1);
+    giroCon(2);
+    EXPECT_TRUE(mondo.rotazioni().empty()) << "the second round only sees 2 once";
+    giroCon(2);
+    EXPECT_EQ(mondo.rotazioni(), rotazioniA(90));
+    EXPECT_EQ(Monitor::currentRotation(), 90);
+    giroCon(2);
+    EXPECT_EQ(mondo.rotazioni().size(), 1u) << "nothing to do once the picture matches";
+    EXPECT_EQ(AppDelegate::shared().lastSensor(), 2);
+    EXPECT_TRUE(AppDelegate::shared().connected());
+}
+
+TEST_F(AppDelegateTest, AlternatingReadingsNeverRotate) {
+    for (const int valore : {2, 3, 2, 3}) giroCon(valore);
+    EXPECT_TRUE(mondo.rotazioni().empty());
+}
+
+TEST_F(AppDelegateTest, ABadReadingBetweenTwoEqualOnesStartsTheCountAgain) {
+    for (const int guasto : {0, 5}) {
+        giroCon(2);
+        giroCon(guasto);
+        EXPECT_EQ(AppDelegate::shared().lastSensor(), 2) << "an invalid reading keeps the last";
+        giroCon(2);
+        EXPECT_TRUE(mondo.rotazioni().empty()) << guasto;
+        giroCon(1);  // back to the picture's own orientation
+    }
+    giroCon(2);
+    giroCon(2);
+    EXPECT_EQ(mondo.rotazioni(), rotazioniA(90));
+}
+
+TEST_F(AppDelegateTest, WithAutomaticRotationOffReadingsAreKeptButNothingTurns) {
+    Prefs::shared().setEnabled(false);
+    giroCon(4);
+    giroCon(4);
+    giroCon(4);
+    EXPECT_TRUE(mondo.rotazioni().empty());
+    EXPECT_EQ(AppDelegate::shared().lastSensor(), 4);
+
+    Prefs::shared().setEnabled(true);
+    giroCon(4);
+    EXPECT_TRUE(mondo.rotazioni().empty()) << "switched on: two further readings are needed";
+    giroCon(4);
+    EXPECT_EQ(mondo.rotazioni(), rotazioniA(270));
+}
+
+TEST_F(AppDelegateTest, AChangeInTheDisplaySettingsIsTurnedBack) {
+    giroCon(1);
+    giroCon(1);
+    EXPECT_TRUE(mondo.rotazioni().empty());
+    mondo.computer->ruota(uuid(), 180);
+    giro();
+    EXPECT_EQ(mondo.rotazioni(), rotazioniA(0));
+    EXPECT_EQ(Monitor::currentRotation(), 0);
+}
+
+TEST_F(AppDelegateTest, AManualRotationSwitchesAutomaticRotationOff) {
+    avvia();
+    finestre.chiamate.clear();
+    giroCon(2);
+    giroCon(2);
+    ASSERT_EQ(Monitor::currentRotation(), 90);
+
+    AppDelegate::shared().ruotaManuale(270);
+    EXPECT_FALSE(Prefs::shared().enabled());
+    EXPECT_EQ(finestre.chiamate, std::vector<std::string>{"updateIcon"});
+    mondo.pompa();  // the rotation runs in the background
+    EXPECT_EQ(Monitor::currentRotation(), 270);
+    giroCon(2);
+    giroCon(2);
+    EXPECT_EQ(Monitor::currentRotation(), 270) << "the sensor no longer turns the picture";
+}
+
+TEST_F(AppDelegateTest, WhileDisplayWidgetCenterRunsNotOneFrameGoesOnTheBus) {
+    giroCon(2);
+    const Pid dwc = mondo.computer->avviaApp(
+        {{0, "DisplayWidget Center", "com.asus.DisplayWidgetCenter", std::nullopt}, {}, true});
+    const std::size_t prima = frame();
+    mondo.monitor->giraSupporto(3);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(giro(), 1s);
+    EXPECT_EQ(frame(), prima);
+    EXPECT_EQ(AppDelegate::shared().lastSensor(), 2);
+    EXPECT_TRUE(AppDelegate::shared().connected());
+
+    // Closed again: the debounce starts afresh, so 2 then 2 again does not count as confirmed
+    // by the round before the pause.
+    mondo.computer->terminaApp(dwc);
+    giroCon(2);
+    EXPECT_TRUE(mondo.rotazioni().empty());
+    EXPECT_GT(frame(), prima);
+}
+
+TEST_F(AppDelegateTest, ASwitchInProgressPausesPollingForASecondAtATime) {
+    Schermo::segnaOccupato(true);
+    const std::size_t prima = frame();
+    EXPECT_EQ(giro(), 1s);
+    EXPECT_EQ(frame(), prima);
+    Schermo::segnaOccupato(false);
+    EXPECT_EQ(giro(), 250ms);
+    EXPECT_GT(frame(), prima);
+}
+
+TEST_F(AppDelegateTest, TheIntervalSetsThePaceButNeverBelowATenthOfASecond) {
+    struct Caso {
+        double intervallo;
+        Durata attesa;
+    };
+    const Caso casi[] = {
+        {0.25, 250ms},
+        {0.5, 500ms},
+        {1.0, 1s},
+        {0, 100ms},
+        {-3, 100ms},
+        {0.05, 100ms},
+        {0.1234567, 123456us},  // whole microseconds
+        {std::numeric_limits<double>::quiet_NaN(), 250ms},
+        {std::numeric_limits<double>::infinity(), 3600s},
+    };
+    for (const Caso& caso : casi) {
+        Prefs::shared().setInterval(caso.intervallo);
+        EXPECT_EQ(giro(), caso.attesa) << caso.intervallo;
+    }
+}
+
+TEST_F(AppDelegateTest, WithoutTheMonitorTheSensorIsNotReadableAndNothingIsRefreshed) {
+    mondo.computer->scollegaDisplay(asus);
+    MonitorASUS::shared().aggiorna();
+    mondo.pompa();
+    giro();
+    EXPECT_FALSE(AppDelegate::shared().connected());
+    EXPECT_EQ(AppDelegate::shared().lastSensor(), std::nullopt);
+}
+
+// Sleep and wake, as the polling thread lives through them: the times at which it reads the
+// monitor again.
+TEST_F(AppDelegateTest, SleepAndWakeKeepTheBusQuietForTheirTimes) {
+    avvia();
+    giro();
+    mondo.computer->dormiSchermi();
+    mondo.pompa();
+    const std::size_t prima = frame();
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(giro(), 250ms);  // asleep: ten seconds of silence
+    EXPECT_EQ(frame(), prima);
+
+    // The displays wake but the monitor stays dark a while (it wakes 10 s later).
+    mondo.computer->svegliaSchermi();
+    mondo.computer->modifica([&](Stato& s) {
+        for (auto& d : s.display) d.info.dorme = d.info.id == asus;
+    });
+    mondo.pompa();
+    const Durata sveglia = mondo.orologio().adesso();
+    mondo.orologio().programma(sveglia + 10s, [&] {
+        mondo.computer->modifica([](Stato& s) {
+            for (auto& d : s.display) d.info.dorme = false;
+        });
+    });
+    while (frame() == prima) giro();
+    // The round that read started at or after the monitor woke, within one pause of it.
+    const Durata ripresa = mondo.orologio().adesso() - sveglia;
+    EXPECT_GE(ripresa, 10s);
+    EXPECT_LE(ripresa, 10s + 250ms + 250ms);
+}
+
+TEST_F(AppDelegateTest, AMonitorThatNeverWakesIsPolledAgainAfterTwentyFiveSeconds) {
+    avvia();
+    mondo.computer->svegliaSchermi();
+    mondo.computer->modifica([&](Stato& s) {
+        for (auto& d : s.display) d.info.dorme = d.info.id == asus;
+    });
+    mondo.pompa();
+    const Durata sveglia = mondo.orologio().adesso();
+    const std::size_t prima = frame();
+    while (frame() == prima) giro();
+    const Durata ripresa = mondo.orologio().adesso() - sveglia;
+    EXPECT_GE(ripresa, 25s);
+    EXPECT_LE(ripresa, 25s + 250ms + 250ms);
+}
+
+TEST_F(AppDelegateTest, StartUpRunsItsStepsInOrder) {
+    mondo.computer->modifica([](Stato& s) { s.avvioAlLogin = false; });
+    avvia();
+    EXPECT_EQ(mondo.impostazioni().booleano("didSetupLoginVL"), true);
+    EXPECT_TRUE(mondo.computer->leggi([](const Stato& s) { return s.avvioAlLogin; }))
+        << "the first launch registers the login item";
+    EXPECT_TRUE(Prefs::shared().launchAtLogin());
+    EXPECT_EQ(finestre.chiamate, (std::vector<std::string>{"attaccaMenu", "updateIcon"}));
+    EXPECT_EQ(filiAvviati, 1);
+    EXPECT_EQ(MonitorASUS::shared().displayID(), asus);
+}
+
+TEST_F(AppDelegateTest, ALaterLaunchLeavesTheLoginItemAsTheUserSetIt) {
+    mondo.impostazioni().imposta("didSetupLoginVL", true);
+    mondo.computer->modifica([](Stato& s) { s.avvioAlLogin = false; });
+    avvia();
+    EXPECT_FALSE(mondo.computer->leggi([](const Stato& s) { return s.avvioAlLogin; }));
+}
+
+TEST_F(AppDelegateTest, TheShortcutsOptionOpensThePreferencesTwoSecondsLater) {
+    avvia({"--simula", "--apri-scorciatoie"});
+    EXPECT_EQ(mondo.impostazioni().testo("schedaPreferenze"), "scorciatoie");
+    mondo.code().eseguiFino(mondo.orologio(), mondo.orologio().adesso() + 1999ms);
+    EXPECT_EQ(std::count(finestre.chiamate.begin(), finestre.chiamate.end(), "showPrefs"), 0);
+    mondo.code().eseguiFino(mondo.orologio(), mondo.orologio().adesso() + 1ms);
+    EXPECT_EQ(finestre.chiamate.back(), "showPrefs");
+}
+
+TEST_F(AppDelegateTest, TheMenuOptionOpensTheMenuSevenSecondsLater) {
+    avvia({"--apri-menu"});
+    EXPECT_EQ(mondo.impostazioni().testo("schedaPreferenze"), std::nullopt);
+    mondo.code().eseguiFino(mondo.orologio(), mondo.orologio().adesso() + 6999ms);
+    EXPECT_EQ(finestre.chiamate.back(), "updateIcon");
+    mondo.code().eseguiFino(mondo.orologio(), mondo.orologio().adesso() + 1ms);
+    EXPECT_EQ(finestre.chiamate.back(), "apriMenu");
+}
+
+TEST_F(AppDelegateTest, OptionsMatchOnlyWholeArguments) {
+    avvia({"--apri-scorciatoie=1", "apri-menu", "--APRI-MENU"});
+    mondo.code().eseguiFino(mondo.orologio(), mondo.orologio().adesso() + 10s);
+    EXPECT_EQ(finestre.chiamate, (std::vector<std::string>{"attaccaMenu", "updateIcon"}));
+    EXPECT_EQ(mondo.impostazioni().testo("schedaPreferenze"), std::nullopt);
+}
+
+TEST_F(AppDelegateTest, AScreenChangeIdentifiesTheMonitorAgainAndAsksForRealignment) {
+    int richieste = 0;
+    AppDelegate::shared().impostaAllineamento({.richiedi = [&] { ++richieste; }});
+    avvia();
+    mondo.computer->scollegaDisplay(asus);
+    mondo.pompa();
+    EXPECT_EQ(MonitorASUS::shared().displayID(), std::nullopt);
+    EXPECT_EQ(richieste, 1);
+}
+
+TEST_F(AppDelegateTest, APendingRealignmentRunsInTheNextReadingRound) {
+    int allineamenti = 0;
+    AppDelegate::shared().impostaAllineamento({.allineaSeRichiesto = [&] { ++allineamenti; }});
+    Schermo::segnaOccupato(true);
+    giro();
+    EXPECT_EQ(allineamenti, 0) << "not while a switch runs";
+    Schermo::segnaOccupato(false);
+    giro();
+    EXPECT_EQ(allineamenti, 1);
+}
+
+TEST_F(AppDelegateTest, ReopeningShowsTheControlPanel) {
+    avvia();
+    EXPECT_FALSE(AppDelegate::shared().applicationShouldHandleReopen());
+    EXPECT_EQ(finestre.chiamate.back(), "showPannello");
+}
+
+TEST_F(AppDelegateTest, VelarcoUrlsReachTheSwitchingRequestsInOrder) {
+    avvia({"velarco://modo/pc?ingresso=17"});
+    mondo.computer->riceviUrl("velarco://modo/pc?ingresso=x");
+    mondo.pompa();
+    AppDelegate::shared().applicationOpen(
+        {"velarco://modo/tv", "https://rileva", "rileva://x", "velarco://rileva"});
+    EXPECT_EQ(
+        mondo.mondo().sottosistema<RichiesteUrl>().ricevute(),
+        (std::vector<std::string>{"velarco://modo/pc?ingresso=17", "velarco://modo/pc?ingresso=x",
+                                  "velarco://modo/tv", "velarco://rileva"}));
+}
+
+TEST_F(AppDelegateTest, DisplaySettingsOpenThroughTheWorkspace) {
+    AppDelegate::shared().openDisplaySettings();
+    EXPECT_EQ(mondo.computer->leggi([](const Stato& s) { return s.urlAperti; }),
+              std::vector<std::string>{
+                  "x-apple.systempreferences:com.apple.Displays-Settings.extension"});
+}
+
+}  // namespace
+}  // namespace velarco
