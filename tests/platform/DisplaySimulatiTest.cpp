@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "ComputerDiProva.h"
@@ -160,6 +161,45 @@ TEST_F(DisplaySimulatiTest, AsleepDisplaysAreNotActive) {
     EXPECT_FALSE(info.attivo);
     EXPECT_TRUE(display.attivi().empty());
     EXPECT_EQ(display.online(), (std::vector<IdDisplay>{laptop}));
+}
+
+// The polling thread, background queues and the main thread all reach the computer at once.
+TEST_F(DisplaySimulatiTest, ThreadsMayUseItTogether) {
+    c.computer->collegaDisplay(ComputerSimulato::asus("PA27JCV"));
+    const std::string uuid = *display.info(asus)->uuid;
+    std::vector<std::thread> fili;
+    fili.emplace_back([&] {
+        for (int i = 0; i < 200; ++i) {
+            c.computer->scollegaDisplay(studio);
+            c.computer->collegaDisplay(ComputerSimulato::studioDisplay());
+        }
+    });
+    fili.emplace_back([&] {
+        for (int i = 0; i < 200; ++i) {
+            c.piattaforma->processi->eseguiMuto(
+                std::string(ComputerSimulato::percorsoRotazione),
+                {"id:" + uuid + (i % 2 ? " degree:90" : " degree:0")});
+        }
+    });
+    fili.emplace_back([&] {
+        for (int i = 0; i < 200; ++i) {
+            for (IdDisplay id : display.online()) display.info(id);
+            c.piattaforma->schermi->elenco();
+            c.piattaforma->registro->trasportiDisplayPort();
+        }
+    });
+    fili.emplace_back([&] {
+        for (int i = 0; i < 200; ++i) {
+            auto configurazione = display.configura();
+            configurazione->origine(laptop, 0, 0);
+            configurazione->completa(DurataConfigurazione::sessione);
+        }
+    });
+    for (auto& filo : fili) filo.join();
+    c.pompa();
+    EXPECT_EQ(display.online().size(), 3u);
+    EXPECT_EQ(display.principale(), laptop);
+    EXPECT_EQ(display.info(asus)->rotazione, 90);
 }
 
 }  // namespace
