@@ -9,8 +9,8 @@
 
 namespace velarco {
 
-// A screen as the desktop presents it: one per display being drawn on (a mirrored set of
-// displays is one screen).
+// A screen as the desktop presents it: one per display showing a picture of its own (a
+// mirrored set of displays is one screen).
 //
 // Screen space differs from the display space of Display: its origin is the bottom-left
 // corner of the primary screen (the first one listed) and y grows upwards. With H the

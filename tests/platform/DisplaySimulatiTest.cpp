@@ -154,13 +154,18 @@ TEST_F(DisplaySimulatiTest, UnpluggingTheMainDisplayMakesAnotherMain) {
     EXPECT_EQ(limiti(asus), (Rettangolo{0, 0, 2560, 1440}));
 }
 
-TEST_F(DisplaySimulatiTest, AsleepDisplaysAreNotActive) {
-    c.computer->dormiSchermi();
+TEST_F(DisplaySimulatiTest, AsleepDisplaysAreNotActiveButKeepTheirPlace) {
+    c.computer->collegaDisplay(ComputerSimulato::asus("PA27JCV"));
+    c.computer->modifica([](auto& s) { s.display[0].info.dorme = true; });
     const InfoDisplay info = *display.info(laptop);
     EXPECT_TRUE(info.dorme);
     EXPECT_FALSE(info.attivo);
-    EXPECT_TRUE(display.attivi().empty());
-    EXPECT_EQ(display.online(), (std::vector<IdDisplay>{laptop}));
+    EXPECT_TRUE(info.principale);
+    EXPECT_EQ(display.attivi(), (std::vector<IdDisplay>{asus}));
+    EXPECT_EQ(display.online(), (std::vector<IdDisplay>{laptop, asus}));
+    EXPECT_EQ(c.piattaforma->schermi->elenco().size(), 2u);
+    c.computer->scollegaDisplay(asus);
+    EXPECT_EQ(limiti(laptop), (Rettangolo{0, 0, 1512, 982}));
 }
 
 // The polling thread, background queues and the main thread all reach the computer at once.

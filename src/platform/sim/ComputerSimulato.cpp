@@ -50,8 +50,10 @@ bool attivo(const ComputerSimulato::DisplaySimulato& d) {
     return !d.info.dorme;
 }
 
+// Shows a picture of its own: mirroring displays follow their source. Sleep does not change
+// the arrangement.
 bool proprio(const ComputerSimulato::DisplaySimulato& d) {
-    return attivo(d) && !d.info.duplica.has_value();
+    return !d.info.duplica.has_value();
 }
 
 ComputerSimulato::DisplaySimulato* trova(ComputerSimulato::Stato& s, IdDisplay id) {

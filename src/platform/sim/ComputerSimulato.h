@@ -190,8 +190,11 @@ class ComputerSimulato {
     static constexpr std::uint32_t codiceApple = 0x0610;
     static constexpr std::uint32_t codiceASUS = 0x06B3;
 
-    // A laptop with its built-in display on, Finder in front and this application running,
-    // the rotation tool installed. Notifications go to `principale`; `cartella` must exist.
+    // A laptop with its built-in display on, Finder in front and this application running.
+    // Two programs come installed: the rotation tool, which turns the display it is given, and
+    // the user's Deskflow script (~/bin/deskflow-mode.sh, effective once its file is there),
+    // which records the mode it is given in Deskflow's configuration as such scripts do.
+    // Notifications go to `principale`; `cartella` must exist.
     ComputerSimulato(Orologio& orologio, Coda& principale, std::filesystem::path cartella);
     ComputerSimulato(const ComputerSimulato&) = delete;
     ComputerSimulato& operator=(const ComputerSimulato&) = delete;
@@ -205,8 +208,8 @@ class ComputerSimulato {
     static std::vector<std::uint8_t> edid(std::uint32_t produttore, std::uint32_t prodotto,
                                           std::string_view nome);
 
-    // The display the system treats as main: the active one at the global origin that
-    // mirrors nothing (else the first such, else the first connected).
+    // The display the system treats as main: the one at the global origin that mirrors
+    // nothing (else the first that mirrors nothing, else the first connected), asleep or not.
     static std::optional<IdDisplay> idPrincipale(const Stato& stato);
     // The display as the display services report it, `attivo` and `principale` worked out.
     static InfoDisplay descrizione(const Stato& stato, const DisplaySimulato& display);

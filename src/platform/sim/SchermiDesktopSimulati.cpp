@@ -4,14 +4,14 @@ namespace velarco {
 
 namespace {
 
-// A screen per active display that mirrors nothing, the main display's first, in screen space.
+// A screen per display that mirrors nothing (asleep ones stay on the desktop), the main
+// display's first, in screen space.
 std::vector<SchermoDesktop> schermi(const ComputerSimulato::Stato& s) {
     const auto principale = ComputerSimulato::idPrincipale(s);
     std::vector<const ComputerSimulato::DisplaySimulato*> mostrati;
     for (const auto& d : s.display) {
-        const InfoDisplay info = ComputerSimulato::descrizione(s, d);
-        if (!info.attivo || info.duplica) continue;
-        if (info.id == principale) {
+        if (d.info.duplica) continue;
+        if (d.info.id == principale) {
             mostrati.insert(mostrati.begin(), &d);
         } else {
             mostrati.push_back(&d);

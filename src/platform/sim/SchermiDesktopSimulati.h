@@ -7,8 +7,8 @@
 
 namespace velarco {
 
-// The screens of the simulated computer, worked out from its displays: one per active display
-// that mirrors nothing, the main display's first.
+// The screens of the simulated computer, worked out from its displays: one per display that
+// mirrors nothing, the main display's first.
 class SchermiDesktopSimulati final : public SchermiDesktop {
   public:
     explicit SchermiDesktopSimulati(std::shared_ptr<ComputerSimulato> computer)
