@@ -1,3 +1,3 @@
-#include "ui/Applicazione.h"
+#include "ui/Avvio.h"
 
 int main(int argc, char** argv) { return velarco::eseguiApplicazione(argc, argv); }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "base/Coda.h"
+
+namespace velarco {
+
+// The main queue in the app: work posted from any thread runs on the Qt event loop's thread,
+// in the order posted. Build it on that thread; work still pending when it is destroyed is
+// dropped.
+class CodaQt final : public Coda {
+  public:
+    explicit CodaQt(Orologio& orologio) : Coda(orologio) {}
+
+    void esegui(std::function<void()> lavoro) override;
+
+  private:
+    // Queued calls are bound to this object, hence to its thread and its lifetime.
+    QObject contesto_;
+};
+
+}  // namespace velarco

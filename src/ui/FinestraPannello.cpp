@@ -1,0 +1,26 @@
+#include "ui/FinestraPannello.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace velarco {
+
+FinestraPannello::FinestraPannello() {
+    setWindowTitle("Velarco");
+    resize(700, 760);
+    auto* nome = new QLabel("Velarco", this);
+    nome->setAlignment(Qt::AlignCenter);
+    QFont grande = nome->font();
+    grande.setPointSizeF(grande.pointSizeF() * 2);
+    nome->setFont(grande);
+    auto* colonna = new QVBoxLayout(this);
+    colonna->addWidget(nome);
+}
+
+void FinestraPannello::mostra() {
+    show();
+    raise();
+    activateWindow();
+}
+
+}  // namespace velarco

@@ -1,0 +1,64 @@
+#include "ui/CodaQt.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <thread>
+#include <vector>
+
+#include "base/OrologioVirtuale.h"
+
+namespace velarco {
+namespace {
+
+TEST(CodaQtTest, WorkFromAnyThreadRunsOnTheEventLoopInOrder) {
+    OrologioVirtuale orologio;
+    CodaQt coda(orologio);
+    std::vector<int> eseguiti;
+    std::vector<std::thread::id> fili;
+    auto lavoro = [&](int n) {
+        return [&, n] {
+            eseguiti.push_back(n);
+            fili.push_back(std::this_thread::get_id());
+        };
+    };
+
+    coda.esegui(lavoro(1));
+    std::thread altro([&] {
+        coda.esegui(lavoro(2));
+        coda.esegui(lavoro(3));
+    });
+    altro.join();
+    EXPECT_TRUE(eseguiti.empty());  // posted, never run inline
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(eseguiti, (std::vector<int>{1, 2, 3}));
+    for (const auto& filo : fili) EXPECT_EQ(filo, std::this_thread::get_id());
+}
+
+TEST(CodaQtTest, DelayedWorkIsPostedWhenTheClockReachesIt) {
+    OrologioVirtuale orologio;
+    CodaQt coda(orologio);
+    bool eseguito = false;
+    coda.dopo(2s, [&] { eseguito = true; });
+    orologio.attendi(1s);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(eseguito);
+    orologio.attendi(1s);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(eseguito);
+}
+
+TEST(CodaQtTest, WorkPendingWhenTheQueueGoesIsDropped) {
+    OrologioVirtuale orologio;
+    bool eseguito = false;
+    {
+        CodaQt coda(orologio);
+        coda.esegui([&] { eseguito = true; });
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(eseguito);
+}
+
+}  // namespace
+}  // namespace velarco
