@@ -35,12 +35,6 @@ bool opzione(const std::vector<std::string>& argomenti, const std::string& nome)
     return std::ranges::find(argomenti, nome) != argomenti.end();
 }
 
-// A sensor reading counts only in 1...4 (0°, 90°, 180°, 270°).
-std::optional<int> valida(std::optional<int> lettura) {
-    if (lettura && *lettura >= 1 && *lettura <= 4) return lettura;
-    return std::nullopt;
-}
-
 }  // namespace
 
 void AppDelegate::filoDedicato(std::function<void()> corpo) {
@@ -154,7 +148,8 @@ Durata AppDelegate::giro() {
     }
     if (allineamento_.allineaSeRichiesto) allineamento_.allineaSeRichiesto();
 
-    const std::optional<int> lettura = valida(DDC::monitorOrientation());
+    // None unless the read succeeded with a value in 1...4.
+    const std::optional<int> lettura = DDC::monitorOrientation();
     const bool collegato = MonitorASUS::shared().displayID().has_value();
     {
         std::lock_guard tenuto(state_);
