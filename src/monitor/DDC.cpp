@@ -139,7 +139,8 @@ std::optional<ValoreVCP> leggiRisposta(std::span<const std::uint8_t, 11> rispost
 std::optional<ValoreVCP> readOnce(CanaleI2C& service, std::uint8_t code) {
     const std::array<std::uint8_t, 4> richiesta{0x82, 0x01, code,
                                                 static_cast<std::uint8_t>(code ^ 0xBC)};
-    service.scrivi(chip, indirizzoDati, richiesta);
+    // A refused request has no reply of its own: what could be read is an older one.
+    if (!service.scrivi(chip, indirizzoDati, richiesta)) return std::nullopt;
     attendi(attesaRisposta);
     std::array<std::uint8_t, 11> risposta{};
     if (!service.leggi(chip, indirizzoDati, risposta)) return std::nullopt;
@@ -228,11 +229,12 @@ std::optional<std::string> capabilities() {
         for (int prova = 0; prova < tentativiBloccoCapacita && !letto && !completa; ++prova) {
             const std::array<std::uint8_t, 5> richiesta{
                 0x83, 0xF3, alto, basso, static_cast<std::uint8_t>(alto ^ basso ^ 0x4F)};
-            servizio->scrivi(chip, indirizzoDati, richiesta);
-            attendi(attesaCapacita);
+            const bool chiesto = servizio->scrivi(chip, indirizzoDati, richiesta);
+            if (chiesto) attendi(attesaCapacita);
             std::array<std::uint8_t, lunghezzaRispostaCapacita> risposta{};
-            if (!servizio->leggi(chip, indirizzoDati, risposta) || risposta[0] != 0x6E ||
-                risposta[2] != 0xE3 || risposta[3] != alto || risposta[4] != basso) {
+            if (!chiesto || !servizio->leggi(chip, indirizzoDati, risposta) ||
+                risposta[0] != 0x6E || risposta[2] != 0xE3 || risposta[3] != alto ||
+                risposta[4] != basso) {
                 attendi(pausaDopoErrore);
                 continue;
             }

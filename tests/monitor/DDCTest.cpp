@@ -51,23 +51,30 @@ TEST_F(DDCTest, ProbesSeveralCandidatesAndKeepsTheOneThatAnswers) {
     w.computer().collegaMonitor(w.monitor, MondoMonitor::usbC);
 
     EXPECT_EQ(DDC::get(0x10), (ValoreVCP{50, 100}));
-    // Probe of the silent one, probe of the monitor, then the read itself.
-    EXPECT_EQ(w.adesso(), 180ms);
+    // The silent one refuses the probe at once; the monitor's probe and the read take 60 ms each.
+    EXPECT_EQ(w.adesso(), 120ms);
     EXPECT_EQ(DDC::get(0x12), (ValoreVCP{80, 100}));
-    EXPECT_EQ(w.adesso(), 240ms);  // no probing once chosen
+    EXPECT_EQ(w.adesso(), 180ms);  // no probing once chosen
+    EXPECT_EQ(w.monitor->registro().riassunto().at("0x60").scritture, 1);
 }
 
 TEST_F(DDCTest, NoCandidateAnsweringCachesNothing) {
-    ASSERT_TRUE(w.computer().scollegaDisplay(w.display));
-    w.computer().collegaDisplay(ComputerSimulato::studioDisplay());
-    ComputerSimulato::DisplaySimulato altro = ComputerSimulato::studioDisplay();
-    altro.info.id = 7;
-    altro.info.uuid = "9E1C2B3A-0000-4000-8000-000000000007";
-    w.computer().collegaDisplay(altro);
+    // Two monitors whose replies are never ready in time.
+    auto secondo = std::make_shared<MonitorSimulato>(w.orologio(), ModelloMonitor::pa27jcv());
+    ComputerSimulato::DisplaySimulato display = ComputerSimulato::asus("PA32UCG");
+    display.info.id = 9;
+    display.info.uuid = "0A1B2C3D-0000-4000-8000-000000000009";
+    w.computer().collegaMonitor(secondo, MondoMonitor::usbC, display);
+    for (auto* m : {w.monitor.get(), secondo.get()}) m->impostaGuasti({.rispostaInRitardo = 1});
+
     EXPECT_EQ(DDC::get(0x10, 1), std::nullopt);
-    EXPECT_EQ(w.adesso(), 3 * 2 * 60ms);  // three passes over two candidates
+    EXPECT_EQ(w.adesso(), 3 * 2 * 60ms);  // three passes over both
     EXPECT_EQ(DDC::get(0x10, 1), std::nullopt);
     EXPECT_EQ(w.adesso(), 2 * 3 * 2 * 60ms);  // and the same again: nothing was kept
+    for (auto* m : {w.monitor.get(), secondo.get()}) {
+        EXPECT_EQ(m->registro().riassunto().at("0x60").scritture, 6);
+        EXPECT_FALSE(m->registro().riassunto().contains("0x10"));
+    }
 }
 
 TEST_F(DDCTest, AFailedReadForgetsTheChannelAndTheNextOneDiscoversAgain) {
@@ -76,7 +83,8 @@ TEST_F(DDCTest, AFailedReadForgetsTheChannelAndTheNextOneDiscoversAgain) {
     w.ricollega();
     const Durata prima = w.adesso();
     EXPECT_EQ(DDC::get(0x10, 3), std::nullopt);
-    EXPECT_EQ(w.adesso() - prima, 3 * (60ms + 40ms));  // every try sleeps after failing
+    // The dead channel refuses each request at once; every failed try still pauses.
+    EXPECT_EQ(w.adesso() - prima, 3 * 40ms);
     EXPECT_EQ(DDC::get(0x10), (ValoreVCP{50, 100}));
 }
 
@@ -172,10 +180,11 @@ class BusCopione final : public CanaleI2C {
   public:
     std::deque<std::vector<std::uint8_t>> risposte;
     std::vector<std::vector<std::uint8_t>> richieste;
+    bool rifiuta = false;
 
     bool scrivi(std::uint8_t, std::uint8_t, std::span<const std::uint8_t> dati) override {
         richieste.emplace_back(dati.begin(), dati.end());
-        return true;
+        return !rifiuta;
     }
     bool leggi(std::uint8_t, std::uint8_t, std::span<std::uint8_t> dati) override {
         if (risposte.empty()) return false;
@@ -210,9 +219,9 @@ std::vector<std::uint8_t> pezzo(int offset, std::string_view testo,
     return r;
 }
 
-class CapacitaCopione : public ::testing::Test {
+class BusACopione : public ::testing::Test {
   protected:
-    CapacitaCopione() {
+    BusACopione() {
         auto piattaforma = std::make_unique<Piattaforma>();
         piattaforma->serviziAV = std::make_unique<ServiziCopione>(bus);
         auto orologio = std::make_unique<OrologioVirtuale>();
@@ -222,14 +231,14 @@ class CapacitaCopione : public ::testing::Test {
                                         std::move(code), std::make_unique<ImpostazioniMemoria>());
         Mondo::installa(mondo.get());
     }
-    ~CapacitaCopione() override { Mondo::installa(nullptr); }
+    ~BusACopione() override { Mondo::installa(nullptr); }
 
     std::shared_ptr<BusCopione> bus = std::make_shared<BusCopione>();
     std::unique_ptr<Mondo> mondo;
     OrologioVirtuale* orologio_ = nullptr;
 };
 
-TEST_F(CapacitaCopione, OverlongLengthIsAskedAgainAtOnceAndShortOneEnds) {
+TEST_F(BusACopione, OverlongLengthIsAskedAgainAtOnceAndShortOneEnds) {
     bus->risposte = {pezzo(0, "vcp(10 ", 0x80 | 37),  // would end past the 38 bytes
                      pezzo(0, "vcp(10 "), pezzo(7, std::string("\0\0 12)", 6)), pezzo(13, "")};
     EXPECT_EQ(DDC::capabilities(), "vcp(10  12)");
@@ -240,7 +249,7 @@ TEST_F(CapacitaCopione, OverlongLengthIsAskedAgainAtOnceAndShortOneEnds) {
     EXPECT_EQ(bus->richieste[2], (std::vector<std::uint8_t>{0x83, 0xF3, 0, 7, 0x48}));
 }
 
-TEST_F(CapacitaCopione, WrongEchoIsRetriedAfterAPauseAndTenFailuresGiveNone) {
+TEST_F(BusACopione, WrongEchoIsRetriedAfterAPauseAndTenFailuresGiveNone) {
     bus->risposte = {pezzo(1, "vcp(10)"), pezzo(0, "vcp(10)"), pezzo(7, "")};
     EXPECT_EQ(DDC::capabilities(), "vcp(10)");
     EXPECT_EQ(orologio_->adesso(), 3 * 100ms + 40ms);
@@ -251,7 +260,7 @@ TEST_F(CapacitaCopione, WrongEchoIsRetriedAfterAPauseAndTenFailuresGiveNone) {
     EXPECT_EQ(bus->richieste.size(), 10u);
 }
 
-TEST_F(CapacitaCopione, StopsAfterEightyChunks) {
+TEST_F(BusACopione, StopsAfterEightyChunks) {
     int offset = 0;
     for (int i = 0; i < 90; ++i) {
         const std::string_view testo = i == 0 ? "vcp(" : "1";
@@ -262,6 +271,20 @@ TEST_F(CapacitaCopione, StopsAfterEightyChunks) {
     ASSERT_TRUE(testo);
     EXPECT_EQ(*testo, "vcp(" + std::string(79, '1'));
     EXPECT_EQ(bus->richieste.size(), 80u);
+}
+
+// A reply left over from an earlier request must not pass for the answer to a refused one.
+TEST_F(BusACopione, NothingIsReadAfterARefusedRequest) {
+    const std::vector<std::uint8_t> risposta{
+        0x6E, 0x88, 0x02, 0x00, 0x10, 0x00, 0x00, 0x64, 0x00, 0x2A, 0x10 ^ 0x64 ^ 0x2A ^ 0xB4};
+    bus->risposte = {risposta, risposta};
+    EXPECT_EQ(DDC::get(0x10, 1), (ValoreVCP{42, 100}));
+    bus->rifiuta = true;
+    EXPECT_EQ(DDC::get(0x10, 1), std::nullopt);
+    EXPECT_EQ(bus->risposte.size(), 1u);  // never read
+    bus->risposte = {pezzo(0, "vcp(10)")};
+    EXPECT_EQ(DDC::capabilities(), std::nullopt);
+    EXPECT_EQ(bus->risposte.size(), 1u);
 }
 
 }  // namespace
