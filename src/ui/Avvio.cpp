@@ -36,12 +36,6 @@ bool haDisplay() {
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-// The simulated computer of a `--simula` run, in a folder of its own that lasts as long as it.
-struct Simulatore {
-    QTemporaryDir cartella;
-    std::shared_ptr<ComputerSimulato> computer;
-};
-
 // Until scenarios can be loaded, every run starts from the same desk: the laptop, a ProArt
 // PA27JCV with this computer on its USB-C input and a PC switched on behind its HDMI input.
 void collegaMonitorPredefinito(Orologio& orologio, ComputerSimulato& computer) {
@@ -50,6 +44,29 @@ void collegaMonitorPredefinito(Orologio& orologio, ComputerSimulato& computer) {
     auto monitor = std::make_shared<MonitorSimulato>(orologio, ModelloMonitor::pa27jcv());
     monitor->impostaComputer(hdmi, true);
     computer.collegaMonitor(monitor, usbC);
+}
+
+// The simulated platform for `--simula`, else the machine's own; none when it cannot be made.
+std::unique_ptr<Piattaforma> creaPiattaforma(const RigaDiComando& riga, Orologio& orologio,
+                                             Coda& principale,
+                                             std::unique_ptr<QTemporaryDir>& cartellaSimulata) {
+    if (!riga.simula) {
+        // No backend for this machine's hardware yet: nothing is connected, and the app says so.
+        return creaPiattaformaNulla();
+    }
+    cartellaSimulata = std::make_unique<QTemporaryDir>();
+    if (!cartellaSimulata->isValid()) {
+        std::fputs("velarco: cannot create the simulated computer's folder\n", stderr);
+        return nullptr;
+    }
+    auto computer = std::make_shared<ComputerSimulato>(orologio, principale,
+                                                       cartellaSimulata->path().toStdString());
+    if (riga.scenario) {
+        std::fprintf(stderr, "velarco: scenarios cannot be loaded yet; %s is ignored\n",
+                     riga.scenario->c_str());
+    }
+    collegaMonitorPredefinito(orologio, *computer);
+    return creaPiattaformaSimulata(computer);
 }
 
 }  // namespace
@@ -78,11 +95,11 @@ int eseguiApplicazione(int argc, char** argv) {
     // A tray utility: closing a window never ends it; only "Esci" does.
     app.setQuitOnLastWindowClosed(false);
 
-    // Snapshot runs are headless one-offs beside a possibly running app: they take no part.
     Applicazione* shell = nullptr;
     IstanzaUnica istanza(IstanzaUnica::nomePredefinito(), [&shell](const QStringList& altri) {
         if (shell != nullptr) shell->lanciataDiNuovo(altri);
     });
+    // Snapshot runs are headless one-offs beside a possibly running app: they take no part.
     if (!riga->istantanee) {
         switch (istanza.avvia(QApplication::arguments().mid(1))) {
             case IstanzaUnica::Esito::consegnata:
@@ -98,21 +115,11 @@ int eseguiApplicazione(int argc, char** argv) {
 
     auto orologio = std::make_unique<OrologioReale>();
     auto code = std::make_unique<CodeReali>(*orologio, std::make_unique<CodaQt>(*orologio));
-    std::unique_ptr<Piattaforma> piattaforma;
-    Simulatore simulatore;
-    if (riga->simula) {
-        if (!simulatore.cartella.isValid()) {
-            std::fputs("velarco: cannot create the simulated computer's folder\n", stderr);
-            return 1;
-        }
-        simulatore.computer = std::make_shared<ComputerSimulato>(
-            *orologio, code->principale(), simulatore.cartella.path().toStdString());
-        collegaMonitorPredefinito(*orologio, *simulatore.computer);
-        piattaforma = creaPiattaformaSimulata(simulatore.computer);
-    } else {
-        // No backend for this machine's hardware yet: nothing is connected, and the app says so.
-        piattaforma = creaPiattaformaNulla();
-    }
+    // The simulated computer keeps its files in a folder of its own, for the whole run.
+    std::unique_ptr<QTemporaryDir> cartellaSimulata;
+    std::unique_ptr<Piattaforma> piattaforma =
+        creaPiattaforma(*riga, *orologio, code->principale(), cartellaSimulata);
+    if (!piattaforma) return 1;
     Mondo mondo(std::move(piattaforma), std::move(orologio), std::move(code),
                 std::make_unique<ImpostazioniFile>(ImpostazioniFile::percorsoPredefinito()));
     Mondo::installa(&mondo);
