@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "base/CodaManuale.h"
 #include "base/CodeDiProva.h"
+#include "base/CodeReali.h"
 #include "base/ImpostazioniMemoria.h"
 #include "base/Mondo.h"
 #include "base/OrologioVirtuale.h"
@@ -29,19 +31,28 @@ class MondoMonitor {
     static constexpr std::uint8_t usbC = 0x1A;
 
     // `schermo` describes the monitor's display; by default the ASUS display of the model.
+    // With `codeReali` the queues are the app's own, served by threads (the main queue stays
+    // one pumped by hand); code() is then not available.
     explicit MondoMonitor(ModelloMonitor modello = ModelloMonitor::pa27jcv(),
-                          std::optional<ComputerSimulato::DisplaySimulato> schermo = std::nullopt)
+                          std::optional<ComputerSimulato::DisplaySimulato> schermo = std::nullopt,
+                          bool codeReali = false)
         : display_(std::move(schermo)) {
         std::string modelloCartella =
             (std::filesystem::temp_directory_path() / "velarco-monitor-XXXXXX").string();
         cartella_ = ::mkdtemp(modelloCartella.data());
         auto orologio = std::make_unique<OrologioVirtuale>();
-        auto code = std::make_unique<CodeDiProva>(*orologio);
+        std::unique_ptr<Code> code;
+        if (codeReali) {
+            code = std::make_unique<CodeReali>(*orologio, std::make_unique<CodaManuale>(*orologio));
+        } else {
+            auto diProva = std::make_unique<CodeDiProva>(*orologio);
+            code_ = diProva.get();
+            code = std::move(diProva);
+        }
         auto impostazioni = std::make_unique<ImpostazioniMemoria>();
         orologio_ = orologio.get();
-        code_ = code.get();
         impostazioni_ = impostazioni.get();
-        computer_ = std::make_shared<ComputerSimulato>(*orologio_, code_->principale(), cartella_);
+        computer_ = std::make_shared<ComputerSimulato>(*orologio_, code->principale(), cartella_);
         mondo_ = std::make_unique<Mondo>(creaPiattaformaSimulata(computer_), std::move(orologio),
                                          std::move(code), std::move(impostazioni));
         monitor = std::make_shared<MonitorSimulato>(*orologio_, std::move(modello));
