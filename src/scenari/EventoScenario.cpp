@@ -1,0 +1,253 @@
+#include "scenari/EventoScenario.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+
+#include "monitor/Ctrl.h"
+#include "monitor/Immagine.h"
+#include "scenari/LettoreJson.h"
+#include "scenari/MondoScenario.h"
+#include "scenari/Scenario.h"
+
+namespace velarco {
+
+namespace {
+
+using Azione = std::function<void(MondoScenario&)>;
+using QualeDisplay = MondoScenario::QualeDisplay;
+
+constexpr std::string_view nomeDisplayWidget = "DisplayWidget Center";
+
+// Checks the fields of an event object: its own beside "t" and "evento".
+void campi(const LettoreJson& voce, std::initializer_list<std::string_view> propri) {
+    std::vector<std::string_view> tutti = {"t", "evento"};
+    tutti.insert(tutti.end(), propri.begin(), propri.end());
+    voce.oggetto(tutti);
+}
+
+// The monitor, for an event that needs one; checked when the scenario is read.
+void richiediMonitor(const LettoreJson& voce, const Scenario& scenario) {
+    if (!scenario.monitor) voce.errore("this scenario has no monitor (\"monitor\" is null)");
+}
+
+Azione sulMonitor(std::function<void(MonitorSimulato&)> azione) {
+    return [azione = std::move(azione)](MondoScenario& mondo) { azione(*mondo.monitor()); };
+}
+
+QualeDisplay leggiDisplay(const LettoreJson& voce, const Scenario& scenario) {
+    const LettoreJson nome = voce.richiesto("display");
+    static const QualeDisplay quali[] = {QualeDisplay::laptop, QualeDisplay::monitor,
+                                         QualeDisplay::studioDisplay};
+    const QualeDisplay quale = quali[nome.scelta({"laptop", "monitor", "studioDisplay"})];
+    if (quale == QualeDisplay::monitor) richiediMonitor(nome, scenario);
+    return quale;
+}
+
+// A subsystem the timeline cannot reach yet: the event is read, and refused when it comes.
+Azione nonDisponibile(std::string evento, std::string cosa) {
+    return [evento = std::move(evento), cosa = std::move(cosa)](MondoScenario& mondo) {
+        mondo.errore(evento, "not available yet: " + cosa + " cannot be driven in this build");
+    };
+}
+
+using Lettore = Azione (*)(const LettoreJson& voce, const Scenario& scenario);
+
+struct Tipo {
+    std::string_view nome;
+    Lettore leggi;
+};
+
+// Every event, in the documentation's order.
+const Tipo tipi[] = {
+    {"sensore",
+     [](const LettoreJson& v, const Scenario& s) -> Azione {
+         campi(v, {"valore"});
+         richiediMonitor(v, s);
+         const int valore = static_cast<int>(v.richiesto("valore").intero(0, 0xFFFF));
+         return sulMonitor([valore](MonitorSimulato& m) { m.giraSupporto(valore); });
+     }},
+    {"tastoIngresso",
+     [](const LettoreJson& v, const Scenario& s) -> Azione {
+         campi(v, {"ingresso"});
+         richiediMonitor(v, s);
+         const std::uint8_t ingresso = Scenario::leggiIngresso(v.richiesto("ingresso"));
+         return sulMonitor([ingresso](MonitorSimulato& m) { m.premiTastoIngresso(ingresso); });
+     }},
+    {"computer",
+     [](const LettoreJson& v, const Scenario& s) -> Azione {
+         campi(v, {"ingresso", "acceso"});
+         richiediMonitor(v, s);
+         const std::uint8_t ingresso = Scenario::leggiIngresso(v.richiesto("ingresso"));
+         const bool acceso = v.richiesto("acceso").booleano();
+         return sulMonitor([=](MonitorSimulato& m) { m.impostaComputer(ingresso, acceso); });
+     }},
+    {"alimentazione",
+     [](const LettoreJson& v, const Scenario& s) -> Azione {
+         campi(v, {"acceso"});
+         richiediMonitor(v, s);
+         const bool acceso = v.richiesto("acceso").booleano();
+         return sulMonitor([acceso](MonitorSimulato& m) { m.impostaAlimentazione(acceso); });
+     }},
+    {"guasti",
+     [](const LettoreJson& v, const Scenario& s) -> Azione {
+         campi(v, {"tassi"});
+         richiediMonitor(v, s);
+         const MonitorSimulato::Guasti guasti = Scenario::leggiGuasti(v.richiesto("tassi"));
+         return sulMonitor([guasti](MonitorSimulato& m) { m.impostaGuasti(guasti); });
+     }},
+    {"displayWidget",
+     [](const LettoreJson& v, const Scenario&) -> Azione {
+         campi(v, {"avviato"});
+         if (v.richiesto("avviato").booleano()) {
+             return [](MondoScenario& mondo) {
+                 if (mondo.pid(nomeDisplayWidget)) {
+                     mondo.errore("displayWidget", "DisplayWidget Center is already running");
+                     return;
+                 }
+                 ComputerSimulato::AppSimulata app;
+                 app.info = {0, std::string(nomeDisplayWidget), "com.asus.DisplayWidgetCenter",
+                             "/Applications/DisplayWidget Center.app",
+                             PoliticaAttivazione::normale};
+                 mondo.computer().avviaApp(std::move(app));
+             };
+         }
+         return [](MondoScenario& mondo) {
+             const std::optional<Pid> pid = mondo.pid(nomeDisplayWidget);
+             if (!pid || !mondo.computer().terminaApp(*pid)) {
+                 mondo.errore("displayWidget", "DisplayWidget Center is not running");
+             }
+         };
+     }},
+    {"sonno",
+     [](const LettoreJson& v, const Scenario&) -> Azione {
+         campi(v, {"cosa"});
+         if (v.richiesto("cosa").scelta({"sistema", "schermi"}) == 0) {
+             return [](MondoScenario& mondo) { mondo.computer().dormiSistema(); };
+         }
+         return [](MondoScenario& mondo) { mondo.computer().dormiSchermi(); };
+     }},
+    {"risveglio",
+     [](const LettoreJson& v, const Scenario&) -> Azione {
+         campi(v, {"cosa", "ancheSchermi"});
+         const bool sistema = v.richiesto("cosa").scelta({"sistema", "schermi"}) == 0;
+         const std::optional<LettoreJson> anche = v.campo("ancheSchermi");
+         if (anche && !sistema) anche->errore("only a system wake may leave the displays asleep");
+         const bool ancheSchermi = anche ? anche->booleano() : true;
+         if (sistema) {
+             return [ancheSchermi](MondoScenario& m) { m.computer().svegliaSistema(ancheSchermi); };
+         }
+         return [](MondoScenario& mondo) { mondo.computer().svegliaSchermi(); };
+     }},
+    {"collegaDisplay",
+     [](const LettoreJson& v, const Scenario& s) -> Azione {
+         campi(v, {"display"});
+         const QualeDisplay quale = leggiDisplay(v, s);
+         return [quale](MondoScenario& mondo) {
+             if (!mondo.collega(quale)) mondo.errore("collegaDisplay", "already plugged in");
+         };
+     }},
+    {"scollegaDisplay",
+     [](const LettoreJson& v, const Scenario& s) -> Azione {
+         campi(v, {"display"});
+         const QualeDisplay quale = leggiDisplay(v, s);
+         return [quale](MondoScenario& mondo) {
+             if (!mondo.scollega(quale)) mondo.errore("scollegaDisplay", "not plugged in");
+         };
+     }},
+    {"attivaApp",
+     [](const LettoreJson& v, const Scenario&) -> Azione {
+         campi(v, {"app", "bundle"});
+         const std::string nome = v.richiesto("app").testo();
+         std::optional<std::string> bundle;
+         if (auto c = v.campo("bundle")) bundle = c->testo();
+         // An application not running yet is launched first, as the Dock would.
+         return [nome, bundle](MondoScenario& mondo) {
+             std::optional<Pid> pid = mondo.pid(nome);
+             if (!pid) {
+                 ComputerSimulato::AppSimulata app;
+                 app.info.nome = nome;
+                 app.info.bundle = bundle;
+                 pid = mondo.computer().avviaApp(std::move(app));
+             }
+             if (!mondo.computer().attivaApp(*pid)) {
+                 mondo.errore("attivaApp", "\"" + nome + "\" cannot come to the front");
+             }
+         };
+     }},
+    {"apriUrl",
+     [](const LettoreJson& v, const Scenario&) -> Azione {
+         campi(v, {"url"});
+         const std::string url = v.richiesto("url").testo();
+         return [url](MondoScenario& mondo) { mondo.computer().riceviUrl(url); };
+     }},
+    {"imposta",
+     [](const LettoreJson& v, const Scenario&) -> Azione {
+         campi(v, {"controllo", "valore"});
+         const LettoreJson nome = v.richiesto("controllo");
+         const nlohmann::json& j = nome.json();
+         std::optional<Ctrl> ctrl;
+         std::optional<std::int64_t> codice;
+         if (j.is_string()) {
+             ctrl = Ctrl::daNome(j.get<std::string>());
+             codice = LettoreJson::interoDaTesto(j.get<std::string>());
+         } else if (j.is_number_integer()) {
+             codice = j.get<std::int64_t>();
+         }
+         if (!ctrl && codice && *codice >= 0 && *codice <= 0xFF) {
+             ctrl = Ctrl::daRawValue(static_cast<std::uint8_t>(*codice));
+         }
+         if (!ctrl) nome.atteso("a control name (\"luminosita\", \"modo\", ...) or its VCP code");
+         const int valore = static_cast<int>(v.richiesto("valore").intero(0, 0xFFFF));
+         const Ctrl c = *ctrl;
+         return [c, valore](MondoScenario&) { Immagine::shared().imposta(c, valore); };
+     }},
+    {"menu",
+     [](const LettoreJson& v, const Scenario&) -> Azione {
+         campi(v, {"voce"});
+         return nonDisponibile("menu",
+                               "the status-bar menu (\"" + v.richiesto("voce").testo() + "\")");
+     }},
+    {"pannello",
+     [](const LettoreJson& v, const Scenario&) -> Azione {
+         campi(v, {"azione"});
+         return nonDisponibile("pannello",
+                               "the control panel (\"" + v.richiesto("azione").testo() + "\")");
+     }},
+    {"tastoRapido",
+     [](const LettoreJson& v, const Scenario&) -> Azione {
+         campi(v, {"combinazione"});
+         return nonDisponibile(
+             "tastoRapido", "keyboard shortcuts (\"" + v.richiesto("combinazione").testo() + "\")");
+     }},
+    {"checkpoint",
+     [](const LettoreJson& v, const Scenario&) -> Azione {
+         campi(v, {"nome"});
+         std::string nome = "checkpoint";
+         if (auto c = v.campo("nome")) nome = c->testo();
+         return [nome](MondoScenario& mondo) { mondo.checkpoint(nome); };
+     }},
+};
+
+}  // namespace
+
+const std::vector<std::string>& EventoScenario::nomi() {
+    static const std::vector<std::string> nomi = [] {
+        std::vector<std::string> elenco;
+        for (const Tipo& tipo : tipi) elenco.emplace_back(tipo.nome);
+        return elenco;
+    }();
+    return nomi;
+}
+
+EventoScenario EventoScenario::leggi(const LettoreJson& voce, const Scenario& scenario) {
+    if (!voce.json().is_object()) voce.atteso("an event object");
+    const std::size_t tipo = voce.richiesto("evento").scelta(nomi());
+    EventoScenario evento;
+    evento.quando = voce.richiesto("t").secondi();
+    evento.evento = nomi()[tipo];
+    evento.esegui = tipi[tipo].leggi(voce, scenario);
+    return evento;
+}
+
+}  // namespace velarco

@@ -1,0 +1,162 @@
+#include "scenari/MondoScenario.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <system_error>
+
+#include "base/File.h"
+#include "base/ImpostazioniFile.h"
+#include "base/ImpostazioniMemoria.h"
+#include "platform/sim/PiattaformaSimulata.h"
+
+namespace velarco {
+
+namespace {
+
+using Stato = ComputerSimulato::Stato;
+
+ComputerSimulato::DisplaySimulato displayDi(MondoScenario::QualeDisplay quale,
+                                            const std::string& modello) {
+    switch (quale) {
+        case MondoScenario::QualeDisplay::laptop:
+            return ComputerSimulato::laptop();
+        case MondoScenario::QualeDisplay::monitor:
+            return ComputerSimulato::asus(modello);
+        case MondoScenario::QualeDisplay::studioDisplay:
+            break;
+    }
+    return ComputerSimulato::studioDisplay();
+}
+
+}  // namespace
+
+std::unique_ptr<MondoScenario> MondoScenario::crea(const Scenario& scenario, Opzioni opzioni,
+                                                   std::string& errore) {
+    std::string modello =
+        (std::filesystem::temp_directory_path() / "velarco-scenario-XXXXXX").string();
+    if (::mkdtemp(modello.data()) == nullptr) {
+        errore = "cannot create a folder for the simulation under " +
+                 std::filesystem::temp_directory_path().string();
+        return nullptr;
+    }
+    std::unique_ptr<MondoScenario> mondo(
+        new MondoScenario(scenario, modello, opzioni.conservaCartella));
+    if (!mondo->prepara(std::move(opzioni), errore)) return nullptr;
+    return mondo;
+}
+
+MondoScenario::MondoScenario(const Scenario& scenario, std::filesystem::path cartella,
+                             bool conserva)
+    : scenario_(scenario), cartella_(std::move(cartella)), conserva_(conserva) {}
+
+MondoScenario::~MondoScenario() {
+    if (mondo_) {
+        Mondo::installa(nullptr);
+        mondo_.reset();
+    }
+    if (!conserva_) {
+        std::error_code ignorato;
+        std::filesystem::remove_all(cartella_, ignorato);
+    }
+}
+
+bool MondoScenario::prepara(Opzioni opzioni, std::string& errore) {
+    Orologio& orologio = *opzioni.orologio;
+    computer_ = std::make_shared<ComputerSimulato>(orologio, opzioni.code->principale(), cartella_);
+
+    for (const Scenario::File& file : scenario_.file) {
+        if (!scriviAtomico(home() / file.percorso, file.contenuto)) {
+            errore = "cannot write " + file.percorso.generic_string() + " in the home folder";
+            return false;
+        }
+    }
+    std::unique_ptr<Impostazioni> impostazioni;
+    if (scenario_.impostazioniSuFile) {
+        impostazioni =
+            std::make_unique<ImpostazioniFile>(home() / ".config/velarco/preferenze.json");
+    } else {
+        impostazioni = std::make_unique<ImpostazioniMemoria>();
+    }
+    for (const auto& [chiave, valore] : scenario_.impostazioni)
+        impostazioni->imposta(chiave, valore);
+
+    if (!scenario_.laptop) scollega(QualeDisplay::laptop);
+    for (const ComputerSimulato::AppSimulata& app : scenario_.app) computer_->avviaApp(app);
+    if (scenario_.primoPiano) {
+        if (const std::optional<Pid> davanti = pid(*scenario_.primoPiano))
+            computer_->attivaApp(*davanti);
+    }
+
+    if (const std::optional<Scenario::Monitor>& m = scenario_.monitor) {
+        monitor_ = std::make_shared<MonitorSimulato>(orologio, m->modello);
+        for (std::uint8_t ingresso : m->computerAccesi) monitor_->impostaComputer(ingresso, true);
+        monitor_->giraSupporto(m->orientamento);
+        monitor_->impostaAlimentazione(m->acceso);
+        monitor_->impostaGuasti(m->guasti);
+        collega(QualeDisplay::monitor);
+    }
+    if (scenario_.studioDisplay) collega(QualeDisplay::studioDisplay);
+
+    mondo_ =
+        std::make_unique<Mondo>(creaPiattaformaSimulata(computer_), std::move(opzioni.orologio),
+                                std::move(opzioni.code), std::move(impostazioni));
+    Mondo::installa(mondo_.get());
+    programmaCronologia();
+    return true;
+}
+
+void MondoScenario::programmaCronologia() {
+    Orologio& orologio = mondo_->orologio();
+    const Durata inizio = orologio.adesso();
+    for (const EventoScenario& evento : scenario_.cronologia) {
+        orologio.programma(inizio + evento.quando, [this, &evento] { evento.esegui(*this); });
+    }
+}
+
+bool MondoScenario::collega(QualeDisplay quale) {
+    if (quale == QualeDisplay::monitor && !monitor_) return false;
+    const std::string modello = monitor_ ? monitor_->modello().nome : std::string();
+    ComputerSimulato::DisplaySimulato display = displayDi(quale, modello);
+    const IdDisplay id = display.info.id;
+    const bool presente = computer_->leggi([id](const Stato& s) {
+        return std::any_of(s.display.begin(), s.display.end(),
+                           [id](const auto& d) { return d.info.id == id; });
+    });
+    if (presente) return false;
+    if (quale == QualeDisplay::monitor) {
+        computer_->collegaMonitor(monitor_, scenario_.monitor->ingressoMac, std::move(display));
+    } else {
+        computer_->collegaDisplay(std::move(display));
+    }
+    return true;
+}
+
+bool MondoScenario::scollega(QualeDisplay quale) {
+    const std::string modello = monitor_ ? monitor_->modello().nome : std::string();
+    return computer_->scollegaDisplay(displayDi(quale, modello).info.id);
+}
+
+std::optional<Pid> MondoScenario::pid(std::string_view nomeOBundle) const {
+    return computer_->leggi([&](const Stato& s) -> std::optional<Pid> {
+        for (const auto& app : s.app) {
+            if (app.info.nome == nomeOBundle || app.info.bundle == nomeOBundle) return app.info.pid;
+        }
+        return std::nullopt;
+    });
+}
+
+void MondoScenario::checkpoint(const std::string& nome) {
+    if (suCheckpoint) suCheckpoint(nome);
+}
+
+void MondoScenario::errore(const std::string& evento, const std::string& messaggio) {
+    if (suErrore) {
+        suErrore(evento, messaggio);
+        return;
+    }
+    std::fprintf(stderr, "velarco: scenario event \"%s\": %s\n", evento.c_str(), messaggio.c_str());
+}
+
+}  // namespace velarco

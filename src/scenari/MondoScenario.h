@@ -1,0 +1,85 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/Coda.h"
+#include "base/Mondo.h"
+#include "base/Orologio.h"
+#include "platform/AreaDiLavoro.h"
+#include "platform/sim/ComputerSimulato.h"
+#include "platform/sim/MonitorSimulato.h"
+#include "scenari/Scenario.h"
+
+namespace velarco {
+
+// The world a scenario describes, on the simulated computer: a folder of its own holding the
+// home folder (real files on disk), the computer in the scenario's initial state, the ASUS
+// monitor plugged into it, the user defaults, and the scenario's timeline scheduled on the
+// world's clock. Installed as the current world while it lives.
+//
+// The same world serves the headless runner (virtual clock, queues pumped by hand) and the
+// app's "--simula" (real clock, the app's queues); which is up to the clock and queues given.
+class MondoScenario {
+  public:
+    struct Opzioni {
+        std::unique_ptr<Orologio> orologio;
+        std::unique_ptr<Code> code;  // built on `orologio`
+        // Leaves the simulation's folder on disk at the end, for a person to look at.
+        bool conservaCartella = false;
+    };
+
+    // The displays the timeline plugs and unplugs.
+    enum class QualeDisplay { laptop, monitor, studioDisplay };
+
+    // Builds and installs the world; the timeline starts from the clock's present. None, and
+    // why in `errore`, when the folder or its files cannot be made.
+    static std::unique_ptr<MondoScenario> crea(const Scenario& scenario, Opzioni opzioni,
+                                               std::string& errore);
+    // Uninstalls and destroys the world, then removes the folder unless asked to keep it.
+    ~MondoScenario();
+    MondoScenario(const MondoScenario&) = delete;
+    MondoScenario& operator=(const MondoScenario&) = delete;
+
+    Mondo& mondo() { return *mondo_; }
+    const Scenario& scenario() const { return scenario_; }
+    ComputerSimulato& computer() { return *computer_; }
+    // The ASUS monitor, plugged in or not; null when the scenario has none.
+    MonitorSimulato* monitor() { return monitor_.get(); }
+    // The simulation's folder and the home folder inside it.
+    const std::filesystem::path& cartella() const { return cartella_; }
+    const std::filesystem::path& home() const { return computer_->home(); }
+
+    // The user's hands on the machine. False when there is nothing to do: the display is
+    // already plugged (or not), the scenario has no monitor, the application is not running.
+    bool collega(QualeDisplay display);
+    bool scollega(QualeDisplay display);
+    // The running application with that name or bundle identifier.
+    std::optional<Pid> pid(std::string_view nomeOBundle) const;
+
+    // Where the timeline's checkpoints and the failures of its events go. Without them a
+    // checkpoint does nothing and a failure is written to the standard error (the app's
+    // "--simula" has no report to put them in).
+    std::function<void(const std::string& nome)> suCheckpoint;
+    std::function<void(const std::string& evento, const std::string& errore)> suErrore;
+    void checkpoint(const std::string& nome);
+    void errore(const std::string& evento, const std::string& messaggio);
+
+  private:
+    MondoScenario(const Scenario& scenario, std::filesystem::path cartella, bool conserva);
+    bool prepara(Opzioni opzioni, std::string& errore);
+    void programmaCronologia();
+
+    Scenario scenario_;
+    std::filesystem::path cartella_;
+    bool conserva_;
+    std::shared_ptr<ComputerSimulato> computer_;
+    std::shared_ptr<MonitorSimulato> monitor_;
+    std::unique_ptr<Mondo> mondo_;
+};
+
+}  // namespace velarco

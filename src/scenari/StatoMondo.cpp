@@ -1,0 +1,118 @@
+#include "scenari/StatoMondo.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/AppDelegate.h"
+#include "monitor/Ctrl.h"
+#include "monitor/Immagine.h"
+#include "monitor/MonitorASUS.h"
+#include "platform/Piattaforma.h"
+#include "scenari/MondoScenario.h"
+
+namespace velarco {
+
+namespace {
+
+using ordered_json = nlohmann::ordered_json;
+
+std::string esadecimale(std::uint8_t codice) {
+    char testo[8];
+    std::snprintf(testo, sizeof testo, "0x%02X", codice);
+    return testo;
+}
+
+// A cached code by its control's name ("luminosita"), by its code for anything else.
+std::string nomeCodice(std::uint8_t codice) {
+    if (const std::optional<Ctrl> ctrl = Ctrl::daRawValue(codice)) return std::string(ctrl->nome());
+    return esadecimale(codice);
+}
+
+ordered_json cache() {
+    const Immagine& immagine = Immagine::shared();
+    ordered_json valori = ordered_json::object();
+    for (const auto& [codice, v] : immagine.valori()) {
+        valori[nomeCodice(codice)] = {{"cur", v.cur}, {"max", v.max}};
+    }
+    ordered_json pendenti = ordered_json::object();
+    for (const auto& [codice, v] : immagine.pendenti()) pendenti[nomeCodice(codice)] = v;
+    return {{"valori", valori}, {"pendenti", pendenti}};
+}
+
+ordered_json polling() {
+    const AppDelegate& app = AppDelegate::shared();
+    const std::optional<int> sensore = app.lastSensor();
+    return {{"connected", app.connected()},
+            {"lastSensor", sensore ? ordered_json(*sensore) : ordered_json()}};
+}
+
+// The simulated monitor as it is, whatever the app believes.
+ordered_json hardware(MonitorSimulato& monitor) {
+    const ModelloMonitor& modello = monitor.modello();
+    ordered_json computer = ordered_json::array();
+    for (std::uint8_t ingresso : modello.ingressi) {
+        if (monitor.computerAcceso(ingresso)) computer.push_back(Scenario::nomeIngresso(ingresso));
+    }
+    ordered_json valori = ordered_json::object();
+    for (const auto& [codice, voce] : modello.vcp) {
+        if (const std::optional<std::uint16_t> v = monitor.valore(codice)) {
+            valori[esadecimale(codice)] = *v;
+        }
+    }
+    const std::optional<std::uint8_t> cercato = monitor.ingressoCercato();
+    return {
+        {"modello", modello.nome},
+        {"acceso", monitor.acceso()},
+        {"ingresso", Scenario::nomeIngresso(monitor.ingresso())},
+        {"ingressoCercato",
+         cercato ? ordered_json(Scenario::nomeIngresso(*cercato)) : ordered_json()},
+        {"diviso", monitor.divisoAcceso()},
+        {"orientamento", monitor.orientamento()},
+        {"computerAccesi", computer},
+        {"valori", valori},
+    };
+}
+
+ordered_json display(Piattaforma& piattaforma) {
+    ordered_json elenco = ordered_json::array();
+    for (IdDisplay id : piattaforma.display->online()) {
+        const std::optional<InfoDisplay> info = piattaforma.display->info(id);
+        if (!info) continue;
+        const Rettangolo& r = info->limiti;
+        elenco.push_back({
+            {"id", info->id},
+            {"produttore", info->produttore},
+            {"integrato", info->integrato},
+            {"limiti",
+             {{"x", r.x}, {"y", r.y}, {"larghezza", r.larghezza}, {"altezza", r.altezza}}},
+            {"rotazione", info->rotazione},
+            {"principale", info->principale},
+            {"dorme", info->dorme},
+            {"duplica", info->duplica ? ordered_json(*info->duplica) : ordered_json()},
+        });
+    }
+    return elenco;
+}
+
+}  // namespace
+
+long long StatoMondo::millisecondi(Durata durata) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(durata).count();
+}
+
+ordered_json StatoMondo::descrivi(MondoScenario& mondo) {
+    Piattaforma& piattaforma = mondo.mondo().piattaforma();
+    const std::optional<AppInEsecuzione> davanti = piattaforma.areaDiLavoro->inPrimoPiano();
+    ordered_json stato = {
+        {"t_ms", millisecondi(mondo.mondo().orologio().adesso())},
+        {"immagine", cache()},
+        {"monitorASUS", MonitorASUS::shared().descrivi()},
+        {"polling", polling()},
+        {"hardware", mondo.monitor() ? hardware(*mondo.monitor()) : ordered_json()},
+        {"display", display(piattaforma)},
+        {"primoPiano", davanti ? ordered_json(davanti->nome) : ordered_json()},
+    };
+    return stato;
+}
+
+}  // namespace velarco
