@@ -54,7 +54,7 @@ nlohmann::json nomi(const std::vector<Opzione>& elenco) {
 }
 
 bool esadecimale(char c) {
-    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+    return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f');
 }
 
 int cifra(char c) {
@@ -184,7 +184,8 @@ std::optional<MappaVCP> MonitorASUS::analizza(std::string_view text) {
             ++lettore.pos;
             valori = listaValori(lettore);
         }
-        mappa.insert_or_assign(code, std::move(valori));
+        // Monitors list codes in ascending order: the end is the right place, usually.
+        mappa.insert_or_assign(mappa.end(), code, std::move(valori));
     }
     return mappa;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MondoMonitor.h"
+#include "Trascinamento.h"
 #include "monitor/DDC.h"
 
 namespace velarco {
@@ -74,6 +75,23 @@ TEST_F(ImmagineTest, AChangeDuringTheSettleTimeIsWrittenNextAtOnce) {
     EXPECT_EQ(scritte[1].quando, inizio + 150ms);  // the slice the change arrived in
     EXPECT_EQ(w.monitor->valore(0x10), 40);
     EXPECT_EQ(w.scritture().inAttesa(), 0u);
+}
+
+// A slider drag: the first value at once, then at most one frame per settle slice while the
+// value keeps changing, never a backlog, and the last value written and confirmed.
+TEST_F(ImmagineTest, ASliderDragReachesTheBusPacedAndEndsOnTheLastValue) {
+    const Trascinamento t = Trascinamento::esegui(w);
+    ASSERT_FALSE(t.frame.empty());
+    EXPECT_EQ(t.frame.front().quando, t.inizio);
+    EXPECT_EQ(t.frame.front().valore, 100);
+    EXPECT_LE(t.frame.size(), 21u);
+    EXPECT_GE(t.intervalloMinimo(), 50ms);
+    EXPECT_EQ(t.frame.back().valore, t.ultimoChiesto);
+    EXPECT_EQ(t.ultimoChiesto, 1);
+    EXPECT_TRUE(t.lettoDopoUltimo);
+    EXPECT_EQ(t.valoriNonMostrati, 0);
+    EXPECT_FALSE(t.pendenteAllaFine);
+    EXPECT_EQ(w.monitor->valore(0x10), 1);
 }
 
 TEST_F(ImmagineTest, PollingLeavesAJustSetControlAloneUntilItsProtectionEnds) {
