@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../MondoSimulato.h"
@@ -256,6 +257,25 @@ TEST_F(AppDelegateTest, AMonitorThatNeverWakesIsPolledAgainAfterTwentyFiveSecond
     const Durata ripresa = mondo.orologio().adesso() - sveglia;
     EXPECT_GE(ripresa, 25s);
     EXPECT_LE(ripresa, 25s + 250ms + 250ms);
+}
+
+// The menu and the preferences read and write on the main thread while the polling thread
+// runs its rounds: the shared fields are guarded (run under the thread sanitizer to see it).
+TEST_F(AppDelegateTest, TheMainThreadReadsWhileThePollingThreadWrites) {
+    std::thread polling([] {
+        for (int i = 0; i < 200; ++i) AppDelegate::shared().giro();
+    });
+    for (int i = 0; i < 200; ++i) {
+        mondo.monitor->giraSupporto(1 + i % 4);
+        Prefs::shared().setEnabled(i % 2 == 0);
+        Prefs::shared().setInterval(i % 3 == 0 ? 0.5 : 0.25);
+        const std::optional<int> sensore = AppDelegate::shared().lastSensor();
+        EXPECT_TRUE(!sensore || (*sensore >= 1 && *sensore <= 4));
+        AppDelegate::shared().connected();
+    }
+    polling.join();
+    EXPECT_TRUE(AppDelegate::shared().connected());
+    EXPECT_TRUE(AppDelegate::shared().lastSensor().has_value());
 }
 
 TEST_F(AppDelegateTest, StartUpRunsItsStepsInOrder) {
