@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace velarco {
 
@@ -21,6 +22,13 @@ bool identificatore(std::string_view nome) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                c == '_';
     });
+}
+
+// A bound as people write it: "0", "86400", "0.5".
+std::string breve(double numero) {
+    char testo[32];
+    std::snprintf(testo, sizeof testo, "%g", numero);
+    return testo;
 }
 
 std::string elenco(const std::vector<std::string>& scelte) {
@@ -99,8 +107,7 @@ std::string LettoreJson::testo() const {
 }
 
 double LettoreJson::numero(double minimo, double massimo) const {
-    const std::string descrizione =
-        "a number in " + nlohmann::json(minimo).dump() + "..." + nlohmann::json(massimo).dump();
+    const std::string descrizione = "a number in " + breve(minimo) + "..." + breve(massimo);
     if (!valore_.is_number()) atteso(descrizione);
     const double numero = valore_.get<double>();
     if (!std::isfinite(numero) || numero < minimo || numero > massimo) atteso(descrizione);

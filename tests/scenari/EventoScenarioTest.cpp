@@ -1,0 +1,193 @@
+// The timeline's events reach the simulated machine at their times: each is checked through
+// checkpoints taken just before and at (or just after) its moment.
+#include "scenari/EventoScenario.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ScenariDiProva.h"
+
+namespace velarco {
+namespace {
+
+using nlohmann::ordered_json;
+
+std::string conCheckpoint(const std::string& eventi, const std::string& altro = "") {
+    return R"({)" + altro + R"("cronologia": [)" + eventi + "]}";
+}
+
+TEST(EventoScenario, TheStandAndThePowerButtonActAtTheirTimes) {
+    const ordered_json r = rapportoDi(conCheckpoint(R"(
+        {"t": 1.999, "evento": "checkpoint", "nome": "prima"},
+        {"t": 2, "evento": "sensore", "valore": 3},
+        {"t": 2, "evento": "checkpoint", "nome": "girato"},
+        {"t": 3, "evento": "alimentazione", "acceso": false},
+        {"t": 3, "evento": "checkpoint", "nome": "spento"},
+        {"t": 4, "evento": "alimentazione", "acceso": true},
+        {"t": 4, "evento": "checkpoint", "nome": "acceso"})"));
+    EXPECT_EQ(checkpoint(r, "prima")["hardware"]["orientamento"], 1);
+    EXPECT_EQ(checkpoint(r, "girato")["hardware"]["orientamento"], 3);
+    EXPECT_EQ(checkpoint(r, "spento")["hardware"]["acceso"], false);
+    EXPECT_EQ(checkpoint(r, "acceso")["hardware"]["acceso"], true);
+    // The polling loop saw the sensor, and the app turned the picture upside down.
+    EXPECT_EQ(r["finale"]["polling"]["lastSensor"], 3);
+    EXPECT_EQ(r["finale"]["display"][1]["rotazione"], 180);
+    ASSERT_EQ(r["processi"].size(), 1u);
+    EXPECT_GE(r["processi"][0]["t_ms"].get<int>(), 2000);
+    EXPECT_EQ(r["processi"][0]["eseguibile"], "/opt/homebrew/bin/displayplacer");
+}
+
+TEST(EventoScenario, InputsAndTheirComputersBehaveAsTheMonitorDoes) {
+    const ordered_json r = rapportoDi(conCheckpoint(R"(
+        {"t": 2, "evento": "tastoIngresso", "ingresso": "HDMI"},
+        {"t": 2, "evento": "checkpoint", "nome": "cerca"},
+        {"t": 3, "evento": "checkpoint", "nome": "pc"},
+        {"t": 4, "evento": "computer", "ingresso": "HDMI", "acceso": false},
+        {"t": 4, "evento": "checkpoint", "nome": "pc spento"},
+        {"t": 6, "evento": "checkpoint", "nome": "ricaduta"})"));
+    EXPECT_EQ(checkpoint(r, "cerca")["hardware"]["ingressoCercato"], "HDMI");
+    EXPECT_EQ(checkpoint(r, "pc")["hardware"]["ingresso"], "HDMI");
+    const ordered_json spento = checkpoint(r, "pc spento")["hardware"];
+    EXPECT_EQ(spento["ingresso"], "HDMI");
+    EXPECT_EQ(spento["computerAccesi"], ordered_json::array({"USB-C"}));
+    // Without a signal the monitor goes back to the Mac's live input after 1.5 s.
+    EXPECT_EQ(checkpoint(r, "ricaduta")["hardware"]["ingresso"], "USB-C");
+}
+
+TEST(EventoScenario, NoFrameGoesOutWhileDisplayWidgetCenterRuns) {
+    Simulazione::Opzioni opzioni;
+    opzioni.bus = true;
+    const ordered_json r = rapportoDi(conCheckpoint(R"(
+        {"t": 3, "evento": "displayWidget", "avviato": true},
+        {"t": 3, "evento": "checkpoint", "nome": "avviato"},
+        {"t": 8, "evento": "displayWidget", "avviato": false},
+        {"t": 9, "evento": "displayWidget", "avviato": false})"),
+                                      opzioni);
+    EXPECT_EQ(checkpoint(r, "avviato")["primoPiano"], "Finder");
+    int durante = 0;
+    int dopo = 0;
+    for (const auto& t : r["trasferimenti"]) {
+        const int ms = t["t_ms"];
+        // The round under way when it starts may finish its transfer.
+        durante += ms > 3200 && ms < 8000;
+        dopo += ms > 8000;
+    }
+    EXPECT_EQ(durante, 0);
+    EXPECT_GT(dopo, 0);  // polling again within a second of its quitting
+    // Quitting it twice: the second is refused, at its time.
+    ASSERT_EQ(r["errori"].size(), 1u);
+    EXPECT_EQ(r["errori"][0], (ordered_json{{"t_ms", 9000},
+                                            {"evento", "displayWidget"},
+                                            {"errore", "DisplayWidget Center is not running"}}));
+}
+
+TEST(EventoScenario, AUserWriteShowsAtOnceAndReachesTheMonitor) {
+    const ordered_json r = rapportoDi(conCheckpoint(R"(
+        {"t": 3, "evento": "imposta", "controllo": "luminosita", "valore": 70},
+        {"t": 3, "evento": "checkpoint", "nome": "chiesto"},
+        {"t": 5, "evento": "imposta", "controllo": "0x62", "valore": 12},
+        {"t": 8, "evento": "checkpoint", "nome": "scritto"})"));
+    const ordered_json chiesto = checkpoint(r, "chiesto");
+    EXPECT_EQ(chiesto["immagine"]["valori"]["luminosita"]["cur"], 70);
+    EXPECT_EQ(chiesto["immagine"]["pendenti"]["luminosita"], 70);
+    EXPECT_EQ(chiesto["hardware"]["valori"]["0x10"], 50);
+    const ordered_json scritto = checkpoint(r, "scritto");
+    EXPECT_EQ(scritto["hardware"]["valori"]["0x10"], 70);
+    EXPECT_EQ(scritto["hardware"]["valori"]["0x62"], 12);
+    EXPECT_EQ(scritto["immagine"]["pendenti"], ordered_json::object());
+}
+
+TEST(EventoScenario, FaultRatesChangeAtTheirTime) {
+    Simulazione::Opzioni opzioni;
+    opzioni.bus = true;
+    const ordered_json r = rapportoDi(conCheckpoint(R"(
+        {"t": 4, "evento": "guasti", "tassi": {"nak": 1}},
+        {"t": 6, "evento": "guasti", "tassi": {}})"),
+                                      opzioni);
+    for (const auto& t : r["trasferimenti"]) {
+        const int ms = t["t_ms"];
+        const bool fallito = t["esito"] != "ok";
+        EXPECT_EQ(fallito, ms >= 4000 && ms < 6000) << t.dump();
+    }
+}
+
+TEST(EventoScenario, DisplaysSleepWakeAndComeAndGo) {
+    const ordered_json r = rapportoDi(conCheckpoint(R"(
+        {"t": 1, "evento": "collegaDisplay", "display": "studioDisplay"},
+        {"t": 1, "evento": "checkpoint", "nome": "studio"},
+        {"t": 2, "evento": "scollegaDisplay", "display": "monitor"},
+        {"t": 2, "evento": "checkpoint", "nome": "senza asus"},
+        {"t": 3, "evento": "collegaDisplay", "display": "monitor"},
+        {"t": 4, "evento": "sonno", "cosa": "sistema"},
+        {"t": 4, "evento": "checkpoint", "nome": "dorme"},
+        {"t": 5, "evento": "risveglio", "cosa": "sistema", "ancheSchermi": false},
+        {"t": 5, "evento": "checkpoint", "nome": "schermi ancora spenti"},
+        {"t": 6, "evento": "risveglio", "cosa": "schermi"},
+        {"t": 6, "evento": "checkpoint", "nome": "sveglio"},
+        {"t": 7, "evento": "sonno", "cosa": "schermi"},
+        {"t": 7, "evento": "checkpoint", "nome": "schermi spenti"},
+        {"t": 8, "evento": "collegaDisplay", "display": "laptop"})"));
+    auto ids = [](const ordered_json& c) {
+        std::vector<int> v;
+        for (const auto& d : c["display"]) v.push_back(d["id"]);
+        return v;
+    };
+    auto dormono = [](const ordered_json& c) {
+        bool tutti = true;
+        for (const auto& d : c["display"]) tutti = tutti && d["dorme"].get<bool>();
+        return tutti;
+    };
+    EXPECT_EQ(ids(checkpoint(r, "studio")), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(ids(checkpoint(r, "senza asus")), (std::vector<int>{1, 3}));
+    EXPECT_EQ(ids(r["finale"]), (std::vector<int>{1, 3, 2}));
+    EXPECT_TRUE(dormono(checkpoint(r, "dorme")));
+    EXPECT_TRUE(dormono(checkpoint(r, "schermi ancora spenti")));
+    EXPECT_FALSE(dormono(checkpoint(r, "sveglio")));
+    EXPECT_TRUE(dormono(checkpoint(r, "schermi spenti")));
+    // The monitor came back and was identified again.
+    EXPECT_EQ(r["finale"]["polling"]["connected"], true);
+    ASSERT_EQ(r["errori"].size(), 1u);
+    EXPECT_EQ(r["errori"][0]["evento"], "collegaDisplay");
+    EXPECT_EQ(r["errori"][0]["errore"], "already plugged in");
+}
+
+TEST(EventoScenario, ApplicationsComeToTheFrontLaunchedWhenNeeded) {
+    const ordered_json r =
+        rapportoDi(conCheckpoint(R"(
+        {"t": 1, "evento": "attivaApp", "app": "Final Cut Pro", "bundle": "com.apple.FinalCut"},
+        {"t": 1, "evento": "checkpoint", "nome": "fcp"},
+        {"t": 2, "evento": "attivaApp", "app": "com.apple.Safari"},
+        {"t": 2, "evento": "checkpoint", "nome": "safari"},
+        {"t": 3, "evento": "apriUrl", "url": "velarco://modo/pc?ingresso=17"})",
+                                 R"("app": [{"nome": "Safari", "bundle": "com.apple.Safari"}],)"));
+    EXPECT_EQ(checkpoint(r, "fcp")["primoPiano"], "Final Cut Pro");
+    EXPECT_EQ(checkpoint(r, "safari")["primoPiano"], "Safari");
+    EXPECT_EQ(r["errori"], ordered_json::array());
+}
+
+TEST(EventoScenario, MenuPanelAndShortcutsAreRefusedNotIgnored) {
+    const ordered_json r = rapportoDi(conCheckpoint(R"(
+        {"t": 1, "evento": "menu", "voce": "Tutto PC"},
+        {"t": 2, "evento": "pannello", "azione": "luminosita"},
+        {"t": 3, "evento": "tastoRapido", "combinazione": "ctrl+alt+1"})"));
+    ASSERT_EQ(r["errori"].size(), 3u);
+    EXPECT_EQ(r["errori"][0]["t_ms"], 1000);
+    EXPECT_EQ(r["errori"][0]["evento"], "menu");
+    EXPECT_EQ(
+        r["errori"][0]["errore"],
+        "not available yet: the status-bar menu (\"Tutto PC\") cannot be driven in this build");
+    EXPECT_EQ(r["errori"][1]["evento"], "pannello");
+    EXPECT_EQ(r["errori"][2]["evento"], "tastoRapido");
+}
+
+TEST(EventoScenario, EveryEventHasANameTheDocumentationLists) {
+    const std::string documentazione =
+        leggiFile(std::string(VELARCO_FIXTURES) + "/../../docs/scenari.md").value_or("");
+    for (const std::string& nome : EventoScenario::nomi()) {
+        EXPECT_NE(documentazione.find("| `" + nome + "` |"), std::string::npos) << nome;
+    }
+}
+
+}  // namespace
+}  // namespace velarco

@@ -1,0 +1,129 @@
+#include "scenari/MondoScenario.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ScenariDiProva.h"
+#include "base/CodeDiProva.h"
+#include "base/OrologioVirtuale.h"
+#include "platform/Piattaforma.h"
+
+namespace velarco {
+namespace {
+
+using Stato = ComputerSimulato::Stato;
+
+std::unique_ptr<MondoScenario> mondoDi(const Scenario& scenario, bool conserva = false) {
+    auto orologio = std::make_unique<OrologioVirtuale>();
+    auto code = std::make_unique<CodeDiProva>(*orologio);
+    std::string errore;
+    std::unique_ptr<MondoScenario> mondo =
+        MondoScenario::crea(scenario, {std::move(orologio), std::move(code), conserva}, errore);
+    EXPECT_TRUE(mondo) << errore;
+    return mondo;
+}
+
+TEST(MondoScenario, BuildsTheMachineTheScenarioDescribes) {
+    const Scenario s = scenarioDi(R"({
+        "monitor": {"computerAccesi": ["DisplayPort"], "orientamento": 2,
+                    "valori": {"luminosita": 33}, "guasti": {"nak": 1}},
+        "display": {"laptop": false, "studioDisplay": true},
+        "app": [{"nome": "Safari", "bundle": "com.apple.Safari",
+                 "finestre": [{"titolo": "Apple", "x": 5, "y": 6}]}],
+        "primoPiano": "Safari",
+        "file": {"Library/a.txt": "ciao"},
+        "impostazioni": {"interval": 0.5}
+    })");
+    std::unique_ptr<MondoScenario> mondo = mondoDi(s);
+    ASSERT_TRUE(mondo);
+    ASSERT_TRUE(Mondo::installato());
+    EXPECT_EQ(&Mondo::corrente(), &mondo->mondo());
+
+    EXPECT_EQ(leggiFile(mondo->home() / "Library/a.txt"), "ciao");
+    EXPECT_EQ(mondo->mondo().impostazioni().decimale("interval"), 0.5);
+    EXPECT_EQ(mondo->mondo().piattaforma().cartelle->home(), mondo->home());
+
+    const auto [display, davanti] = mondo->computer().leggi([](const Stato& st) {
+        std::vector<IdDisplay> ids;
+        for (const auto& d : st.display) ids.push_back(d.info.id);
+        return std::pair(ids, st.pila.front());
+    });
+    EXPECT_EQ(display, (std::vector<IdDisplay>{2, 3}));  // the ASUS, then the Studio Display
+    EXPECT_EQ(mondo->pid("com.apple.Safari"), davanti);
+    EXPECT_EQ(mondo->pid("Safari"), davanti);
+    EXPECT_EQ(mondo->pid("Mail"), std::nullopt);
+
+    MonitorSimulato& monitor = *mondo->monitor();
+    EXPECT_TRUE(monitor.computerAcceso(0x1A));  // the Mac's own input
+    EXPECT_TRUE(monitor.computerAcceso(0x0F));
+    EXPECT_FALSE(monitor.computerAcceso(0x11));
+    EXPECT_EQ(monitor.orientamento(), 2);
+    EXPECT_EQ(monitor.valore(0x10), 33);
+    // The faults are on: the bus refuses a write.
+    const std::uint8_t richiesta[] = {0x82, 0x01, 0x10, 0xAC};
+    EXPECT_FALSE(monitor.scrivi(0x1A, MonitorSimulato::chipDdc, 0x51, richiesta));
+}
+
+TEST(MondoScenario, PlugsAndUnplugsOnlyWhatCanBe) {
+    std::unique_ptr<MondoScenario> mondo = mondoDi(scenarioDi("{}"));
+    ASSERT_TRUE(mondo);
+    using Quale = MondoScenario::QualeDisplay;
+    EXPECT_FALSE(mondo->collega(Quale::monitor));
+    EXPECT_FALSE(mondo->scollega(Quale::studioDisplay));
+    EXPECT_TRUE(mondo->scollega(Quale::monitor));
+    EXPECT_FALSE(mondo->scollega(Quale::monitor));
+    EXPECT_TRUE(mondo->collega(Quale::monitor));
+    EXPECT_TRUE(mondo->collega(Quale::studioDisplay));
+
+    std::unique_ptr<MondoScenario> senza = mondoDi(scenarioDi(R"({"monitor": null})"));
+    ASSERT_TRUE(senza);
+    EXPECT_EQ(senza->monitor(), nullptr);
+    EXPECT_FALSE(senza->collega(Quale::monitor));
+}
+
+TEST(MondoScenario, TheFolderGoesAtTheEndUnlessKept) {
+    std::filesystem::path cartella;
+    {
+        std::unique_ptr<MondoScenario> mondo = mondoDi(scenarioDi("{}"));
+        ASSERT_TRUE(mondo);
+        cartella = mondo->cartella();
+        EXPECT_TRUE(std::filesystem::is_directory(mondo->home()));
+    }
+    EXPECT_FALSE(std::filesystem::exists(cartella));
+    EXPECT_FALSE(Mondo::installato());
+    {
+        std::unique_ptr<MondoScenario> mondo = mondoDi(scenarioDi("{}"), /*conserva=*/true);
+        ASSERT_TRUE(mondo);
+        cartella = mondo->cartella();
+    }
+    EXPECT_TRUE(std::filesystem::exists(cartella / "home"));
+    std::filesystem::remove_all(cartella);
+}
+
+TEST(MondoScenario, TheTimelineIsScheduledOnTheWorldsClockFromItsPresent) {
+    const Scenario s = scenarioDi(R"({"cronologia": [
+        {"t": 1, "evento": "checkpoint", "nome": "uno"},
+        {"t": 2, "evento": "menu", "voce": "Esci"}
+    ]})");
+    auto orologio = std::make_unique<OrologioVirtuale>(Durata{10s});
+    OrologioVirtuale& tempo = *orologio;
+    auto code = std::make_unique<CodeDiProva>(tempo);
+    std::string errore;
+    std::unique_ptr<MondoScenario> mondo =
+        MondoScenario::crea(s, {std::move(orologio), std::move(code), false}, errore);
+    ASSERT_TRUE(mondo) << errore;
+    std::vector<std::pair<Durata, std::string>> visti;
+    mondo->suCheckpoint = [&](const std::string& nome) {
+        visti.emplace_back(tempo.adesso(), nome);
+    };
+    mondo->suErrore = [&](const std::string& evento, const std::string&) {
+        visti.emplace_back(tempo.adesso(), evento);
+    };
+    tempo.avanzaFino(20s);
+    const std::vector<std::pair<Durata, std::string>> attesi = {{11s, "uno"}, {12s, "menu"}};
+    EXPECT_EQ(visti, attesi);
+}
+
+}  // namespace
+}  // namespace velarco
