@@ -162,7 +162,7 @@ std::shared_ptr<CanaleI2C> monitor() {
         return st.cached;
     }
     // Several external connections: the monitor is the one that answers.
-    for (int passata = 0; passata < 3 && !candidati.empty(); ++passata) {
+    for (int passata = 0; passata < 3; ++passata) {
         for (const auto& candidato : candidati) {
             if (readOnce(*candidato, codiceIngresso)) {
                 st.cached = candidato;
