@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -43,6 +44,9 @@ struct CasoFrame {
     bool rispostaValida;    // the read 60 ms later carries a valid Get VCP reply
     std::string esito;      // logged for the write
 };
+
+// Cases print as their name, so listings stay short and the same from run to run.
+void PrintTo(const CasoFrame& caso, std::ostream* os) { *os << caso.nome; }
 
 class FrameRicevuti : public BancoDdc, public ::testing::WithParamInterface<CasoFrame> {};
 
@@ -190,6 +194,10 @@ struct CasoRitardo {
     int ancoraVecchioMs;  // still the old value this long after the write
     int giaNuovoMs;       // the new value by then
 };
+
+void PrintTo(const CasoRitardo& caso, std::ostream* os) {
+    *os << "0x" << std::hex << int(caso.codice) << std::dec << " = " << caso.valore;
+}
 
 class RitardiScrittura : public BancoDdc, public ::testing::WithParamInterface<CasoRitardo> {};
 
@@ -487,6 +495,8 @@ struct CasoGuasto {
     // What the host received for a brightness read, against the reply without the fault.
     std::function<void(const std::optional<Byte>&, const Byte&)> verifica;
 };
+
+void PrintTo(const CasoGuasto& caso, std::ostream* os) { *os << caso.nome; }
 
 class GuastiLettura : public BancoDdc, public ::testing::WithParamInterface<CasoGuasto> {};
 
