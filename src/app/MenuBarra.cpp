@@ -1,25 +1,462 @@
 #include "app/MenuBarra.h"
 
+#include <algorithm>
+#include <limits>
+#include <string_view>
+#include <utility>
+
+#include "app/AppDelegate.h"
+#include "app/Prefs.h"
 #include "base/L.h"
+#include "base/Mondo.h"
+#include "macpc/Schermo.h"
+#include "monitor/Ctrl.h"
+#include "monitor/Immagine.h"
+#include "monitor/ModoProArt.h"
+#include "monitor/Monitor.h"
+#include "monitor/MonitorASUS.h"
+#include "monitor/Opzione.h"
+#include "windows/Finestre.h"
+#include "windows/Schermi.h"
 
-namespace velarco::MenuBarra {
+namespace velarco {
 
-std::vector<VoceMenu> costruisci(const Stato& stato) {
-    std::vector<VoceMenu> menu;
+namespace {
+
+// After a mode change the monitor moves its other controls: read them all once it settled.
+constexpr Durata ritardoRiletturaModo = 2s;
+// The window to move belongs to the application in front once the menu has closed.
+constexpr Durata ritardoDisponi = 150ms;
+
+constexpr const char* layoutPredefinito = "2c";
+
+// The manual rotations, in menu order.
+constexpr std::pair<int, const char*> rotazioni[] = {
+    {0, "Orizzontale (0°)"},
+    {90, "Verticale (90°)"},
+    {270, "Verticale (270°)"},
+    {180, "Capovolto (180°)"},
+};
+
+bool rotazioneDelMenu(std::int64_t gradi) {
+    return std::ranges::any_of(rotazioni, [gradi](const auto& r) { return r.first == gradi; });
+}
+
+// What every block reads, taken once per build.
+struct Contesto {
+    const MonitorASUS& monitor;
+    const Immagine& immagine;
+    bool connesso = false;
+    std::optional<int> rotazione;    // degrees; none without the display
+    std::optional<ModoProArt> modo;  // the current ProArt mode; none when unknown
+};
+
+VoceMenu::Spunta spunta(bool si) {
+    return si ? VoceMenu::Spunta::si : VoceMenu::Spunta::no;
+}
+
+VoceMenu rientrata(VoceMenu voce) {
+    voce.rientro = 1;
+    return voce;
+}
+
+std::optional<std::string_view> parolaOrientamento(int gradi) {
+    switch (gradi) {
+        case 0:
+            return "orizzontale";
+        case 90:
+        case 270:
+            return "verticale";
+        case 180:
+            return "capovolto";
+        default:
+            return std::nullopt;
+    }
+}
+
+std::string rigaStato(const Contesto& x) {
+    if (!x.connesso) return L("Nessun monitor ASUS collegato");
+    std::string riga = x.monitor.nomeCompleto();
+    const std::optional<std::string_view> parola =
+        x.rotazione ? parolaOrientamento(*x.rotazione) : std::nullopt;
+    if (parola) riga += " · " + L(*parola) + " (" + std::to_string(*x.rotazione) + "°)";
+    return riga;
+}
+
+void aggiungiPrincipale(std::vector<VoceMenu>& menu) {
+    const std::vector<SchermoCollegato> schermi = Schermi::elenco();
+    if (schermi.size() < 2) return;
+    std::optional<std::string> principale;
+    std::vector<VoceMenu> voci;
+    for (const SchermoCollegato& schermo : schermi) {
+        if (schermo.principale && !principale) principale = schermo.nome;
+        VoceMenu voce = VoceMenu::comando("principale." + std::to_string(schermo.id), schermo.nome,
+                                          Azione{"scegliPrincipale", {}, {schermo.id}});
+        voce.spunta = spunta(schermo.principale);
+        voci.push_back(std::move(voce));
+    }
+    menu.push_back(VoceMenu::sottomenuDi(
+        "principale", L("Monitor principale: %@", principale.value_or("—")), std::move(voci)));
+}
+
+// One line at most: the pause wins over the sensor.
+void aggiungiAvviso(std::vector<VoceMenu>& menu, const Contesto& x) {
+    if (Monitor::displayWidgetRunning()) {
+        menu.push_back(VoceMenu::soloTesto("avviso", L("In pausa: DisplayWidget Center è aperto")));
+    } else if (x.connesso && x.monitor.haSensoreRotazione() &&
+               !AppDelegate::shared().lastSensor()) {
+        menu.push_back(VoceMenu::soloTesto("avviso", L("Sensore non leggibile")));
+    }
+}
+
+void aggiungiSchermo(std::vector<VoceMenu>& menu, const Contesto& x,
+                     const MenuBarra::Commutazione& commutazione) {
+    if (!x.monitor.supporta(Ctrl::ingresso) || x.monitor.ingressi().size() < 2) return;
+    const bool occupato = Schermo::busy();
+    const bool libero = x.connesso && !occupato;
+    const std::optional<std::string> modoAttuale = Schermo::mode();
+    const MenuBarra::Commutazione::Stato stato =
+        commutazione.stato ? commutazione.stato() : MenuBarra::Commutazione::Stato{};
+
+    menu.push_back(VoceMenu::intestazione(
+        "schermo", occupato ? L("Schermo · cambio in corso…") : L("Schermo")));
+    auto modo = [&](const std::string& parola, std::string titolo, bool possibile) {
+        VoceMenu voce = rientrata(
+            VoceMenu::comando("schermo." + parola, std::move(titolo), Azione{"setMode", parola}));
+        voce.abilitata = possibile && libero;
+        voce.spunta = spunta(modoAttuale == parola);
+        menu.push_back(std::move(voce));
+    };
+    modo("mac", stato.nomeMac ? L("Tutto Mac (%@)", *stato.nomeMac) : L("Tutto Mac"),
+         stato.nomeMac.has_value());
+    modo("pc",
+         stato.nomeAltro ? L("Tutto PC (%@)", *stato.nomeAltro)
+                         : L("Tutto PC · nessun computer rilevato"),
+         stato.nomeAltro.has_value());
+    if (x.monitor.haPBP()) {
+        modo("pbp", L("Schermo diviso (PC | Mac)"), stato.nomeMac && stato.nomeAltro);
+    }
+    if (stato.messaggio) {
+        menu.push_back(rientrata(VoceMenu::soloTesto("schermo.messaggio", *stato.messaggio)));
+    }
+
+    VoceMenu rileva = rientrata(
+        VoceMenu::comando("rileva", L("Rileva collegamenti"), Azione{"rilevaCollegamenti"}));
+    rileva.abilitata = libero;
+    rileva.suggerimento =
+        L("Prova gli ingressi del monitor per sapere dove c'è un computer acceso (quelli con un "
+          "computer si vedono per un attimo)");
+    menu.push_back(std::move(rileva));
+
+    if (Schermo::deskflowPresente()) {
+        VoceMenu mouse = rientrata(
+            VoceMenu::comando("mouseMac", L("Riporta il mouse sul Mac"), Azione{"resetMouse"}));
+        mouse.suggerimento =
+            L("Se il mouse resta bloccato nel PC: rimette Deskflow in modalità Mac senza "
+              "cambiare il monitor");
+        menu.push_back(std::move(mouse));
+        if (Schermo::acquisizioneDisponibile()) {
+            VoceMenu acquisizione =
+                rientrata(VoceMenu::comando("acquisizione", L("Mouse sul PC via acquisizione HDMI"),
+                                            Azione{"toggleAcquisizione"}));
+            acquisizione.spunta = spunta(Schermo::acquisizione());
+            acquisizione.suggerimento =
+                L("Per il PC visto sul Mac con la scheda di acquisizione: ⌃⌥⌘W passa al PC, ⌃⌥⌘M "
+                  "torna al Mac");
+            menu.push_back(std::move(acquisizione));
+        }
+    }
+    menu.push_back(VoceMenu::separatore("sep.schermo"));
+}
+
+std::string chiaveCursore(Ctrl c) {
+    return "cursore." + std::string(c.nome());
+}
+
+// A slider row for `c`, when the monitor has it.
+void aggiungiCursore(std::vector<VoceMenu>& voci, Ctrl c, std::string_view titolo,
+                     const Contesto& x) {
+    if (!x.monitor.supporta(c.rawValue())) return;
+    const std::optional<ValoreVCP> valore = x.immagine.valore(c);
+    // Unknown, the slider stands at 0 of 0...100.
+    RigaCursore riga;
+    riga.ctrl = c.rawValue();
+    riga.titolo = L(titolo);
+    if (valore) {
+        riga.valore = valore->cur;
+        riga.massimo = std::max(valore->max, 1);
+    }
+    VoceMenu voce = VoceMenu::conCursore(chiaveCursore(c), std::move(riga));
+    voce.abilitata = ModoProArt::regolabile(c, x.connesso, valore.has_value(), x.modo);
+    voci.push_back(std::move(voce));
+}
+
+bool stessoValore(int scelta, int attuale) {
+    return scelta == attuale;
+}
+
+// Gamma carries the choice in the high byte; the low byte reads back as the monitor likes.
+bool stessoByteAlto(int scelta, int attuale) {
+    return ((scelta >> 8) & 0xFF) == ((attuale >> 8) & 0xFF);
+}
+
+// The submenu of a choice list for `c`, titled with the current choice when there is one.
+VoceMenu sottomenuScelte(Ctrl c, std::string_view titolo, const std::vector<Opzione>& scelte,
+                         bool (*corrisponde)(int scelta, int attuale), const Contesto& x) {
+    const std::string chiave(c.nome());
+    const std::optional<ValoreVCP> attuale = x.immagine.valore(c);
+    const bool abilitata = ModoProArt::regolabile(c, x.connesso, true, x.modo);
+    std::string titoloCompleto = L(titolo);
+    bool nominata = false;
+    std::vector<VoceMenu> voci;
+    for (const Opzione& scelta : scelte) {
+        const bool corrente = attuale && corrisponde(scelta.valore, attuale->cur);
+        if (corrente && !nominata) {
+            titoloCompleto += ": " + L(scelta.nome);
+            nominata = true;
+        }
+        VoceMenu voce =
+            VoceMenu::comando(chiave + "." + std::to_string(scelta.valore), L(scelta.nome),
+                              Azione{"scegli", {}, {c.rawValue(), scelta.valore}});
+        voce.spunta = spunta(corrente);
+        voce.abilitata = abilitata;
+        voci.push_back(std::move(voce));
+    }
+    VoceMenu voce =
+        rientrata(VoceMenu::sottomenuDi(chiave, std::move(titoloCompleto), std::move(voci)));
+    voce.abilitata = abilitata;
+    return voce;
+}
+
+// The mode list; in an HDR mode the monitor follows the Mac's signal, so nothing is choosable
+// and the way out (turning HDR off on the Mac) is offered instead.
+void aggiungiModi(std::vector<VoceMenu>& menu, const Contesto& x) {
+    const bool hdr = x.modo && x.modo->isHDR();
+    std::vector<VoceMenu> voci;
+    for (const ModoProArt& modo : x.monitor.modiProArt()) {
+        VoceMenu voce = VoceMenu::comando("modo." + std::to_string(modo.code), modo.nome,
+                                          Azione{"scegli", {}, {Ctrl::modo, modo.valoreVCP()}});
+        voce.spunta = spunta(x.modo == modo);
+        voce.abilitata = !hdr;
+        voci.push_back(std::move(voce));
+    }
+    if (hdr) {
+        voci.push_back(VoceMenu::separatore("sep.hdr"));
+        VoceMenu attivo = VoceMenu::soloTesto(
+            "hdr.attivo", L("%@ attivo: la modalità segue il segnale HDR del Mac", x.modo->nome));
+        attivo.spunta = VoceMenu::Spunta::si;
+        voci.push_back(std::move(attivo));
+        voci.push_back(VoceMenu::comando(
+            "hdr.impostazioni",
+            L("Per scegliere una modalità, disattiva HDR in Impostazioni → Monitor"),
+            Azione{"openDisplaySettings"}));
+    }
+    if (voci.empty()) return;
+    menu.push_back(rientrata(VoceMenu::sottomenuDi("modo", L("Modalità ProArt"), std::move(voci))));
+}
+
+void aggiungiAvanzate(std::vector<VoceMenu>& menu, const Contesto& x) {
+    std::vector<VoceMenu> voci;
+    aggiungiCursore(voci, Ctrl::saturazione, "Saturazione", x);
+    aggiungiCursore(voci, Ctrl::tinta, "Tinta", x);
+    aggiungiCursore(voci, Ctrl::nitidezza, "Nitidezza", x);
+    aggiungiCursore(voci, Ctrl::lucBlu, "Filtro luce blu", x);
+    if (x.monitor.haRGB()) {
+        voci.push_back(VoceMenu::separatore("sep.guadagno"));
+        voci.push_back(
+            VoceMenu::intestazione("guadagno", L("Guadagno (bilanciamento del bianco)")));
+        aggiungiCursore(voci, Ctrl::gainR, "Rosso", x);
+        aggiungiCursore(voci, Ctrl::gainG, "Verde", x);
+        aggiungiCursore(voci, Ctrl::gainB, "Blu", x);
+    }
+    if (x.monitor.haOffset()) {
+        voci.push_back(VoceMenu::separatore("sep.offset"));
+        voci.push_back(VoceMenu::intestazione("offset", L("Offset (livello del nero)")));
+        aggiungiCursore(voci, Ctrl::offR, "Rosso", x);
+        aggiungiCursore(voci, Ctrl::offG, "Verde", x);
+        aggiungiCursore(voci, Ctrl::offB, "Blu", x);
+    }
+    if (voci.empty()) return;
     menu.push_back(
-        VoceMenu::soloTesto("stato", stato.monitor.value_or(L("Nessun monitor ASUS collegato"))));
+        rientrata(VoceMenu::sottomenuDi("avanzate", L("Regolazioni avanzate"), std::move(voci))));
+}
 
-    VoceMenu pannello =
-        VoceMenu::comando("pannello", L("Apri pannello di controllo…"), Azione{"showPannello"});
-    pannello.tasto = "p";
-    menu.push_back(pannello);
+void aggiungiImmagine(std::vector<VoceMenu>& menu, const Contesto& x) {
+    if (!x.connesso) return;
+    const bool modi = x.monitor.haModiProArt();
+    std::string titolo = L("Immagine");
+    if (modi && x.modo) titolo += " · " + x.modo->nome;
+    menu.push_back(VoceMenu::intestazione("immagine", std::move(titolo)));
+    if (modi) aggiungiModi(menu, x);
+    aggiungiCursore(menu, Ctrl::luminosita, "Luminosità", x);
+    aggiungiCursore(menu, Ctrl::contrasto, "Contrasto", x);
+    if (x.monitor.supporta(Ctrl::temperatura)) {
+        const std::vector<Opzione> temperature = x.monitor.temperature();
+        if (!temperature.empty()) {
+            menu.push_back(sottomenuScelte(Ctrl::temperatura, "Temperatura colore", temperature,
+                                           stessoValore, x));
+        }
+    }
+    if (x.monitor.supporta(Ctrl::gamma)) {
+        menu.push_back(sottomenuScelte(Ctrl::gamma, "Gamma", x.monitor.gamma(), stessoByteAlto, x));
+    }
+    aggiungiAvanzate(menu, x);
+    aggiungiCursore(menu, Ctrl::volume, "Volume", x);
+    menu.push_back(VoceMenu::separatore("sep.immagine"));
+}
 
-    menu.push_back(VoceMenu::separatore("fine"));
+const Finestre::Layout* layoutDi(std::string_view id) {
+    for (const Finestre::Layout& layout : Finestre::layouts()) {
+        if (layout.id == id) return &layout;
+    }
+    return nullptr;
+}
 
-    VoceMenu esci = VoceMenu::comando("esci", L("Esci"), Azione{"esci"});
-    esci.tasto = "q";
-    menu.push_back(esci);
+void aggiungiZone(std::vector<VoceMenu>& menu, const Impostazioni& impostazioni) {
+    const Finestre::Layout* layout =
+        layoutDi(impostazioni.testo("layoutMultiFrame").value_or(layoutPredefinito));
+    if (!layout) return;
+    std::vector<VoceMenu> voci;
+    for (std::size_t i = 0; i < layout->zone.size(); ++i) {
+        voci.push_back(
+            VoceMenu::comando("zona." + std::to_string(i), L(layout->zone[i].nome),
+                              Azione{"disponi", layout->id, {static_cast<std::int64_t>(i)}}));
+    }
+    voci.push_back(VoceMenu::separatore("sep.zone"));
+    voci.push_back(VoceMenu::comando("cambiaDisposizione", L("Cambia disposizione nel pannello…"),
+                                     Azione{"showPannello"}));
+    menu.push_back(VoceMenu::sottomenuDi("disponi", L("Disponi finestra (%@)", L(layout->nome)),
+                                         std::move(voci)));
+    menu.push_back(VoceMenu::separatore("sep.disponi"));
+}
+
+void aggiungiRotazione(std::vector<VoceMenu>& menu, const Contesto& x) {
+    if (x.monitor.haSensoreRotazione()) {
+        VoceMenu automatica = VoceMenu::comando("rotazioneAutomatica", L("Rotazione automatica"),
+                                                Azione{"toggleAuto"});
+        automatica.spunta = spunta(Prefs::shared().enabled());
+        menu.push_back(std::move(automatica));
+    }
+    std::vector<VoceMenu> voci;
+    for (const auto& [gradi, titolo] : rotazioni) {
+        VoceMenu voce = VoceMenu::comando("ruota." + std::to_string(gradi), L(titolo),
+                                          Azione{"manual", {}, {gradi}});
+        voce.spunta = spunta(x.rotazione == gradi);
+        voce.abilitata = x.connesso;
+        voci.push_back(std::move(voce));
+    }
+    menu.push_back(VoceMenu::sottomenuDi("ruota", L("Ruota manualmente"), std::move(voci)));
+}
+
+VoceMenu conTasto(VoceMenu voce, std::string tasto) {
+    voce.tasto = std::move(tasto);
+    return voce;
+}
+
+}  // namespace
+
+MenuBarra::MenuBarra(Mondo& mondo) : mondo_(mondo) {}
+
+MenuBarra& MenuBarra::shared() {
+    return Mondo::corrente().sottosistema<MenuBarra>();
+}
+
+void MenuBarra::impostaCommutazione(Commutazione commutazione) {
+    commutazione_ = std::move(commutazione);
+}
+
+std::vector<VoceMenu> MenuBarra::costruisci() const {
+    const Contesto x{.monitor = MonitorASUS::shared(),
+                     .immagine = Immagine::shared(),
+                     .connesso = AppDelegate::shared().connected(),
+                     .rotazione = Monitor::currentRotation(),
+                     .modo = Immagine::shared().modo()};
+    std::vector<VoceMenu> menu;
+    menu.reserve(32);
+    menu.push_back(VoceMenu::soloTesto("stato", rigaStato(x)));
+    menu.push_back(conTasto(
+        VoceMenu::comando("pannello", L("Apri pannello di controllo…"), Azione{"showPannello"}),
+        "p"));
+    aggiungiPrincipale(menu);
+    aggiungiAvviso(menu, x);
+    menu.push_back(VoceMenu::separatore("sep.stato"));
+    aggiungiSchermo(menu, x, commutazione_);
+    aggiungiImmagine(menu, x);
+    aggiungiZone(menu, mondo_.impostazioni());
+    aggiungiRotazione(menu, x);
+    menu.push_back(VoceMenu::separatore("sep.comandi"));
+    menu.push_back(
+        conTasto(VoceMenu::comando("preferenze", L("Preferenze…"), Azione{"showPrefs"}), ","));
+    menu.push_back(VoceMenu::comando("impostazioniMonitor", L("Impostazioni Monitor di macOS…"),
+                                     Azione{"openDisplaySettings"}));
+    menu.push_back(VoceMenu::separatore("sep.esci"));
+    menu.push_back(conTasto(VoceMenu::comando("esci", L("Esci"), Azione{"esci"}), "q"));
     return menu;
 }
 
-}  // namespace velarco::MenuBarra
+void MenuBarra::esegui(const Azione& azione) {
+    const std::string& id = azione.id;
+    const std::vector<std::int64_t>& n = azione.numeri;
+    AppDelegate& delegate = AppDelegate::shared();
+    if (id == "scegli") {
+        scegli(n);
+    } else if (id == "setMode") {
+        if (commutazione_.passa) commutazione_.passa(azione.parametro);
+    } else if (id == "rilevaCollegamenti") {
+        if (commutazione_.rileva) commutazione_.rileva();
+    } else if (id == "resetMouse") {
+        Schermo::run(Schermo::deskflowScript(), "mac");
+    } else if (id == "toggleAcquisizione") {
+        Schermo::impostaAcquisizione(!Schermo::acquisizione());
+    } else if (id == "disponi") {
+        disponi(azione);
+    } else if (id == "scegliPrincipale") {
+        if (n.size() == 1 && n[0] >= 0 && n[0] <= std::numeric_limits<IdDisplay>::max()) {
+            Schermi::rendiPrincipale(static_cast<IdDisplay>(n[0]));
+        }
+    } else if (id == "toggleAuto") {
+        Prefs& prefs = Prefs::shared();
+        prefs.setEnabled(!prefs.enabled());
+        delegate.updateIcon();
+    } else if (id == "manual") {
+        if (n.size() == 1 && rotazioneDelMenu(n[0])) delegate.ruotaManuale(static_cast<int>(n[0]));
+    } else if (id == "showPannello") {
+        delegate.showPannello();
+    } else if (id == "showPrefs") {
+        delegate.showPrefs();
+    } else if (id == "openDisplaySettings") {
+        delegate.openDisplaySettings();
+    }
+}
+
+void MenuBarra::scegli(const std::vector<std::int64_t>& numeri) {
+    if (numeri.size() != 2 || numeri[0] < 0 || numeri[0] > 0xFF || numeri[1] < 0 ||
+        numeri[1] > 0xFFFF) {
+        return;
+    }
+    const std::optional<Ctrl> c = Ctrl::daRawValue(static_cast<std::uint8_t>(numeri[0]));
+    if (!c) return;
+    Immagine& immagine = Immagine::shared();
+    immagine.imposta(*c, static_cast<int>(numeri[1]));
+    if (*c == Ctrl::modo) {
+        mondo_.code().sfondo().dopo(ritardoRiletturaModo,
+                                    [&immagine] { immagine.aggiornaTutti(); });
+    }
+}
+
+void MenuBarra::disponi(const Azione& azione) {
+    const Finestre::Layout* layout = layoutDi(azione.parametro);
+    if (!layout || azione.numeri.size() != 1 || azione.numeri[0] < 0 ||
+        azione.numeri[0] >= static_cast<std::int64_t>(layout->zone.size())) {
+        return;
+    }
+    const Rettangolo zona = layout->zone[static_cast<std::size_t>(azione.numeri[0])].r;
+    mondo_.code().principale().dopo(ritardoDisponi, [zona] { Finestre::sposta(zona); });
+}
+
+void MenuBarra::cursoreMosso(std::uint8_t ctrl, int valore) {
+    if (const std::optional<Ctrl> c = Ctrl::daRawValue(ctrl))
+        Immagine::shared().imposta(*c, valore);
+}
+
+}  // namespace velarco

@@ -2,61 +2,612 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
-#include "base/ImpostazioniMemoria.h"
+#include "../MondoSimulato.h"
+#include "app/AppDelegate.h"
+#include "app/FinestreApp.h"
+#include "app/Prefs.h"
+#include "base/File.h"
 #include "base/Lingua.h"
-#include "base/Mondo.h"
-#include "platform/Piattaforma.h"
+#include "macpc/Schermo.h"
+#include "monitor/Immagine.h"
+#include "monitor/Monitor.h"
+#include "monitor/MonitorASUS.h"
 
 namespace velarco {
 namespace {
 
-class MenuBarraTest : public ::testing::Test {
-  protected:
-    MenuBarraTest() {
-        Mondo::installa(&mondo);
-        Lingua::impostaScelta(Lingua::italiano);
-    }
-    Mondo mondo{nullptr, nullptr, nullptr, std::make_unique<ImpostazioniMemoria>()};
+using Stato = ComputerSimulato::Stato;
+using Spunta = VoceMenu::Spunta;
+
+// The shell, as the core sees it: every request written down in order.
+struct FinestreRegistrate final : FinestreApp {
+    void attaccaMenu() override {}
+    void updateIcon() override { chiamate.push_back("updateIcon"); }
+    void apriMenu() override {}
+    void showPrefs() override { chiamate.push_back("showPrefs"); }
+    void showPannello() override { chiamate.push_back("showPannello"); }
+    std::vector<std::string> chiamate;
 };
 
-TEST_F(MenuBarraTest, WithoutMonitorSaysSoAndStillOffersPanelAndQuit) {
-    const auto menu = MenuBarra::costruisci({});
-    EXPECT_EQ(descrizioneTestuale(menu),
-              "[ ] off r0 Nessun monitor ASUS collegato\n"
-              "[ ] on  r0 Apri pannello di controllo… (tasto p)\n"
-              "---\n"
-              "[ ] on  r0 Esci (tasto q)\n");
-    EXPECT_EQ(menu[1].azione, (Azione{"showPannello"}));
-    EXPECT_EQ(menu[3].azione, (Azione{"esci"}));
+// A copy of the item reached through the keys of its submenus, e.g. {"temperatura",
+// "temperatura.5"}; none when there is no such item.
+std::optional<VoceMenu> trova(const std::vector<VoceMenu>& menu,
+                              const std::vector<std::string>& percorso) {
+    const std::vector<VoceMenu>* livello = &menu;
+    const VoceMenu* trovata = nullptr;
+    for (const std::string& chiave : percorso) {
+        trovata = nullptr;
+        for (const VoceMenu& voce : *livello) {
+            if (voce.chiave == chiave) trovata = &voce;
+        }
+        if (!trovata) return std::nullopt;
+        livello = &trovata->sottomenu;
+    }
+    return *trovata;
 }
 
-TEST_F(MenuBarraTest, SpeaksTheInterfaceLanguage) {
+void controllaChiaviUniche(const std::vector<VoceMenu>& menu) {
+    std::set<std::string> viste;
+    for (const VoceMenu& voce : menu) {
+        EXPECT_TRUE(viste.insert(voce.chiave).second) << "key used twice: " << voce.chiave;
+        controllaChiaviUniche(voce.sottomenu);
+    }
+}
+
+// A laptop on the simulated computer, the polling thread not started: tests plug a monitor
+// and run its rounds by hand.
+class MenuBarraTest : public ::testing::Test {
+  protected:
+    MenuBarraTest() { Lingua::impostaScelta(Lingua::italiano); }
+
+    // Plugs `modello`, identifies it, runs one polling round (the menu then knows it is
+    // connected) and reads every control once, as the polling thread does at start.
+    void collega(ModelloMonitor modello = ModelloMonitor::pa27jcv(), bool leggiValori = true) {
+        asus = mondo.collegaMonitor(std::move(modello));
+        MonitorASUS::shared().aggiorna();
+        mondo.pompa();
+        AppDelegate::shared().giro();
+        if (leggiValori) Immagine::shared().aggiornaTutti();
+        mondo.pompa();
+    }
+    // Starts the application as the shell does, keeping the polling thread's body unrun.
+    void avvia() {
+        AppDelegate::shared().applicationDidFinishLaunching(finestre, {},
+                                                            [](std::function<void()>) {});
+        mondo.pompa();
+        finestre.chiamate.clear();
+    }
+
+    static std::vector<VoceMenu> menu() { return MenuBarra::shared().costruisci(); }
+    static void esegui(const Azione& azione) { MenuBarra::shared().esegui(azione); }
+
+    // Lets `durata` of virtual time pass, running whatever falls due.
+    void attendi(Durata durata) {
+        mondo.code().eseguiFino(mondo.orologio(), mondo.orologio().adesso() + durata);
+    }
+    void scegliModo(int codice) {
+        esegui(Azione{"scegli", {}, {0xE3, codice * 256 + 255}});
+        attendi(5s);
+    }
+
+    // The values of the Set VCP frames written to `codice`, in order.
+    std::vector<int> scrittureDi(std::uint8_t codice) const {
+        std::vector<int> valori;
+        const RegistroBus registro = mondo.monitor->registro();
+        for (const auto& t : registro.trasferimenti()) {
+            if (t.scrittura && t.byte.size() == 6 && t.byte[0] == 0x84 && t.byte[1] == 0x03 &&
+                t.byte[2] == codice) {
+                valori.push_back(t.byte[3] << 8 | t.byte[4]);
+            }
+        }
+        return valori;
+    }
+    void scriviInHome(const std::filesystem::path& relativo, const std::string& contenuto) {
+        const std::filesystem::path percorso = mondo.home() / relativo;
+        std::filesystem::create_directories(percorso.parent_path());
+        ASSERT_TRUE(scriviAtomico(percorso, contenuto));
+    }
+    // The user's Deskflow script, and with `acquisizione` the capture mode's configuration.
+    void installaDeskflow(bool acquisizione) {
+        scriviInHome("bin/deskflow-mode.sh", "#!/bin/sh\n");
+        std::filesystem::permissions(mondo.home() / "bin/deskflow-mode.sh",
+                                     std::filesystem::perms::owner_all);
+        if (acquisizione) scriviInHome("Library/Deskflow/deskflow-mode-acq.conf", "");
+    }
+    std::vector<std::vector<std::string>> esecuzioniDeskflow() const {
+        return mondo.computer->argomentiDi((mondo.home() / "bin/deskflow-mode.sh").string());
+    }
+
+    // Compares the menu's dump with tests/fixtures/menu/<nome>.txt. With VELARCO_RISCRIVI_MENU
+    // set the file is written from the menu instead, to be reviewed in the diff.
+    static void confronta(const std::string& nome, const std::vector<VoceMenu>& voci) {
+        controllaChiaviUniche(voci);
+        const std::filesystem::path percorso =
+            std::filesystem::path(VELARCO_FIXTURES) / "menu" / (nome + ".txt");
+        const std::string dump = descrizioneTestuale(voci);
+        if (std::getenv("VELARCO_RISCRIVI_MENU")) {
+            ASSERT_TRUE(scriviAtomico(percorso, dump));
+            return;
+        }
+        EXPECT_EQ(leggiFile(percorso).value_or("(no file)"), dump) << percorso;
+    }
+
+    MondoSimulato mondo;
+    IdDisplay asus = 0;
+    FinestreRegistrate finestre;
+};
+
+ModelloMonitor conModo(ModelloMonitor modello, std::uint8_t codice, std::set<std::uint8_t> ctrl) {
+    modello.vcp[0xE3].corrente = static_cast<std::uint16_t>(codice * 256 + 255);
+    modello.modi.push_back({codice, std::move(ctrl), {}});
+    return modello;
+}
+
+TEST_F(MenuBarraTest, DumpWithoutAnAsusMonitor) {
+    confronta("nessun-monitor", menu());
+}
+
+TEST_F(MenuBarraTest, DumpOfAProArtInSrgb) {
+    collega();
+    scegliModo(5);
+    confronta("proart-srgb", menu());
+}
+
+TEST_F(MenuBarraTest, DumpOfAProArtInAnHdrMode) {
+    // HDR HLG BT.2100: brightness, sharpness and the gains stay adjustable.
+    collega(conModo(ModelloMonitor::pa27jcv(), 17, {0x10, 0x87, 0x16, 0x18, 0x1A}));
+    confronta("proart-hdr", menu());
+}
+
+TEST_F(MenuBarraTest, DumpOfATufMonitor) {
+    collega(ModelloMonitor::vg27aq());
+    confronta("tuf", menu());
+}
+
+TEST_F(MenuBarraTest, DumpInEnglishWithDeskflowInstalled) {
     Lingua::impostaScelta(Lingua::english);
-    EXPECT_EQ(descrizioneTestuale(MenuBarra::costruisci({})),
-              "[ ] off r0 No ASUS monitor connected\n"
-              "[ ] on  r0 Open control panel… (tasto p)\n"
-              "---\n"
-              "[ ] on  r0 Quit (tasto q)\n");
+    installaDeskflow(true);
+    collega();
+    confronta("english", menu());
 }
 
-TEST_F(MenuBarraTest, ConnectedMonitorNamesTheStatusLine) {
-    const auto menu = MenuBarra::costruisci({.monitor = "ASUS ProArt PA279CRV"});
-    EXPECT_EQ(menu[0].titolo, "ASUS ProArt PA279CRV");
-    EXPECT_FALSE(menu[0].abilitata);
+TEST_F(MenuBarraTest, ItemsCarryTheirActionsKeyEquivalentsTooltipsAndIndentation) {
+    collega();
+    const auto m = menu();
+    struct Atteso {
+        std::vector<std::string> percorso;
+        Azione azione;
+        std::string tasto{};
+        int rientro = 0;
+    };
+    const std::vector<Atteso> attesi = {
+        {{"pannello"}, {"showPannello"}, "p"},
+        {{"principale", "principale." + std::to_string(asus)}, {"scegliPrincipale", {}, {asus}}},
+        {{"schermo.pc"}, {"setMode", "pc"}, "", 1},
+        {{"schermo.pbp"}, {"setMode", "pbp"}, "", 1},
+        {{"rileva"}, {"rilevaCollegamenti"}, "", 1},
+        {{"modo", "modo.5"}, {"scegli", {}, {0xE3, 0x05FF}}},
+        {{"temperatura", "temperatura.15"}, {"scegli", {}, {0x14, 15}}},
+        {{"gamma", "gamma.30720"}, {"scegli", {}, {0x72, 0x7800}}},
+        {{"disponi", "zona.1"}, {"disponi", "2c", {1}}},
+        {{"disponi", "cambiaDisposizione"}, {"showPannello"}},
+        {{"rotazioneAutomatica"}, {"toggleAuto"}},
+        {{"ruota", "ruota.270"}, {"manual", {}, {270}}},
+        {{"preferenze"}, {"showPrefs"}, ","},
+        {{"impostazioniMonitor"}, {"openDisplaySettings"}},
+        {{"esci"}, {"esci"}, "q"},
+    };
+    for (const Atteso& atteso : attesi) {
+        const std::optional<VoceMenu> voce = trova(m, atteso.percorso);
+        ASSERT_TRUE(voce) << atteso.percorso.back();
+        EXPECT_EQ(voce->azione, atteso.azione) << voce->chiave;
+        EXPECT_EQ(voce->tasto, atteso.tasto) << voce->chiave;
+        EXPECT_EQ(voce->rientro, atteso.rientro) << voce->chiave;
+    }
+    for (const char* chiave : {"modo", "temperatura", "gamma", "avanzate"}) {
+        EXPECT_EQ(trova(m, {chiave})->rientro, 1) << chiave;
+    }
+    EXPECT_EQ(trova(m, {"rileva"})->suggerimento,
+              "Prova gli ingressi del monitor per sapere dove c'è un computer acceso (quelli con "
+              "un computer si vedono per un attimo)");
+    const std::optional<VoceMenu> luminosita = trova(m, {"cursore.luminosita"});
+    ASSERT_TRUE(luminosita);
+    EXPECT_EQ(luminosita->tipo, VoceMenu::Tipo::cursore);
+    EXPECT_EQ(luminosita->riga.ctrl, 0x10);
+    EXPECT_EQ(luminosita->riga.valore, 50);
+    EXPECT_EQ(luminosita->riga.massimo, 100);
 }
 
-TEST_F(MenuBarraTest, KeysAreUniqueAndStableAcrossStates) {
-    const auto senza = MenuBarra::costruisci({});
-    const auto con = MenuBarra::costruisci({.monitor = "ASUS"});
-    ASSERT_EQ(senza.size(), con.size());
-    for (std::size_t i = 0; i < senza.size(); ++i) {
-        EXPECT_EQ(senza[i].chiave, con[i].chiave);
-        for (std::size_t j = i + 1; j < senza.size(); ++j) {
-            EXPECT_NE(senza[i].chiave, senza[j].chiave);
+TEST_F(MenuBarraTest, ATemperatureOutsideTheListIsNamedNowhereAndCheckedNowhere) {
+    // 0x0B is the monitor's "user 1" preset, which the list does not offer.
+    ModelloMonitor tuf = ModelloMonitor::vg27aq();
+    tuf.vcp[0x14].corrente = 0x0B;
+    collega(tuf);
+    const std::optional<VoceMenu> temperatura = trova(menu(), {"temperatura"});
+    ASSERT_TRUE(temperatura);
+    EXPECT_EQ(temperatura->titolo, "Temperatura colore");
+    ASSERT_EQ(temperatura->sottomenu.size(), 3u) << "6500K, 7500K and 9300K are declared";
+    for (const VoceMenu& scelta : temperatura->sottomenu) {
+        EXPECT_EQ(scelta.spunta, Spunta::no) << scelta.titolo;
+    }
+
+    esegui(Azione{"scegli", {}, {0x14, 6}});
+    const std::optional<VoceMenu> scelta = trova(menu(), {"temperatura"});
+    EXPECT_EQ(scelta->titolo, "Temperatura colore: 7500K") << "the cache shows a choice at once";
+    EXPECT_EQ(trova(menu(), {"temperatura", "temperatura.6"})->spunta, Spunta::si);
+}
+
+TEST_F(MenuBarraTest, GammaIsMatchedByItsHighByte) {
+    collega();
+    ASSERT_EQ(Immagine::shared().valore(Ctrl::gamma)->cur, 0x78FF) << "the monitor's low byte";
+    const std::optional<VoceMenu> gamma = trova(menu(), {"gamma"});
+    ASSERT_TRUE(gamma);
+    EXPECT_EQ(gamma->titolo, "Gamma: 2.2");
+    std::vector<std::string> spuntate;
+    for (const VoceMenu& scelta : gamma->sottomenu) {
+        if (scelta.spunta == Spunta::si) spuntate.push_back(scelta.titolo);
+    }
+    EXPECT_EQ(spuntate, std::vector<std::string>{"2.2"});
+}
+
+TEST_F(MenuBarraTest, PictureControlsAreEnabledByTheCurrentMode) {
+    collega();
+    struct Caso {
+        int modo;
+        std::set<std::string> abilitati;
+    };
+    const std::set<std::string> tutti = {"cursore.luminosita",
+                                         "cursore.contrasto",
+                                         "temperatura",
+                                         "gamma",
+                                         "avanzate/cursore.lucBlu",
+                                         "avanzate/cursore.gainR",
+                                         "avanzate/cursore.offB",
+                                         "cursore.volume"};
+    const std::vector<Caso> casi = {
+        {1, tutti},
+        {5, {"cursore.contrasto", "cursore.volume"}},
+        {11,
+         {"cursore.luminosita", "cursore.contrasto", "temperatura", "avanzate/cursore.gainR",
+          "avanzate/cursore.offB", "cursore.volume"}},
+        {22,
+         {"cursore.luminosita", "cursore.contrasto", "avanzate/cursore.gainR",
+          "avanzate/cursore.offB", "cursore.volume"}},
+    };
+    for (const Caso& caso : casi) {
+        scegliModo(caso.modo);
+        const auto m = menu();
+        for (const std::string& nome : tutti) {
+            const std::size_t barra = nome.find('/');
+            const std::optional<VoceMenu> voce =
+                barra == std::string::npos
+                    ? trova(m, {nome})
+                    : trova(m, {nome.substr(0, barra), nome.substr(barra + 1)});
+            ASSERT_TRUE(voce) << nome;
+            EXPECT_EQ(voce->abilitata, caso.abilitati.contains(nome))
+                << nome << " in mode " << caso.modo;
+        }
+        const std::optional<VoceMenu> modi = trova(m, {"modo"});
+        EXPECT_TRUE(modi->abilitata);
+        for (const VoceMenu& modo : modi->sottomenu) {
+            EXPECT_TRUE(modo.abilitata) << modo.titolo;
+            EXPECT_EQ(modo.spunta == Spunta::si, modo.chiave == "modo." + std::to_string(caso.modo))
+                << modo.titolo;
         }
     }
+}
+
+TEST_F(MenuBarraTest, SlidersNeedAKnownValue) {
+    collega(ModelloMonitor::pa27jcv(), false);  // one round: only the mode is read
+    const auto m = menu();
+    const std::optional<VoceMenu> luminosita = trova(m, {"cursore.luminosita"});
+    EXPECT_FALSE(luminosita->abilitata);
+    EXPECT_EQ(luminosita->riga.valore, std::nullopt);
+    EXPECT_EQ(luminosita->riga.numero(), "…");
+    EXPECT_EQ(luminosita->riga.massimo, 100);
+    EXPECT_TRUE(trova(m, {"temperatura"})->abilitata) << "a choice needs no value";
+    EXPECT_EQ(trova(m, {"temperatura"})->titolo, "Temperatura colore");
+}
+
+TEST_F(MenuBarraTest, AModeTheListDoesNotKnowLocksNothing) {
+    ModelloMonitor ignoto = ModelloMonitor::pa27jcv();
+    ignoto.vcp[0xE3].corrente = 0x02FF;  // code 2 is no ProArt mode
+    collega(ignoto);
+    const auto m = menu();
+    EXPECT_EQ(trova(m, {"immagine"})->titolo, "Immagine") << "no mode name while it is unknown";
+    for (const std::vector<std::string>& percorso :
+         std::vector<std::vector<std::string>>{{"cursore.luminosita"},
+                                               {"temperatura"},
+                                               {"gamma", "gamma.20480"},
+                                               {"avanzate", "cursore.lucBlu"},
+                                               {"modo", "modo.10"}}) {
+        EXPECT_TRUE(trova(m, percorso)->abilitata) << percorso.back();
+    }
+    const std::optional<VoceMenu> modi = trova(m, {"modo"});
+    for (const VoceMenu& modo : modi->sottomenu) {
+        EXPECT_EQ(modo.spunta, Spunta::no) << modo.titolo;
+    }
+}
+
+TEST_F(MenuBarraTest, TwoDisplaysOfferTheMainDisplaySubmenu) {
+    EXPECT_FALSE(trova(menu(), {"principale"})) << "the laptop alone";
+    collega();
+    const std::optional<VoceMenu> principale = trova(menu(), {"principale"});
+    ASSERT_TRUE(principale);
+    EXPECT_EQ(principale->titolo, "Monitor principale: Built-in Retina Display");
+    ASSERT_EQ(principale->sottomenu.size(), 2u);
+    EXPECT_EQ(principale->sottomenu[0].spunta, Spunta::si);
+    EXPECT_EQ(principale->sottomenu[1].titolo, "ASUS PA27JCV");
+    EXPECT_EQ(principale->sottomenu[1].spunta, Spunta::no);
+
+    esegui(principale->sottomenu[1].azione.value());
+    mondo.pompa();
+    EXPECT_EQ(trova(menu(), {"principale"})->titolo, "Monitor principale: ASUS PA27JCV");
+    EXPECT_EQ(trova(menu(), {"principale", "principale." + std::to_string(asus)})->spunta,
+              Spunta::si);
+}
+
+TEST_F(MenuBarraTest, TheWindowZoneBlockFollowsTheChosenLayout) {
+    struct Caso {
+        std::optional<std::string> layout;
+        std::string titolo;
+        std::vector<std::string> zone;
+    };
+    const std::vector<Caso> casi = {
+        {std::nullopt, "Disponi finestra (Due colonne)", {"Sinistra", "Destra"}},
+        {"4q",
+         "Disponi finestra (Quattro quadranti)",
+         {"Alto sinistra", "Alto destra", "Basso sinistra", "Basso destra"}},
+        {"1", "Disponi finestra (Schermo intero)", {"Tutto lo schermo"}},
+    };
+    for (const Caso& caso : casi) {
+        if (caso.layout) mondo.impostazioni().imposta("layoutMultiFrame", *caso.layout);
+        const auto m = menu();
+        const std::optional<VoceMenu> disponi = trova(m, {"disponi"});
+        ASSERT_TRUE(disponi);
+        EXPECT_EQ(disponi->titolo, caso.titolo);
+        std::vector<std::string> zone;
+        for (const VoceMenu& voce : disponi->sottomenu) {
+            if (voce.azione && voce.azione->id == "disponi") zone.push_back(voce.titolo);
+        }
+        EXPECT_EQ(zone, caso.zone);
+        EXPECT_TRUE(trova(m, {"sep.disponi"}));
+    }
+    mondo.impostazioni().imposta("layoutMultiFrame", std::string("5x"));
+    EXPECT_FALSE(trova(menu(), {"disponi"}));
+    EXPECT_FALSE(trova(menu(), {"sep.disponi"})) << "nor the separator after it";
+}
+
+TEST_F(MenuBarraTest, DisplayWidgetCenterPausesAndASilentSensorIsReported) {
+    ModelloMonitor muto = ModelloMonitor::pa27jcv();
+    muto.vcp[0xAA].corrente = 0;  // a reading out of 1...4 is no reading
+    collega(muto);
+    ASSERT_EQ(AppDelegate::shared().lastSensor(), std::nullopt);
+    EXPECT_EQ(trova(menu(), {"avviso"})->titolo, "Sensore non leggibile");
+
+    const Pid dwc = mondo.computer->avviaApp({{0, "DisplayWidget Center"}, {}, true});
+    EXPECT_EQ(trova(menu(), {"avviso"})->titolo, "In pausa: DisplayWidget Center è aperto");
+    mondo.computer->terminaApp(dwc);
+
+    mondo.monitor->giraSupporto(1);
+    AppDelegate::shared().giro();
+    EXPECT_FALSE(trova(menu(), {"avviso"}));
+}
+
+TEST_F(MenuBarraTest, WithoutASensorNoSensorLineAndNoAutomaticRotation) {
+    collega(ModelloMonitor::vg27aq());
+    const auto m = menu();
+    EXPECT_FALSE(trova(m, {"avviso"}));
+    EXPECT_FALSE(trova(m, {"rotazioneAutomatica"}));
+    EXPECT_TRUE(trova(m, {"ruota"}));
+}
+
+TEST_F(MenuBarraTest, ScreenModeItemsFollowTheConnectionsTheSwitchAndTheModeFile) {
+    collega();
+    MenuBarra::Commutazione::Stato stato;
+    MenuBarra::shared().impostaCommutazione({.stato = [&stato] { return stato; }});
+    struct Caso {
+        std::optional<std::string> mac, altro;
+        bool occupato;
+        std::string intestazione, titoloMac, titoloPc;
+        bool macAttivo, pcAttivo, pbpAttivo, rilevaAttivo;
+    };
+    const std::vector<Caso> casi = {
+        {std::nullopt, std::nullopt, false, "Schermo", "Tutto Mac",
+         "Tutto PC · nessun computer rilevato", false, false, false, true},
+        {"USB-C", std::nullopt, false, "Schermo", "Tutto Mac (USB-C)",
+         "Tutto PC · nessun computer rilevato", true, false, false, true},
+        {"USB-C", "HDMI", false, "Schermo", "Tutto Mac (USB-C)", "Tutto PC (HDMI)", true, true,
+         true, true},
+        {"USB-C", "HDMI", true, "Schermo · cambio in corso…", "Tutto Mac (USB-C)",
+         "Tutto PC (HDMI)", false, false, false, false},
+    };
+    for (const Caso& caso : casi) {
+        stato.nomeMac = caso.mac;
+        stato.nomeAltro = caso.altro;
+        Schermo::segnaOccupato(caso.occupato);
+        const auto m = menu();
+        EXPECT_EQ(trova(m, {"schermo"})->titolo, caso.intestazione);
+        EXPECT_EQ(trova(m, {"schermo.mac"})->titolo, caso.titoloMac);
+        EXPECT_EQ(trova(m, {"schermo.pc"})->titolo, caso.titoloPc);
+        EXPECT_EQ(trova(m, {"schermo.mac"})->abilitata, caso.macAttivo) << caso.titoloPc;
+        EXPECT_EQ(trova(m, {"schermo.pc"})->abilitata, caso.pcAttivo) << caso.titoloPc;
+        EXPECT_EQ(trova(m, {"schermo.pbp"})->abilitata, caso.pbpAttivo) << caso.titoloPc;
+        EXPECT_EQ(trova(m, {"rileva"})->abilitata, caso.rilevaAttivo) << caso.titoloPc;
+    }
+    Schermo::segnaOccupato(false);
+
+    stato.messaggio = "Nessun segnale sull'ingresso del PC";
+    Schermo::scriviModo("pc");
+    const auto m = menu();
+    const std::optional<VoceMenu> messaggio = trova(m, {"schermo.messaggio"});
+    ASSERT_TRUE(messaggio);
+    EXPECT_EQ(messaggio->titolo, "Nessun segnale sull'ingresso del PC");
+    EXPECT_FALSE(messaggio->abilitata);
+    EXPECT_EQ(messaggio->rientro, 1);
+    EXPECT_EQ(trova(m, {"schermo.pc"})->spunta, Spunta::si);
+    EXPECT_EQ(trova(m, {"schermo.mac"})->spunta, Spunta::no);
+}
+
+TEST_F(MenuBarraTest, NoScreenModeBlockWithASingleInput) {
+    ModelloMonitor unico = ModelloMonitor::pa27jcv();
+    unico.vcp[0x60].valori = {0x1A};
+    unico.capacita = ModelloMonitor::componiCapacita(unico.nome, unico.vcp);
+    collega(unico);
+    EXPECT_FALSE(trova(menu(), {"schermo"}));
+    EXPECT_FALSE(trova(menu(), {"sep.schermo"}));
+}
+
+TEST_F(MenuBarraTest, DeskflowItemsAppearWithTheScriptAndTheCaptureConfiguration) {
+    collega();
+    EXPECT_FALSE(trova(menu(), {"mouseMac"}));
+    installaDeskflow(false);
+    EXPECT_TRUE(trova(menu(), {"mouseMac"}));
+    EXPECT_FALSE(trova(menu(), {"acquisizione"}));
+    installaDeskflow(true);
+    const std::optional<VoceMenu> acquisizione = trova(menu(), {"acquisizione"});
+    ASSERT_TRUE(acquisizione);
+    EXPECT_EQ(acquisizione->spunta, Spunta::no);
+    EXPECT_EQ(acquisizione->suggerimento,
+              "Per il PC visto sul Mac con la scheda di acquisizione: ⌃⌥⌘W passa al PC, ⌃⌥⌘M "
+              "torna al Mac");
+
+    // The script records its mode in Deskflow's configuration, which the item reads back.
+    esegui(*acquisizione->azione);
+    EXPECT_EQ(trova(menu(), {"acquisizione"})->spunta, Spunta::si);
+    esegui(Azione{"toggleAcquisizione"});
+    esegui(Azione{"resetMouse"});
+    EXPECT_EQ(esecuzioniDeskflow(),
+              (std::vector<std::vector<std::string>>{{"acq"}, {"mac"}, {"mac"}}));
+    EXPECT_EQ(trova(menu(), {"acquisizione"})->spunta, Spunta::no);
+}
+
+TEST_F(MenuBarraTest, ChoicesAndSlidersGoThroughTheWriteQueue) {
+    collega();
+    esegui(Azione{"scegli", {}, {0x14, 6}});
+    MenuBarra::shared().cursoreMosso(0x10, 70);
+    for (int v : {71, 72, 73}) MenuBarra::shared().cursoreMosso(0x10, v);
+    EXPECT_EQ(Immagine::shared().valore(Ctrl::luminosita)->cur, 73) << "shown at once";
+    attendi(10s);
+    EXPECT_EQ(scrittureDi(0x14), std::vector<int>{6});
+    EXPECT_EQ(scrittureDi(0x10), std::vector<int>{73})
+        << "values replaced before the queue gets to them are never written";
+
+    // What no item carries changes nothing.
+    const std::size_t prima = mondo.monitor->registro().trasferimenti().size();
+    for (const Azione& sbagliata : std::vector<Azione>{
+             {"scegli", {}, {0xAA, 1}},
+             {"scegli", {}, {0x10, 0x10000}},
+             {"scegli", {}, {0x10, -1}},
+             {"scegli", {}, {0x110, 5}},
+             {"scegli", {}, {0x10}},
+             {"disponi", "2c", {7}},
+             {"disponi", "zz", {0}},
+             {"manual", {}, {45}},
+             {"scegliPrincipale", {}, {-1}},
+             {"sconosciuta"},
+         }) {
+        esegui(sbagliata);
+    }
+    MenuBarra::shared().cursoreMosso(0xAA, 3);
+    attendi(10s);
+    EXPECT_EQ(mondo.monitor->registro().trasferimenti().size(), prima);
+    EXPECT_TRUE(mondo.rotazioni().empty());
+}
+
+TEST_F(MenuBarraTest, ChoosingAModeRereadsEveryControlTwoSecondsLater) {
+    collega();
+    ASSERT_EQ(Immagine::shared().valore(Ctrl::luminosita)->cur, 50);
+    esegui(Azione{"scegli", {}, {0xE3, 0x05FF}});
+    attendi(1900ms);
+    EXPECT_EQ(scrittureDi(0xE3), std::vector<int>{0x05FF});
+    EXPECT_EQ(Immagine::shared().valore(Ctrl::luminosita)->cur, 50) << "not read again yet";
+    attendi(200ms);
+    EXPECT_EQ(Immagine::shared().valore(Ctrl::luminosita)->cur, 35) << "sRGB's own brightness";
+    EXPECT_EQ(trova(menu(), {"immagine"})->titolo, "Immagine · sRGB");
+}
+
+TEST_F(MenuBarraTest, ManualRotationTurnsAutomaticRotationOffAndRotatesInTheBackground) {
+    collega();
+    avvia();
+    ASSERT_TRUE(Prefs::shared().enabled());
+    EXPECT_EQ(trova(menu(), {"rotazioneAutomatica"})->spunta, Spunta::si);
+    EXPECT_EQ(trova(menu(), {"ruota", "ruota.0"})->spunta, Spunta::si);
+
+    esegui(Azione{"manual", {}, {270}});
+    EXPECT_FALSE(Prefs::shared().enabled());
+    EXPECT_EQ(finestre.chiamate, std::vector<std::string>{"updateIcon"});
+    EXPECT_TRUE(mondo.rotazioni().empty()) << "not on the main queue";
+    mondo.pompa();
+    ASSERT_EQ(mondo.rotazioni().size(), 1u);
+    EXPECT_TRUE(mondo.rotazioni()[0][0].ends_with(" degree:270"));
+    const auto m = menu();
+    EXPECT_EQ(trova(m, {"ruota", "ruota.270"})->spunta, Spunta::si);
+    EXPECT_EQ(trova(m, {"ruota", "ruota.0"})->spunta, Spunta::no);
+    EXPECT_EQ(trova(m, {"stato"})->titolo, "ASUS ProArt PA27JCV · verticale (270°)");
+    EXPECT_EQ(trova(m, {"rotazioneAutomatica"})->spunta, Spunta::no);
+
+    esegui(Azione{"toggleAuto"});
+    EXPECT_TRUE(Prefs::shared().enabled());
+    EXPECT_EQ(finestre.chiamate, (std::vector<std::string>{"updateIcon", "updateIcon"}));
+}
+
+TEST_F(MenuBarraTest, ArrangingMovesTheFrontWindowOnceTheMenuHasClosed) {
+    mondo.computer->modifica([](Stato& s) {
+        s.display.front().info.limiti = {0, 0, 1920, 1080};
+        s.display.front().barraMenu = 25;
+    });
+    const Pid editor = mondo.computer->avviaApp(
+        {{0, "TextEdit", "com.apple.TextEdit", "/Applications/TextEdit.app"}, {}, true});
+    mondo.computer->aggiungiFinestra(editor, {0, "Nota", {100, 200}, {800, 600}});
+    mondo.computer->attivaApp(editor);
+    mondo.pompa();
+    auto finestra = [&] {
+        return mondo.computer->leggi([editor](const Stato& s) {
+            for (const auto& app : s.app) {
+                if (app.info.pid == editor) return app.finestre.front();
+            }
+            return ComputerSimulato::FinestraSimulata{};
+        });
+    };
+
+    esegui(*trova(menu(), {"disponi", "zona.1"})->azione);
+    mondo.pompa();
+    attendi(100ms);
+    EXPECT_EQ(finestra().posizione, (Punto{100, 200})) << "the menu is still closing";
+    attendi(50ms);
+    EXPECT_EQ(finestra().posizione, (Punto{960, 25}));
+    EXPECT_EQ(finestra().dimensione, (Dimensione{960, 1055}));
+}
+
+TEST_F(MenuBarraTest, WindowsSettingsAndSwitchingGoWhereTheyBelong) {
+    collega();
+    avvia();
+    for (const char* id : {"showPannello", "showPrefs", "openDisplaySettings", "esci"}) {
+        esegui(Azione{id});
+    }
+    EXPECT_EQ(finestre.chiamate, (std::vector<std::string>{"showPannello", "showPrefs"}));
+    EXPECT_EQ(mondo.computer->leggi([](const Stato& s) { return s.urlAperti; }),
+              std::vector<std::string>{
+                  "x-apple.systempreferences:com.apple.Displays-Settings.extension"});
+
+    // Without the switching logic the requests go nowhere; with it, to it.
+    esegui(Azione{"setMode", "pc"});
+    esegui(Azione{"rilevaCollegamenti"});
+    std::vector<std::string> richieste;
+    MenuBarra::shared().impostaCommutazione(
+        {.passa = [&](const std::string& modo) { richieste.push_back("passa " + modo); },
+         .rileva = [&] { richieste.push_back("rileva"); }});
+    esegui(*trova(menu(), {"schermo.pbp"})->azione);
+    esegui(*trova(menu(), {"rileva"})->azione);
+    EXPECT_EQ(richieste, (std::vector<std::string>{"passa pbp", "rileva"}));
 }
 
 }  // namespace
