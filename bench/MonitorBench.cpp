@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -47,16 +48,16 @@ void BM_ValoreConBusOccupato(benchmark::State& state) {
     MondoMonitor w;
     Immagine& immagine = Immagine::shared();
     immagine.aggiornaTutti();
-    std::atomic<bool> tenuto{false};
-    std::atomic<bool> fine{false};
+    std::promise<void> tenuto;
+    std::promise<void> fine;
     std::thread scrittore([&] {
         std::lock_guard bus(DDC::lock());
-        tenuto = true;
-        while (!fine) std::this_thread::yield();
+        tenuto.set_value();
+        fine.get_future().wait();  // asleep with the lock held, as during a settle wait
     });
-    while (!tenuto) std::this_thread::yield();
+    tenuto.get_future().wait();
     for (auto _ : state) benchmark::DoNotOptimize(immagine.valore(Ctrl::luminosita));
-    fine = true;
+    fine.set_value();
     scrittore.join();
 }
 BENCHMARK(BM_ValoreConBusOccupato)->Repetitions(9)->ReportAggregatesOnly(true);
