@@ -308,11 +308,23 @@ Scenario leggiScenario(const LettoreJson& radice) {
 }  // namespace
 
 LetturaScenario Scenario::analizza(std::string_view testo) {
+    // Deeper nesting than any scenario needs would only make the recursive parts of reading
+    // and writing JSON run out of stack; the parser itself takes any depth.
+    constexpr int profonditaMassima = 64;
+    bool troppoProfondo = false;
+    const auto misura = [&](int profondita, nlohmann::json::parse_event_t, nlohmann::json&) {
+        troppoProfondo = troppoProfondo || profondita > profonditaMassima;
+        return !troppoProfondo;
+    };
     nlohmann::json documento;
     try {
-        documento = nlohmann::json::parse(testo);
+        documento = nlohmann::json::parse(testo, misura);
     } catch (const nlohmann::json::parse_error& e) {
         return {std::nullopt, std::string("$: not JSON: ") + e.what()};
+    }
+    if (troppoProfondo) {
+        return {std::nullopt,
+                "$: nested more than " + std::to_string(profonditaMassima) + " levels deep"};
     }
     try {
         return {leggiScenario(LettoreJson(documento, "$")), ""};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,44 @@ TEST(Scenario, BadScenariosAreRefusedWithThePlaceAndTheReason) {
         EXPECT_FALSE(lettura.scenario) << caso.testo;
         EXPECT_EQ(lettura.errore.substr(0, caso.messaggio.size()), caso.messaggio)
             << caso.testo << "\n  gave: " << lettura.errore;
+    }
+}
+
+TEST(Scenario, DeepNestingIsRefusedBeforeAnythingRecursesOnIt) {
+    const std::string profondo =
+        R"({"file": {"a.json": )" + std::string(200000, '[') + std::string(200000, ']') + "}}";
+    EXPECT_EQ(Scenario::analizza(profondo).errore, "$: nested more than 64 levels deep");
+    const std::string giusto =
+        R"({"file": {"a.json": )" + std::string(60, '[') + std::string(60, ']') + "}}";
+    EXPECT_TRUE(Scenario::analizza(giusto).scenario);
+}
+
+// Damaged copies of a rich scenario: each is read or refused with a message, never a crash.
+TEST(Scenario, DamagedScenariosAreReadOrRefusedNeverACrash) {
+    const std::string sano = leggiFile(fixtureScenario("guasti-30.json")).value_or("");
+    ASSERT_FALSE(sano.empty());
+    std::mt19937 caso(7);
+    using namespace std::string_literals;
+    const std::string alfabeto = "{}[]\":,0123456789.-+eE tfnulrsa\\\0\xff"s;
+    for (int prova = 0; prova < 20000; ++prova) {
+        std::string testo = sano;
+        for (int n = 1 + caso() % 4; n > 0; --n) {
+            const std::size_t dove = caso() % testo.size();
+            const char c = alfabeto[caso() % alfabeto.size()];
+            switch (caso() % 3) {
+                case 0:
+                    testo[dove] = c;
+                    break;
+                case 1:
+                    testo.insert(testo.begin() + dove, c);
+                    break;
+                default:
+                    testo.erase(dove, 1 + caso() % 8);
+                    break;
+            }
+        }
+        const LetturaScenario lettura = Scenario::analizza(testo);
+        EXPECT_NE(lettura.scenario.has_value(), !lettura.errore.empty());
     }
 }
 
