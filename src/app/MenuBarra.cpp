@@ -88,6 +88,7 @@ void aggiungiPrincipale(std::vector<VoceMenu>& menu) {
     if (schermi.size() < 2) return;
     std::optional<std::string> principale;
     std::vector<VoceMenu> voci;
+    voci.reserve(schermi.size());
     for (const SchermoCollegato& schermo : schermi) {
         if (schermo.principale && !principale) principale = schermo.nome;
         VoceMenu voce = VoceMenu::comando("principale." + std::to_string(schermo.id), schermo.nome,
@@ -209,6 +210,7 @@ VoceMenu sottomenuScelte(Ctrl c, std::string_view titolo, const std::vector<Opzi
     std::string titoloCompleto = L(titolo);
     bool nominata = false;
     std::vector<VoceMenu> voci;
+    voci.reserve(scelte.size());
     for (const Opzione& scelta : scelte) {
         const bool corrente = attuale && corrisponde(scelta.valore, attuale->cur);
         if (corrente && !nominata) {
@@ -232,8 +234,10 @@ VoceMenu sottomenuScelte(Ctrl c, std::string_view titolo, const std::vector<Opzi
 // and the way out (turning HDR off on the Mac) is offered instead.
 void aggiungiModi(std::vector<VoceMenu>& menu, const Contesto& x) {
     const bool hdr = x.modo && x.modo->isHDR();
+    const std::vector<ModoProArt> modi = x.monitor.modiProArt();
     std::vector<VoceMenu> voci;
-    for (const ModoProArt& modo : x.monitor.modiProArt()) {
+    voci.reserve(modi.size() + 3);  // the HDR lines
+    for (const ModoProArt& modo : modi) {
         VoceMenu voce = VoceMenu::comando("modo." + std::to_string(modo.code), modo.nome,
                                           Azione{"scegli", {}, {Ctrl::modo, modo.valoreVCP()}});
         voce.spunta = spunta(x.modo == modo);
@@ -257,6 +261,7 @@ void aggiungiModi(std::vector<VoceMenu>& menu, const Contesto& x) {
 
 void aggiungiAvanzate(std::vector<VoceMenu>& menu, const Contesto& x) {
     std::vector<VoceMenu> voci;
+    voci.reserve(14);  // four rows, then a separator, a header and three rows twice
     aggiungiCursore(voci, Ctrl::saturazione, "Saturazione", x);
     aggiungiCursore(voci, Ctrl::tinta, "Tinta", x);
     aggiungiCursore(voci, Ctrl::nitidezza, "Nitidezza", x);
@@ -317,6 +322,7 @@ void aggiungiZone(std::vector<VoceMenu>& menu, const Impostazioni& impostazioni)
         layoutDi(impostazioni.testo("layoutMultiFrame").value_or(layoutPredefinito));
     if (!layout) return;
     std::vector<VoceMenu> voci;
+    voci.reserve(layout->zone.size() + 2);
     for (std::size_t i = 0; i < layout->zone.size(); ++i) {
         voci.push_back(
             VoceMenu::comando("zona." + std::to_string(i), L(layout->zone[i].nome),
@@ -338,6 +344,7 @@ void aggiungiRotazione(std::vector<VoceMenu>& menu, const Contesto& x) {
         menu.push_back(std::move(automatica));
     }
     std::vector<VoceMenu> voci;
+    voci.reserve(std::size(rotazioni));
     for (const auto& [gradi, titolo] : rotazioni) {
         VoceMenu voce = VoceMenu::comando("ruota." + std::to_string(gradi), L(titolo),
                                           Azione{"manual", {}, {gradi}});
