@@ -1,6 +1,5 @@
 #include "scenari/EventoScenario.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 

@@ -23,12 +23,6 @@ constexpr std::int64_t massimoVcp = 0xFFFF;
 constexpr std::int64_t interoMinimo = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t interoMassimo = std::numeric_limits<std::int64_t>::max();
 
-std::string esadecimale(std::uint8_t codice) {
-    char testo[8];
-    std::snprintf(testo, sizeof testo, "0x%02X", codice);
-    return testo;
-}
-
 std::uint8_t leggiCodice(const LettoreJson& valore) {
     return static_cast<std::uint8_t>(valore.intero(0, 0xFF));
 }
@@ -185,7 +179,7 @@ Scenario::Monitor leggiMonitor(const LettoreJson& l) {
             const std::uint8_t codice = ctrl ? ctrl->rawValue() : codiceDaChiave(chiave, valore);
             const auto voce = m.vcp.find(codice);
             if (voce == m.vcp.end())
-                valore.errore("the monitor has no VCP code " + esadecimale(codice));
+                valore.errore("the monitor has no VCP code " + Scenario::codiceVcp(codice));
             voce->second.corrente =
                 static_cast<std::uint16_t>(valore.intero(0, voce->second.massimo));
         }
@@ -346,6 +340,12 @@ Durata Scenario::durataPredefinita() const {
     return cronologia.back().quando + 5s;
 }
 
+std::string Scenario::codiceVcp(std::uint8_t codice) {
+    char testo[8];
+    std::snprintf(testo, sizeof testo, "0x%02X", codice);
+    return testo;
+}
+
 std::optional<std::uint8_t> Scenario::ingressoDaNome(std::string_view nome) {
     for (const Opzione& o : MonitorASUS::tuttiGliIngressi()) {
         if (o.nome == nome) return static_cast<std::uint8_t>(o.valore);
@@ -357,7 +357,7 @@ std::string Scenario::nomeIngresso(std::uint8_t codice) {
     for (const Opzione& o : MonitorASUS::tuttiGliIngressi()) {
         if (o.valore == codice) return o.nome;
     }
-    return esadecimale(codice);
+    return Scenario::codiceVcp(codice);
 }
 
 std::uint8_t Scenario::leggiIngresso(const LettoreJson& valore) {

@@ -70,6 +70,8 @@ struct Scenario {
     // The run's length when nothing says otherwise: 5 s past the last event, 10 s without any.
     Durata durataPredefinita() const;
 
+    // A VCP code as scenarios and reports write it: "0x1A".
+    static std::string codiceVcp(std::uint8_t codice);
     // The input codes by the names scenarios and reports use ("USB-C", "HDMI"), and back
     // ("0x1B" for a code without a name).
     static std::optional<std::uint8_t> ingressoDaNome(std::string_view nome);

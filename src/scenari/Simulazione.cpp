@@ -128,6 +128,7 @@ Simulazione::Simulazione(Opzioni opzioni, Durata fine)
 Simulazione::~Simulazione() = default;
 
 nlohmann::ordered_json Simulazione::esegui() {
+    if (rapporto_) return *rapporto_;
     // The polling thread's body, run on the virtual clock: one full pass over the controls,
     // then one round at a time, each followed by the pause it asks for.
     AppDelegate::shared().applicationDidFinishLaunching(*shell_, {}, [this](auto) {
@@ -137,7 +138,8 @@ nlohmann::ordered_json Simulazione::esegui() {
         });
     });
     code_->eseguiFino(*orologio_, fine_);
-    return rapporto();
+    rapporto_ = rapporto();
+    return *rapporto_;
 }
 
 void Simulazione::giro() {

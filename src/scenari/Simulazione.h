@@ -37,7 +37,7 @@ class Simulazione {
     static std::unique_ptr<Simulazione> crea(const Scenario& scenario, Opzioni opzioni,
                                              std::string& errore);
 
-    // Runs to the end (once) and gives the report.
+    // Runs to the end and gives the report; later calls give the same report.
     nlohmann::ordered_json esegui();
 
     ~Simulazione();
@@ -63,6 +63,7 @@ class Simulazione {
     std::unique_ptr<MondoScenario> mondo_;
     nlohmann::ordered_json checkpoint_ = nlohmann::ordered_json::array();
     nlohmann::ordered_json errori_ = nlohmann::ordered_json::array();
+    std::optional<nlohmann::ordered_json> rapporto_;
 };
 
 }  // namespace velarco

@@ -1,6 +1,5 @@
 #include "scenari/StatoMondo.h"
 
-#include <cstdio>
 #include <string>
 
 #include "app/AppDelegate.h"
@@ -16,16 +15,10 @@ namespace {
 
 using ordered_json = nlohmann::ordered_json;
 
-std::string esadecimale(std::uint8_t codice) {
-    char testo[8];
-    std::snprintf(testo, sizeof testo, "0x%02X", codice);
-    return testo;
-}
-
 // A cached code by its control's name ("luminosita"), by its code for anything else.
 std::string nomeCodice(std::uint8_t codice) {
     if (const std::optional<Ctrl> ctrl = Ctrl::daRawValue(codice)) return std::string(ctrl->nome());
-    return esadecimale(codice);
+    return Scenario::codiceVcp(codice);
 }
 
 ordered_json cache() {
@@ -56,7 +49,7 @@ ordered_json hardware(MonitorSimulato& monitor) {
     ordered_json valori = ordered_json::object();
     for (const auto& [codice, voce] : modello.vcp) {
         if (const std::optional<std::uint16_t> v = monitor.valore(codice)) {
-            valori[esadecimale(codice)] = *v;
+            valori[Scenario::codiceVcp(codice)] = *v;
         }
     }
     const std::optional<std::uint8_t> cercato = monitor.ingressoCercato();
