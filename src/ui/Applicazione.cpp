@@ -2,83 +2,118 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QStyle>
 #include <QSystemTrayIcon>
 #include <cstdio>
 
 #include "app/MenuBarra.h"
-#include "app/RichiesteUrl.h"
+#include "app/Prefs.h"
 #include "app/RigaDiComando.h"
+#include "app/VoceMenu.h"
 #include "base/Mondo.h"
 #include "ui/FinestraPannello.h"
+#include "ui/FinestraPreferenze.h"
+#include "ui/IconaStato.h"
 #include "ui/Istantanee.h"
+#include "ui/TemaQt.h"
 
 namespace velarco {
 
+namespace {
+
+// How much larger than on the status bar the icon is drawn for a person to look at.
+constexpr qreal scalaIstantanea = 8;
+
+struct Variante {
+    Lingua lingua;
+    const char* codice;
+    Tema::Aspetto aspetto;
+    const char* nomeAspetto;
+};
+constexpr Variante varianti[] = {
+    {Lingua::italiano, "it", Tema::Aspetto::chiaro, "chiaro"},
+    {Lingua::italiano, "it", Tema::Aspetto::scuro, "scuro"},
+    {Lingua::english, "en", Tema::Aspetto::chiaro, "chiaro"},
+    {Lingua::english, "en", Tema::Aspetto::scuro, "scuro"},
+};
+
+std::string descrizioneIcona(bool rotazioneAttiva) {
+    return "suggerimento: " + IconaStato::suggerimento(rotazioneAttiva).toStdString() +
+           "\nnome accessibile: " + IconaStato::nomeAccessibile + "\n";
+}
+
+}  // namespace
+
 Applicazione::Applicazione(Mondo& mondo)
     : mondo_(mondo),
-      render_(menu_,
-              {.azione = [this](const Azione& azione) { esegui(azione); }, .cursore = nullptr}) {
-    QObject::connect(&menu_, &QMenu::aboutToShow, &menu_,
-                     [this] { render_.aggiorna(descrizioneMenu()); });
+      render_(menu_, {.azione = [this](const Azione& azione) { esegui(azione); },
+                      .cursore =
+                          [this](std::uint8_t ctrl, int valore) {
+                              mondo_.sottosistema<MenuBarra>().cursoreMosso(ctrl, valore);
+                          }}) {
+    // Rebuilt from scratch every time it opens, so it always shows the state of that moment.
+    QObject::connect(&menu_, &QMenu::aboutToShow, &menu_, [this] { menu(); });
 }
 
 Applicazione::~Applicazione() = default;
 
-std::vector<VoceMenu> Applicazione::descrizioneMenu() const {
-    // No monitor is identified until the monitor link joins the shell.
-    return MenuBarra::costruisci({});
+void Applicazione::avvia(const std::vector<std::string>& argomenti,
+                         const AppDelegate::AvviaFilo& avviaFilo) {
+    mondo_.sottosistema<AppDelegate>().applicationDidFinishLaunching(*this, argomenti, avviaFilo);
 }
 
 void Applicazione::esegui(const Azione& azione) {
-    if (azione.id == "showPannello") {
-        showPannello();
-    } else if (azione.id == "esci") {
+    // The process has no shutdown of its own: leaving the event loop ends it.
+    if (azione.id == "esci") {
         QApplication::quit();
-    } else {
-        std::fprintf(stderr, "velarco: no handler for the menu action \"%s\"\n", azione.id.c_str());
+        return;
     }
+    mondo_.sottosistema<MenuBarra>().esegui(azione);
 }
 
-bool Applicazione::mostraIcona() {
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) return false;
-    icona_ = std::make_unique<QSystemTrayIcon>(
-        QApplication::style()->standardIcon(QStyle::SP_ComputerIcon));
-    icona_->setToolTip("Velarco");
+QMenu& Applicazione::menu() {
+    render_.aggiorna(mondo_.sottosistema<MenuBarra>().costruisci());
+    return menu_;
+}
+
+std::string Applicazione::descrizioneMenu() const {
+    return descrizioneTestuale(mondo_.sottosistema<MenuBarra>().costruisci());
+}
+
+void Applicazione::attaccaMenu() {
+    // Made even without a tray, so that the icon and its tooltip follow the same path anyway.
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        std::fputs("velarco: this desktop has no tray; launch velarco again to open the panel\n",
+                   stderr);
+    }
+    icona_ = std::make_unique<QSystemTrayIcon>();
     icona_->setContextMenu(&menu_);
     // A plain click opens the menu too, as a status item does.
     QObject::connect(icona_.get(), &QSystemTrayIcon::activated, &menu_,
                      [this](QSystemTrayIcon::ActivationReason motivo) {
-                         if (motivo == QSystemTrayIcon::Trigger) menu_.popup(QCursor::pos());
+                         if (motivo == QSystemTrayIcon::Trigger) apriMenu();
                      });
+}
+
+void Applicazione::updateIcon() {
+    if (!icona_) return;
+    const bool attiva = mondo_.sottosistema<Prefs>().enabled();
+    icona_->setIcon(IconaStato::icona(attiva));
+    icona_->setToolTip(IconaStato::suggerimento(attiva));
+    // Shown once it has something to show.
     icona_->show();
-    return true;
 }
 
-void Applicazione::registraIstantanee(Istantanee& istantanee) {
-    istantanee.registra("menu", [this] {
-        const std::vector<VoceMenu> voci = descrizioneMenu();
-        render_.aggiorna(voci);
-        menu_.ensurePolished();
-        menu_.adjustSize();
-        return Istantanee::Scatto{&menu_, descrizioneTestuale(voci)};
-    });
-    istantanee.registra("pannello", [this] { return Istantanee::Scatto{&pannello(), ""}; });
+void Applicazione::apriMenu() {
+    const QRect dove = icona_ ? icona_->geometry() : QRect();
+    menu_.popup(dove.isValid() ? dove.bottomLeft() : QCursor::pos());
 }
 
-void Applicazione::lanciataDiNuovo(const QStringList& argomenti) {
-    std::vector<std::string> testi;
-    for (const QString& argomento : argomenti) testi.push_back(argomento.toStdString());
-    const auto riga = RigaDiComando::analizza(testi);
-    if (riga && !riga->url.empty()) {
-        apriUrl(riga->url);
-    } else {
-        showPannello();
+FinestraPreferenze& Applicazione::preferenze() {
+    if (!preferenze_) {
+        // The rotation switch may have changed while it was open.
+        preferenze_ = std::make_unique<FinestraPreferenze>([this] { updateIcon(); });
     }
-}
-
-void Applicazione::apriUrl(const std::vector<std::string>& url) {
-    mondo_.sottosistema<RichiesteUrl>().apri(url);
+    return *preferenze_;
 }
 
 FinestraPannello& Applicazione::pannello() {
@@ -86,8 +121,69 @@ FinestraPannello& Applicazione::pannello() {
     return *pannello_;
 }
 
+void Applicazione::showPrefs() {
+    preferenze().mostra();
+}
+
 void Applicazione::showPannello() {
     pannello().mostra();
+}
+
+void Applicazione::lanciataDiNuovo(const QStringList& argomenti) {
+    std::vector<std::string> testi;
+    for (const QString& argomento : argomenti) testi.push_back(argomento.toStdString());
+    AppDelegate& delegate = mondo_.sottosistema<AppDelegate>();
+    const std::optional<RigaDiComando> riga = RigaDiComando::analizza(testi);
+    if (riga && !riga->url.empty()) {
+        delegate.applicationOpen(riga->url);
+    } else {
+        delegate.applicationShouldHandleReopen();
+    }
+}
+
+void Applicazione::impostaAspetto(Lingua lingua, Tema::Aspetto aspetto) {
+    Lingua::impostaScelta(lingua);
+    QApplication::setPalette(TemaQt::tavolozza(aspetto));
+    // Widgets hear of a new palette through posted events: deliver them before drawing.
+    QCoreApplication::sendPostedEvents();
+}
+
+void Applicazione::registraMenu(Istantanee& istantanee, const QString& scenario) {
+    for (const Variante& v : varianti) {
+        const QString nome = QString("menu-%1%2-%3").arg(scenario, v.codice, v.nomeAspetto);
+        istantanee.registra(nome, [this, v] {
+            impostaAspetto(v.lingua, v.aspetto);
+            QMenu& reso = menu();
+            reso.ensurePolished();
+            reso.adjustSize();
+            return Istantanee::Scatto{&reso, descrizioneMenu()};
+        });
+    }
+}
+
+void Applicazione::registraFinestre(Istantanee& istantanee) {
+    for (const bool attiva : {true, false}) {
+        istantanee.registra(attiva ? "icona-on" : "icona-off", [attiva] {
+            return Istantanee::Scatto{nullptr, descrizioneIcona(attiva),
+                                      IconaStato::disegna(attiva, scalaIstantanea)};
+        });
+    }
+    for (const Variante& v : varianti) {
+        const QString suffisso = QString("-%1-%2").arg(v.codice, v.nomeAspetto);
+        istantanee.registra("preferenze" + suffisso, [this, v] {
+            impostaAspetto(v.lingua, v.aspetto);
+            FinestraPreferenze& finestra = preferenze();
+            finestra.aggiorna();
+            finestra.adjustSize();
+            return Istantanee::Scatto{&finestra, ""};
+        });
+    }
+    for (const Variante& v : {varianti[0], varianti[1]}) {
+        istantanee.registra(QString("pannello-%1").arg(v.nomeAspetto), [this, v] {
+            impostaAspetto(v.lingua, v.aspetto);
+            return Istantanee::Scatto{&pannello(), ""};
+        });
+    }
 }
 
 }  // namespace velarco

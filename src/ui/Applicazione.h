@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QMenu>
+#include <QString>
 #include <QStringList>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/VoceMenu.h"
+#include "app/AppDelegate.h"
+#include "app/FinestreApp.h"
+#include "app/Tema.h"
+#include "base/Lingua.h"
 #include "ui/RenderMenu.h"
 
 class QSystemTrayIcon;
@@ -14,41 +18,59 @@ class QSystemTrayIcon;
 namespace velarco {
 
 class FinestraPannello;
+class FinestraPreferenze;
 class Istantanee;
 class Mondo;
 
-// The Qt shell on top of the world: the tray icon with its menu, rebuilt from its description
-// each time it opens, the windows, and what reaches the app from the desktop (URLs, a later
-// launch). Main thread only.
-class Applicazione {
+// The Qt shell on top of the world: the status item with its menu, rebuilt from its
+// description each time it opens, the preferences and panel windows, and what reaches the
+// app from the desktop (URLs, a later launch). It is what the application core asks to draw
+// (FinestreApp). Main thread only.
+class Applicazione final : public FinestreApp {
   public:
     explicit Applicazione(Mondo& mondo);
-    ~Applicazione();
+    ~Applicazione() override;
 
-    // Puts the icon in the tray; false when the desktop has no tray.
-    bool mostraIcona();
-
-    // Offers the menu and every window to `--istantanee`.
-    void registraIstantanee(Istantanee& istantanee);
+    // The start-up sequence with the command line's arguments after the program name; the
+    // polling thread is started with `avviaFilo`.
+    void avvia(const std::vector<std::string>& argomenti,
+               const AppDelegate::AvviaFilo& avviaFilo = AppDelegate::filoDedicato);
 
     // The arguments of a later launch: its URLs are opened; without URLs it is a reopen,
     // which shows the control panel.
     void lanciataDiNuovo(const QStringList& argomenti);
 
-    // URLs from the desktop or the command line; only "velarco" ones are acted on.
-    void apriUrl(const std::vector<std::string>& url);
+    void attaccaMenu() override;
+    void updateIcon() override;
+    void apriMenu() override;
+    void showPrefs() override;
+    void showPannello() override;
 
-    void showPannello();
+    // The menu as it would open now, rendered; its description's text dump.
+    QMenu& menu();
+    std::string descrizioneMenu() const;
+    FinestraPreferenze& preferenze();
+    FinestraPannello& pannello();
+    // The status item; none before the start-up sequence attaches the menu.
+    const QSystemTrayIcon* icona() const { return icona_.get(); }
+
+    // Offers to `--istantanee` the menu in Italian and English, light and dark, as
+    // "menu-<scenario>it-chiaro", "menu-<scenario>en-scuro", ...
+    void registraMenu(Istantanee& istantanee, const QString& scenario);
+    // Offers the icon with rotation on and off, the preferences and the panel windows.
+    void registraFinestre(Istantanee& istantanee);
+
+    // What the snapshots draw in: the interface language and the desktop's appearance.
+    static void impostaAspetto(Lingua lingua, Tema::Aspetto aspetto);
 
   private:
-    std::vector<VoceMenu> descrizioneMenu() const;
     void esegui(const Azione& azione);
-    FinestraPannello& pannello();
 
     Mondo& mondo_;
     QMenu menu_;
     RenderMenu render_;
     std::unique_ptr<QSystemTrayIcon> icona_;
+    std::unique_ptr<FinestraPreferenze> preferenze_;
     std::unique_ptr<FinestraPannello> pannello_;
 };
 

@@ -1,25 +1,33 @@
 #include "ui/Avvio.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <QApplication>
-#include <QTemporaryDir>
+#include <QSocketNotifier>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/RigaDiComando.h"
 #include "base/CodeReali.h"
+#include "base/File.h"
 #include "base/ImpostazioniFile.h"
 #include "base/Mondo.h"
 #include "base/OrologioReale.h"
 #include "platform/Piattaforma.h"
 #include "platform/nulla/PiattaformaNulla.h"
-#include "platform/sim/ComputerSimulato.h"
-#include "platform/sim/ModelloMonitor.h"
-#include "platform/sim/MonitorSimulato.h"
-#include "platform/sim/PiattaformaSimulata.h"
+#include "scenari/MondoScenario.h"
+#include "scenari/Scenario.h"
+#include "scenari/Simulazione.h"
 #include "ui/Applicazione.h"
 #include "ui/CodaQt.h"
+#include "ui/FinestraMonitorSimulato.h"
 #include "ui/Istantanee.h"
 #include "ui/IstanzaUnica.h"
 
@@ -36,40 +44,104 @@ bool haDisplay() {
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-// Until scenarios can be loaded, every run starts from the same desk: the laptop, a ProArt
-// PA27JCV with this computer on its USB-C input and a PC switched on behind its HDMI input.
-void collegaMonitorPredefinito(Orologio& orologio, ComputerSimulato& computer) {
-    constexpr std::uint8_t usbC = 0x1A;
-    constexpr std::uint8_t hdmi = 0x11;
-    auto monitor = std::make_shared<MonitorSimulato>(orologio, ModelloMonitor::pa27jcv());
-    monitor->impostaComputer(hdmi, true);
-    computer.collegaMonitor(monitor, usbC);
+// Snapshots are drawn on the offscreen platform, on a screen tall enough for the whole menu
+// (menus never grow past their screen). Gives the screen's description file, to remove once
+// the application has read it; empty when another platform was asked for.
+std::filesystem::path schermoPerIstantanee() {
+    const QByteArray chiesta = qgetenv("QT_QPA_PLATFORM");
+    if (!chiesta.isEmpty() && chiesta != "offscreen") return {};
+    std::error_code errore;
+    const std::filesystem::path file = std::filesystem::temp_directory_path(errore) /
+                                       ("velarco-schermo-" + std::to_string(::getpid()) + ".json");
+    const bool scritto = !errore && scriviAtomico(file, R"({"screens": [{"name": "istantanee",
+        "x": 0, "y": 0, "width": 1600, "height": 2000, "logicalDpi": 96, "dpr": 1}]})");
+    qputenv("QT_QPA_PLATFORM",
+            scritto ? "offscreen:configfile=" + QByteArray::fromStdString(file.string())
+                    : QByteArray("offscreen"));
+    return scritto ? file : std::filesystem::path();
 }
 
-// The simulated platform for `--simula`, else the machine's own; none when it cannot be made.
-std::unique_ptr<Piattaforma> creaPiattaforma(const RigaDiComando& riga, Orologio& orologio,
-                                             Coda& principale,
-                                             std::unique_ptr<QTemporaryDir>& cartellaSimulata) {
-    if (!riga.simula) {
-        // No backend for this machine's hardware yet: nothing is connected, and the app says so.
-        return creaPiattaformaNulla();
+// The scenario file's, else the built-in one; none, after saying why, for a bad file.
+std::optional<Scenario> scenarioDi(const RigaDiComando& riga) {
+    if (!riga.scenario) return Scenario{};
+    LetturaScenario lettura = Scenario::leggi(*riga.scenario);
+    if (!lettura.scenario) std::fprintf(stderr, "velarco: %s\n", lettura.errore.c_str());
+    return std::move(lettura.scenario);
+}
+
+// SIGINT and SIGTERM leave the event loop as "Esci" does, so the process ends the same way.
+// The handler only writes a byte to a pipe, which the event loop watches.
+void esciSuSegnale(QObject& contesto) {
+    static int tubo[2] = {-1, -1};
+    if (::pipe(tubo) != 0) return;
+    auto* notifica = new QSocketNotifier(tubo[0], QSocketNotifier::Read, &contesto);
+    QObject::connect(notifica, &QSocketNotifier::activated, &contesto,
+                     [] { QApplication::quit(); });
+    struct sigaction azione {};
+    azione.sa_handler = [](int) {
+        const char segnale = 1;
+        if (::write(tubo[1], &segnale, 1) < 0) return;
+    };
+    sigemptyset(&azione.sa_mask);
+    ::sigaction(SIGINT, &azione, nullptr);
+    ::sigaction(SIGTERM, &azione, nullptr);
+}
+
+// Ends the process at once. The polling thread runs for as long as the process does, so
+// nothing may be torn down under it; every setting is already on disk (each is written as
+// it is set). The simulated computer's folder is the one thing left to clear.
+[[noreturn]] void termina(int esito, const MondoScenario* simulato) {
+    if (simulato != nullptr) {
+        std::error_code ignorato;
+        std::filesystem::remove_all(simulato->cartella(), ignorato);
     }
-    cartellaSimulata = std::make_unique<QTemporaryDir>();
-    if (!cartellaSimulata->isValid()) {
-        std::fputs("velarco: cannot create the simulated computer's folder\n", stderr);
-        return nullptr;
-    }
-    auto computer = std::make_shared<ComputerSimulato>(orologio, principale,
-                                                       cartellaSimulata->path().toStdString());
-    if (riga.scenario) {
-        std::fprintf(stderr, "velarco: scenarios cannot be loaded yet; %s is ignored\n",
-                     riga.scenario->c_str());
-    }
-    collegaMonitorPredefinito(orologio, *computer);
-    return creaPiattaformaSimulata(computer);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(esito);
 }
 
 }  // namespace
+
+// The scenario and the same desk without its monitor each run headless in virtual time to
+// their end (start-up, identification, a full pass over the controls, the polling rounds), so
+// the menu shows what a user sees once the app has settled. Nothing depends on real time.
+bool scriviIstantanee(const Scenario& scenario, const QString& cartella) {
+    Scenario senzaMonitor = scenario;
+    senzaMonitor.monitor.reset();
+    struct Caso {
+        const Scenario& scenario;
+        QString prefisso;
+        bool finestre;  // the icon and the windows come from the first case only
+    };
+    bool riuscito = true;
+    for (const Caso& caso :
+         {Caso{scenario, "", true}, Caso{senzaMonitor, "nessun-monitor-", false}}) {
+        std::string errore;
+        std::unique_ptr<Simulazione> simulazione = Simulazione::crea(caso.scenario, {}, errore);
+        if (!simulazione) {
+            std::fprintf(stderr, "velarco: %s\n", errore.c_str());
+            return false;
+        }
+        simulazione->esegui();
+
+        Applicazione applicazione(simulazione->mondo().mondo());
+        Istantanee istantanee;
+        applicazione.registraMenu(istantanee, caso.prefisso);
+        std::unique_ptr<FinestraMonitorSimulato> mani;
+        if (caso.finestre) {
+            applicazione.registraFinestre(istantanee);
+            mani = std::make_unique<FinestraMonitorSimulato>(simulazione->mondo());
+            istantanee.registra("monitor-simulato", [&mani] {
+                Applicazione::impostaAspetto(Lingua::italiano, Tema::Aspetto::chiaro);
+                mani->aggiorna();
+                mani->adjustSize();
+                return Istantanee::Scatto{mani.get(), ""};
+            });
+        }
+        riuscito &= istantanee.scrivi(cartella);
+    }
+    return riuscito;
+}
 
 int eseguiApplicazione(int argc, char** argv) {
     const std::vector<std::string> argomenti(argv + 1, argv + argc);
@@ -80,9 +152,8 @@ int eseguiApplicazione(int argc, char** argv) {
         return 2;
     }
     // Snapshots are drawn offscreen, so they come out the same with or without a desktop.
-    if (riga->istantanee && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    const std::filesystem::path schermo =
+        riga->istantanee ? schermoPerIstantanee() : std::filesystem::path();
     if (!haDisplay()) {
         std::fputs("velarco: no display; use --istantanee DIR to draw the menu and windows\n",
                    stderr);
@@ -90,54 +161,69 @@ int eseguiApplicazione(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    if (!schermo.empty()) {
+        std::error_code ignorato;
+        std::filesystem::remove(schermo, ignorato);
+    }
     app.setApplicationName("velarco");
+    // Also the name the desktop gives the status item.
+    app.setApplicationDisplayName("Velarco");
     app.setDesktopFileName("velarco");
     // A tray utility: closing a window never ends it; only "Esci" does.
     app.setQuitOnLastWindowClosed(false);
+
+    // Snapshots always show the simulated desk: they are for looking at the interface.
+    if (riga->istantanee) {
+        const std::optional<Scenario> scenario = scenarioDi(*riga);
+        if (!scenario) return 2;
+        return scriviIstantanee(*scenario, QString::fromStdString(*riga->istantanee)) ? 0 : 1;
+    }
 
     Applicazione* shell = nullptr;
     IstanzaUnica istanza(IstanzaUnica::nomePredefinito(), [&shell](const QStringList& altri) {
         if (shell != nullptr) shell->lanciataDiNuovo(altri);
     });
-    // Snapshot runs are headless one-offs beside a possibly running app: they take no part.
-    if (!riga->istantanee) {
-        switch (istanza.avvia(QApplication::arguments().mid(1))) {
-            case IstanzaUnica::Esito::consegnata:
-                return 0;
-            case IstanzaUnica::Esito::nessuna:
-                std::fputs("velarco: cannot claim the single-instance socket; running alone\n",
-                           stderr);
-                break;
-            case IstanzaUnica::Esito::prima:
-                break;
-        }
+    switch (istanza.avvia(QApplication::arguments().mid(1))) {
+        case IstanzaUnica::Esito::consegnata:
+            return 0;
+        case IstanzaUnica::Esito::nessuna:
+            std::fputs("velarco: cannot claim the single-instance socket; running alone\n", stderr);
+            break;
+        case IstanzaUnica::Esito::prima:
+            break;
     }
 
     auto orologio = std::make_unique<OrologioReale>();
     auto code = std::make_unique<CodeReali>(*orologio, std::make_unique<CodaQt>(*orologio));
-    // The simulated computer keeps its files in a folder of its own, for the whole run.
-    std::unique_ptr<QTemporaryDir> cartellaSimulata;
-    std::unique_ptr<Piattaforma> piattaforma =
-        creaPiattaforma(*riga, *orologio, code->principale(), cartellaSimulata);
-    if (!piattaforma) return 1;
-    Mondo mondo(std::move(piattaforma), std::move(orologio), std::move(code),
-                std::make_unique<ImpostazioniFile>(ImpostazioniFile::percorsoPredefinito()));
-    Mondo::installa(&mondo);
+    std::unique_ptr<MondoScenario> simulato;
+    std::unique_ptr<Mondo> reale;
+    if (riga->simula) {
+        const std::optional<Scenario> scenario = scenarioDi(*riga);
+        if (!scenario) return 2;
+        std::string errore;
+        simulato = MondoScenario::crea(*scenario, {std::move(orologio), std::move(code)}, errore);
+        if (!simulato) {
+            std::fprintf(stderr, "velarco: %s\n", errore.c_str());
+            return 1;
+        }
+    } else {
+        // No backend for this machine's hardware yet: nothing is connected, and the app says so.
+        reale = std::make_unique<Mondo>(
+            creaPiattaformaNulla(), std::move(orologio), std::move(code),
+            std::make_unique<ImpostazioniFile>(ImpostazioniFile::percorsoPredefinito()));
+        Mondo::installa(reale.get());
+    }
 
-    Applicazione applicazione(mondo);
+    esciSuSegnale(app);
+    Applicazione applicazione(simulato ? simulato->mondo() : *reale);
     shell = &applicazione;
-    applicazione.apriUrl(riga->url);
-
-    if (riga->istantanee) {
-        Istantanee istantanee;
-        applicazione.registraIstantanee(istantanee);
-        return istantanee.scrivi(QString::fromStdString(*riga->istantanee)) ? 0 : 1;
+    applicazione.avvia(argomenti);
+    std::unique_ptr<FinestraMonitorSimulato> mani;
+    if (simulato) {
+        mani = std::make_unique<FinestraMonitorSimulato>(*simulato);
+        mani->show();
     }
-    if (!applicazione.mostraIcona()) {
-        std::fputs("velarco: this desktop has no tray; launch velarco again to open the panel\n",
-                   stderr);
-    }
-    return app.exec();
+    termina(app.exec(), simulato.get());
 }
 
 }  // namespace velarco

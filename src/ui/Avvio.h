@@ -1,9 +1,19 @@
 #pragma once
 
+#include <QString>
+
 namespace velarco {
 
+struct Scenario;
+
 // The process: reads the command line, hands it to a running instance or becomes it, builds
-// the world on the chosen platform and runs the Qt shell. Returns the exit code.
+// the world on the chosen platform and runs the Qt shell. Returns the exit code when it stops
+// early; once the event loop has run it ends the process itself.
 int eseguiApplicazione(int argc, char** argv);
+
+// `--istantanee`: draws into `cartella` the menu of `scenario` and of the same desk without
+// its monitor, in Italian and English, light and dark, the icon with rotation on and off, and
+// every window. False, after saying why on stderr, when something cannot be made or written.
+bool scriviIstantanee(const Scenario& scenario, const QString& cartella);
 
 }  // namespace velarco

@@ -3,11 +3,15 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/Tema.h"
+#include "ui/TemaQt.h"
+
 namespace velarco {
 
 FinestraPannello::FinestraPannello() {
     setWindowTitle("Velarco");
     resize(700, 760);
+    TemaQt::sfondoAdattivo(*this, Tema::nsAdattivo(0xEBEBE7, 0x222220));
     auto* nome = new QLabel("Velarco", this);
     nome->setAlignment(Qt::AlignCenter);
     QFont grande = nome->font();

@@ -21,11 +21,11 @@ bool scriviFile(const QString& percorso, const QByteArray& dati) {
     return false;
 }
 
-QByteArray png(QWidget& widget) {
+QByteArray png(const QPixmap& immagine) {
     QByteArray dati;
     QBuffer buffer(&dati);
     buffer.open(QIODevice::WriteOnly);
-    widget.grab().save(&buffer, "PNG");
+    immagine.save(&buffer, "PNG");
     return dati;
 }
 
@@ -44,7 +44,8 @@ bool Istantanee::scrivi(const QString& cartella) const {
     bool riuscito = true;
     for (const Voce& voce : voci_) {
         const Scatto scatto = voce.prepara();
-        riuscito &= scriviFile(dir.filePath(voce.nome + ".png"), png(*scatto.widget));
+        riuscito &= scriviFile(dir.filePath(voce.nome + ".png"),
+                               png(scatto.widget ? scatto.widget->grab() : scatto.immagine));
         if (!scatto.descrizione.empty()) {
             riuscito &= scriviFile(dir.filePath(voce.nome + ".txt"),
                                    QByteArray::fromStdString(scatto.descrizione));

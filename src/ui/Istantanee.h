@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <functional>
 #include <string>
@@ -17,6 +18,7 @@ class Istantanee {
     struct Scatto {
         QWidget* widget;          // ready to draw: filled from its description, laid out
         std::string descrizione;  // the description's text dump; empty for none
+        QPixmap immagine{};       // what is written instead when there is no widget
     };
 
     // `prepara` runs at writing time, so the entry shows the state of that moment.

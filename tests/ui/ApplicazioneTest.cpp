@@ -2,62 +2,88 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QWidget>
+#include <QSystemTrayIcon>
+#include <QTimer>
 
-#include "app/MenuBarra.h"
+#include "../MondoSimulato.h"
+#include "app/AppDelegate.h"
+#include "app/Prefs.h"
 #include "app/RichiesteUrl.h"
-#include "base/ImpostazioniMemoria.h"
 #include "base/Lingua.h"
-#include "base/Mondo.h"
-#include "platform/Piattaforma.h"
-#include "ui/Istantanee.h"
+#include "ui/FinestraPannello.h"
+#include "ui/FinestraPreferenze.h"
 
 namespace velarco {
 namespace {
 
-// A world with only what the shell reads yet: the user defaults, for the language.
+// The shell on the simulated desk after its start-up sequence; the polling thread's rounds are
+// run by hand.
 class ApplicazioneTest : public ::testing::Test {
   protected:
     ApplicazioneTest() {
-        Mondo::installa(&mondo);
+        mondo.collegaMonitor();
         Lingua::impostaScelta(Lingua::italiano);
+        applicazione.avvia({}, [](auto) {});
+        mondo.pompa();
     }
-    Mondo mondo{nullptr, nullptr, nullptr, std::make_unique<ImpostazioniMemoria>()};
-    Applicazione applicazione{mondo};
+
+    QAction* voce(const QString& testo) {
+        for (QAction* azione : applicazione.menu().actions()) {
+            if (azione->text().trimmed() == testo) return azione;
+        }
+        ADD_FAILURE() << "no menu item " << testo.toStdString();
+        return nullptr;
+    }
+    QString suggerimento() const { return applicazione.icona()->toolTip(); }
+
+    MondoSimulato mondo;
+    Applicazione applicazione{mondo.mondo()};
 };
 
-QWidget* finestraVelarco() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->windowTitle() == "Velarco" && w->isVisible()) return w;
-    }
-    return nullptr;
+TEST_F(ApplicazioneTest, StartUpAttachesTheIconAndTheMenuShowsTheMonitor) {
+    ASSERT_NE(applicazione.icona(), nullptr);
+    EXPECT_EQ(applicazione.icona()->contextMenu(), &applicazione.menu());
+    EXPECT_EQ(suggerimento(), "Velarco");
+    EXPECT_EQ(mondo.impostazioni().booleano("didSetupLoginVL"), true);
+
+    AppDelegate::shared().giro();
+    EXPECT_EQ(applicazione.menu().actions().front()->text(),
+              "ASUS ProArt PA27JCV · orizzontale (0°)");
+}
+
+TEST_F(ApplicazioneTest, RotationChangesRedrawTheIcon) {
+    voce("Rotazione automatica")->trigger();
+    EXPECT_FALSE(Prefs::shared().enabled());
+    EXPECT_EQ(suggerimento(), "Velarco – rotazione automatica spenta");
+
+    // Switched back on in the preferences window: the icon follows when it closes.
+    voce("Preferenze…")->trigger();
+    FinestraPreferenze& preferenze = applicazione.preferenze();
+    ASSERT_TRUE(preferenze.isVisible());
+    Prefs::shared().setEnabled(true);
+    EXPECT_EQ(suggerimento(), "Velarco – rotazione automatica spenta");
+    preferenze.close();
+    EXPECT_EQ(suggerimento(), "Velarco");
+}
+
+TEST_F(ApplicazioneTest, QuitLeavesTheEventLoop) {
+    QAction* esci = voce("Esci");
+    ASSERT_NE(esci, nullptr);
+    QTimer::singleShot(0, esci, &QAction::trigger);
+    EXPECT_EQ(QApplication::exec(), 0);
 }
 
 TEST_F(ApplicazioneTest, LaterLaunchOpensUrlsOrReopensThePanel) {
     applicazione.lanciataDiNuovo({"--simula", "velarco://rileva", "https://x.org"});
-    EXPECT_EQ(mondo.sottosistema<RichiesteUrl>().ricevute(),
+    EXPECT_EQ(mondo.mondo().sottosistema<RichiesteUrl>().ricevute(),
               std::vector<std::string>{"velarco://rileva"});
-    EXPECT_EQ(finestraVelarco(), nullptr);
+    EXPECT_FALSE(applicazione.pannello().isVisible());
 
     applicazione.lanciataDiNuovo({"--simula"});
-    ASSERT_NE(finestraVelarco(), nullptr);
-    EXPECT_EQ(finestraVelarco()->size(), QSize(700, 760));
-}
-
-TEST_F(ApplicazioneTest, SnapshotsHoldTheMenuAndItsDump) {
-    Istantanee istantanee;
-    applicazione.registraIstantanee(istantanee);
-    QTemporaryDir cartella;
-    ASSERT_TRUE(istantanee.scrivi(cartella.path()));
-
-    QFile dump(cartella.filePath("menu.txt"));
-    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
-    EXPECT_EQ(dump.readAll().toStdString(), descrizioneTestuale(MenuBarra::costruisci({})));
-    EXPECT_TRUE(QFile::exists(cartella.filePath("menu.png")));
-    EXPECT_TRUE(QFile::exists(cartella.filePath("pannello.png")));
+    EXPECT_TRUE(applicazione.pannello().isVisible());
+    EXPECT_EQ(applicazione.pannello().size(), QSize(700, 760));
 }
 
 }  // namespace

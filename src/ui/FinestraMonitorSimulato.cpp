@@ -1,0 +1,203 @@
+#include "ui/FinestraMonitorSimulato.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <cstdio>
+
+#include "monitor/DisplayWidgetCenter.h"
+#include "scenari/EventoScenario.h"
+#include "scenari/LettoreJson.h"
+#include "scenari/MondoScenario.h"
+#include "scenari/Scenario.h"
+
+namespace velarco {
+
+namespace {
+
+constexpr int intervalloRicarica = 500;  // ms
+
+QString qt(const std::string& testo) {
+    return QString::fromStdString(testo);
+}
+
+QString codice(std::uint8_t ingresso) {
+    return QString::asprintf("0x%02X", ingresso);
+}
+
+// The sensor's values and the angle each stands for.
+constexpr std::pair<int, const char*> orientamenti[] = {
+    {1, "0°"}, {2, "90°"}, {3, "180°"}, {4, "270°"}};
+
+QHBoxLayout* riga(QFormLayout& modulo, const QString& titolo) {
+    auto* contenuto = new QHBoxLayout;
+    contenuto->setSpacing(6);
+    modulo.addRow(titolo, contenuto);
+    return contenuto;
+}
+
+}  // namespace
+
+FinestraMonitorSimulato::FinestraMonitorSimulato(MondoScenario& mondo)
+    : mondo_(mondo),
+      stato_(new QLabel),
+      displayWidget_(new QCheckBox("aperto")),
+      studioDisplay_(new QCheckBox("collegato")) {
+    setWindowTitle("Monitor simulato");
+    auto* modulo = new QFormLayout(this);
+    modulo->setLabelAlignment(Qt::AlignRight);
+    stato_->setWordWrap(true);
+    modulo->addRow(stato_);
+
+    if (MonitorSimulato* monitor = mondo_.monitor()) {
+        supporto_ = new QButtonGroup(this);
+        QHBoxLayout* stand = riga(*modulo, "Supporto:");
+        for (const auto& [valore, gradi] : orientamenti) {
+            auto* pulsante = new QPushButton(gradi);
+            pulsante->setCheckable(true);
+            supporto_->addButton(registra(QString("supporto %1").arg(valore), pulsante), valore);
+            stand->addWidget(pulsante);
+            connect(pulsante, &QPushButton::clicked, this, [this, valore] {
+                esegui({{"evento", "sensore"}, {"valore", valore}});
+            });
+        }
+
+        ingressi_ = new QButtonGroup(this);
+        QHBoxLayout* tasto = riga(*modulo, "Tasto ingresso:");
+        QHBoxLayout* accesi = riga(*modulo, "Computer acceso:");
+        for (const std::uint8_t ingresso : monitor->modello().ingressi) {
+            const QString nome = qt(Scenario::nomeIngresso(ingresso));
+            auto* pulsante = new QPushButton(nome);
+            pulsante->setCheckable(true);
+            ingressi_->addButton(registra("ingresso " + codice(ingresso), pulsante), ingresso);
+            tasto->addWidget(pulsante);
+            connect(pulsante, &QPushButton::clicked, this, [this, ingresso] {
+                esegui({{"evento", "tastoIngresso"}, {"ingresso", ingresso}});
+            });
+
+            auto* acceso = new QCheckBox(nome);
+            computer_[ingresso] = acceso;
+            registra("computer " + codice(ingresso), acceso);
+            accesi->addWidget(acceso);
+            connect(acceso, &QCheckBox::clicked, this, [this, ingresso](bool si) {
+                esegui({{"evento", "computer"}, {"ingresso", ingresso}, {"acceso", si}});
+            });
+        }
+        tasto->addStretch();
+        accesi->addStretch();
+    }
+
+    modulo->addRow("DisplayWidget Center:", registra("displayWidget", displayWidget_));
+    connect(displayWidget_, &QCheckBox::clicked, this, [this](bool aperto) {
+        esegui({{"evento", "displayWidget"}, {"avviato", aperto}});
+    });
+
+    for (const char* cosa : {"sistema", "schermi"}) {
+        const bool sistema = std::string_view(cosa) == "sistema";
+        QHBoxLayout* sonno = riga(*modulo, sistema ? "Mac:" : "Schermi:");
+        auto* dormi = new QPushButton(sistema ? "Sospendi" : "Spegni");
+        auto* sveglia = new QPushButton(sistema ? "Risveglia" : "Riaccendi");
+        sonno->addWidget(registra(QString("sonno ") + cosa, dormi));
+        sonno->addWidget(registra(QString("risveglio ") + cosa, sveglia));
+        sonno->addStretch();
+        connect(dormi, &QPushButton::clicked, this, [this, cosa] {
+            esegui({{"evento", "sonno"}, {"cosa", cosa}});
+        });
+        connect(sveglia, &QPushButton::clicked, this, [this, cosa] {
+            esegui({{"evento", "risveglio"}, {"cosa", cosa}});
+        });
+    }
+
+    modulo->addRow("Studio Display:", registra("studioDisplay", studioDisplay_));
+    connect(studioDisplay_, &QCheckBox::clicked, this, [this](bool collegato) {
+        esegui({{"evento", collegato ? "collegaDisplay" : "scollegaDisplay"},
+                {"display", "studioDisplay"}});
+    });
+
+    ricarica_.setInterval(intervalloRicarica);
+    connect(&ricarica_, &QTimer::timeout, this, [this] { aggiorna(); });
+    aggiorna();
+}
+
+QAbstractButton* FinestraMonitorSimulato::registra(QString cosa, QAbstractButton* pulsante) {
+    comandi_[std::move(cosa)] = pulsante;
+    return pulsante;
+}
+
+QAbstractButton* FinestraMonitorSimulato::comando(const QString& cosa) const {
+    const auto trovato = comandi_.find(cosa);
+    return trovato != comandi_.end() ? trovato->second : nullptr;
+}
+
+QString FinestraMonitorSimulato::stato() const {
+    return stato_->text();
+}
+
+void FinestraMonitorSimulato::esegui(nlohmann::json voce) {
+    voce["t"] = 0;
+    try {
+        EventoScenario::leggi(LettoreJson(voce, "$"), mondo_.scenario()).esegui(mondo_);
+    } catch (const LettoreJson::Errore& errore) {
+        std::fprintf(stderr, "velarco: Monitor simulato: %s\n", errore.messaggio.c_str());
+    }
+    aggiorna();
+}
+
+void FinestraMonitorSimulato::aggiorna() {
+    const IdDisplay studio = ComputerSimulato::studioDisplay().info.id;
+    const bool conStudio = mondo_.computer().leggi([studio](const ComputerSimulato::Stato& s) {
+        return std::any_of(s.display.begin(), s.display.end(),
+                           [studio](const auto& d) { return d.info.id == studio; });
+    });
+    const QSignalBlocker zittoStudio(studioDisplay_);
+    studioDisplay_->setChecked(conStudio);
+    const QSignalBlocker zittoDisplayWidget(displayWidget_);
+    displayWidget_->setChecked(DisplayWidgetCenter::inEsecuzione());
+
+    MonitorSimulato* monitor = mondo_.monitor();
+    if (monitor == nullptr) {
+        stato_->setText("Nessun monitor in questo scenario");
+        return;
+    }
+    const std::uint8_t mostrato = monitor->ingresso();
+    QString testo = qt(monitor->modello().nome) + (monitor->acceso() ? "" : " · spento") +
+                    " · mostra " + qt(Scenario::nomeIngresso(mostrato));
+    if (const std::optional<std::uint8_t> cercato = monitor->ingressoCercato()) {
+        testo += " · cerca " + qt(Scenario::nomeIngresso(*cercato)) + "…";
+    }
+    if (monitor->divisoAcceso()) testo += " · schermo diviso";
+    stato_->setText(testo);
+
+    const int orientamento = monitor->orientamento();
+    if (QAbstractButton* pulsante = supporto_->button(orientamento)) {
+        pulsante->setChecked(true);
+    } else if (QAbstractButton* scelto = supporto_->checkedButton()) {
+        // A value the stand cannot take (a faulty sensor in the scenario): none is chosen.
+        supporto_->setExclusive(false);
+        scelto->setChecked(false);
+        supporto_->setExclusive(true);
+    }
+    if (QAbstractButton* pulsante = ingressi_->button(mostrato)) pulsante->setChecked(true);
+    for (const auto& [ingresso, casella] : computer_) {
+        const QSignalBlocker zitto(casella);
+        casella->setChecked(monitor->computerAcceso(ingresso));
+    }
+}
+
+void FinestraMonitorSimulato::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    aggiorna();
+    ricarica_.start();
+}
+
+void FinestraMonitorSimulato::hideEvent(QHideEvent* evento) {
+    QWidget::hideEvent(evento);
+    ricarica_.stop();
+}
+
+}  // namespace velarco

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+
+namespace velarco {
+
+class MondoScenario;
+
+// "Monitor simulato": the user's hands on the simulated hardware while the app runs on it —
+// the stand, the monitor's input button, the computer behind each input, DisplayWidget Center,
+// sleep and wake, a Studio Display. Each control performs the scenario event of the same
+// meaning at once, so the window does exactly what a timeline would. What it shows is read
+// back from the hardware twice a second while the window is open.
+class FinestraMonitorSimulato final : public QWidget {
+  public:
+    explicit FinestraMonitorSimulato(MondoScenario& mondo);
+
+    // Reads the hardware's state into the controls.
+    void aggiorna();
+
+    // The control that does `cosa` ("supporto 2", "ingresso 0x11", "computer 0x11",
+    // "displayWidget", "studioDisplay", "sonno sistema", ...), for tests; null when none.
+    QAbstractButton* comando(const QString& cosa) const;
+    QString stato() const;
+
+  protected:
+    void showEvent(QShowEvent* evento) override;
+    void hideEvent(QHideEvent* evento) override;
+
+  private:
+    // Performs one timeline event now; `voce` is its JSON object without "t".
+    void esegui(nlohmann::json voce);
+    QAbstractButton* registra(QString cosa, QAbstractButton* pulsante);
+
+    MondoScenario& mondo_;
+    QLabel* stato_;
+    QButtonGroup* supporto_ = nullptr;
+    QButtonGroup* ingressi_ = nullptr;
+    std::map<std::uint8_t, QCheckBox*> computer_;
+    QCheckBox* displayWidget_;
+    QCheckBox* studioDisplay_;
+    std::map<QString, QAbstractButton*> comandi_;
+    QTimer ricarica_;
+};
+
+}  // namespace velarco

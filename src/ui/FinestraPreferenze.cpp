@@ -1,0 +1,88 @@
+#include "ui/FinestraPreferenze.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "base/L.h"
+#include "base/Mondo.h"
+#include "ui/VistaPrefs.h"
+
+namespace velarco {
+
+namespace {
+
+constexpr const char* chiaveScheda = "schedaPreferenze";
+constexpr const char* schedaPredefinita = "generale";
+
+}  // namespace
+
+FinestraPreferenze::FinestraPreferenze(std::function<void()> chiusa)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      chiusa_(std::move(chiusa)),
+      schede_(new QTabWidget(this)),
+      generale_(new VistaPrefs) {
+    auto* colonna = new QVBoxLayout(this);
+    colonna->setContentsMargins(10, 10, 10, 10);
+    colonna->setSizeConstraint(QLayout::SetFixedSize);
+    colonna->addWidget(schede_);
+    aggiungiScheda(schedaPredefinita, "Generale", QIcon::fromTheme("preferences-system"),
+                   generale_);
+
+    connect(schede_, &QTabWidget::currentChanged, this, [this](int indice) {
+        if (indice < 0 || static_cast<std::size_t>(indice) >= elenco_.size()) return;
+        Mondo::corrente().impostazioni().imposta(chiaveScheda,
+                                                 elenco_[static_cast<std::size_t>(indice)].valore);
+    });
+}
+
+void FinestraPreferenze::aggiungiScheda(std::string valore, std::string titolo, const QIcon& icona,
+                                        QWidget* contenuto) {
+    schede_->addTab(contenuto, icona, QString::fromStdString(L(titolo)));
+    elenco_.push_back({std::move(valore), std::move(titolo)});
+}
+
+void FinestraPreferenze::aggiorna() {
+    setWindowTitle(QString::fromStdString(L("Preferenze Velarco")));
+    for (std::size_t i = 0; i < elenco_.size(); ++i) {
+        schede_->setTabText(static_cast<int>(i), QString::fromStdString(L(elenco_[i].titolo)));
+    }
+    generale_->aggiorna();
+
+    const std::string scelta =
+        Mondo::corrente().impostazioni().testo(chiaveScheda).value_or(schedaPredefinita);
+    std::size_t indice = 0;
+    for (std::size_t i = 0; i < elenco_.size(); ++i) {
+        if (elenco_[i].valore == scelta) indice = i;
+    }
+    // Opening on a tab is no choice of the user's: nothing to store.
+    const QSignalBlocker zitto(schede_);
+    schede_->setCurrentIndex(static_cast<int>(indice));
+}
+
+void FinestraPreferenze::mostra() {
+    aggiorna();
+    if (!centrata_) {
+        adjustSize();
+        if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
+            QRect riquadro = frameGeometry();
+            riquadro.moveCenter(schermo->availableGeometry().center());
+            move(riquadro.topLeft());
+        }
+        centrata_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void FinestraPreferenze::closeEvent(QCloseEvent* evento) {
+    QWidget::closeEvent(evento);
+    if (chiusa_) chiusa_();
+}
+
+}  // namespace velarco

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QTabWidget;
+
+namespace velarco {
+
+class VistaPrefs;
+
+// The preferences window: titled and closable only, created once and then only hidden and
+// shown again, centred the first time. Its tabs are chosen by the setting "schedaPreferenze"
+// ("generale" unless it names another tab), and choosing a tab stores it there.
+class FinestraPreferenze final : public QWidget {
+  public:
+    // `chiusa` runs each time the window closes.
+    explicit FinestraPreferenze(std::function<void()> chiusa);
+
+    // Adds a tab: `valore` is what "schedaPreferenze" holds for it, `titolo` its Italian label.
+    void aggiungiScheda(std::string valore, std::string titolo, const QIcon& icona,
+                        QWidget* contenuto);
+
+    // Shows the window in front, on the stored tab, its texts in the interface language.
+    void mostra();
+    // The same without showing it: texts and values of this moment, on the stored tab.
+    void aggiorna();
+
+    VistaPrefs& generale() { return *generale_; }
+    QTabWidget& schede() { return *schede_; }
+
+  protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+  private:
+    struct Scheda {
+        std::string valore;
+        std::string titolo;
+    };
+
+    std::function<void()> chiusa_;
+    QTabWidget* schede_;
+    VistaPrefs* generale_;
+    std::vector<Scheda> elenco_;  // in the order of the tabs
+    bool centrata_ = false;
+};
+
+}  // namespace velarco

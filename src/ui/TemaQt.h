@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+#include "app/Tema.h"
+
+class QWidget;
+
+namespace velarco {
+
+// The theme colours on the Qt desktop. Qt 6.4 does not say whether the desktop is dark, so the
+// appearance is judged from the application palette's window colour, which follows the
+// desktop's colour scheme.
+namespace TemaQt {
+
+// The appearance in effect now.
+Tema::Aspetto aspetto();
+
+// The colour's value for the appearance in effect now.
+QColor colore(const Tema::Colore& colore);
+QColor rgb(std::uint32_t valore);
+
+// Gives `finestra` the background `colore` and keeps it right: it recolours itself when the
+// application palette or the desktop theme changes, without being reopened.
+void sfondoAdattivo(QWidget& finestra, Tema::Colore colore);
+
+// A desktop palette in that appearance, as a light or a dark desktop theme would give the
+// application: snapshots and tests draw in both with it.
+QPalette tavolozza(Tema::Aspetto aspetto);
+
+}  // namespace TemaQt
+
+}  // namespace velarco

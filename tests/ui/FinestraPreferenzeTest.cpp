@@ -1,0 +1,121 @@
+#include "ui/FinestraPreferenze.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
+
+#include "../MondoSimulato.h"
+#include "app/Prefs.h"
+#include "base/Lingua.h"
+#include "monitor/MonitorASUS.h"
+#include "ui/VistaPrefs.h"
+
+namespace velarco {
+namespace {
+
+class FinestraPreferenzeTest : public ::testing::Test {
+  protected:
+    FinestraPreferenzeTest() {
+        mondo.collegaMonitor();
+        MonitorASUS::shared().aggiorna();
+        mondo.pompa();
+        Lingua::impostaScelta(Lingua::italiano);
+    }
+
+    QStringList scelte() {
+        QStringList testi;
+        QComboBox& velocita = finestra.generale().velocita();
+        for (int i = 0; i < velocita.count(); ++i) testi << velocita.itemText(i);
+        return testi;
+    }
+
+    MondoSimulato mondo;
+    int chiusure = 0;
+    FinestraPreferenze finestra{[this] { ++chiusure; }};
+};
+
+TEST_F(FinestraPreferenzeTest, ShowsTheRotationPreferencesOnTheGeneralTab) {
+    finestra.mostra();
+    EXPECT_TRUE(finestra.isVisible());
+    EXPECT_EQ(finestra.windowTitle(), "Preferenze Velarco");
+    ASSERT_EQ(finestra.schede().count(), 1);
+    EXPECT_EQ(finestra.schede().tabText(0), "Generale");
+
+    VistaPrefs& vista = finestra.generale();
+    EXPECT_EQ(vista.width(), 420);
+    EXPECT_EQ(vista.rotazione().text(), "Rotazione automatica attiva");
+    EXPECT_TRUE(vista.rotazione().isChecked());
+    EXPECT_EQ(scelte(), (QStringList{"Rapida (¼ s)", "Normale (½ s)", "Risparmio (1 s)"}));
+    EXPECT_EQ(vista.velocita().currentIndex(), 0);
+    EXPECT_EQ(vista.login().text(), "Avvia al login");
+    EXPECT_TRUE(vista.didascalia().text().startsWith("Monitor: ASUS ProArt PA27JCV · lettura"));
+
+    // Shown again in English, everything is in English.
+    Lingua::impostaScelta(Lingua::english);
+    finestra.mostra();
+    EXPECT_EQ(finestra.windowTitle(), "Velarco Settings");
+    EXPECT_EQ(finestra.schede().tabText(0), "General");
+    EXPECT_EQ(scelte(), (QStringList{"Fast (¼ s)", "Normal (½ s)", "Power saving (1 s)"}));
+    EXPECT_EQ(vista.login().text(), "Open at login");
+}
+
+TEST_F(FinestraPreferenzeTest, ChangesAreStoredAtOnce) {
+    finestra.mostra();
+    VistaPrefs& vista = finestra.generale();
+
+    vista.rotazione().click();
+    EXPECT_FALSE(Prefs::shared().enabled());
+    EXPECT_EQ(mondo.impostazioni().booleano("enabled"), false);
+
+    emit vista.velocita().activated(2);
+    EXPECT_EQ(mondo.impostazioni().decimale("interval"), 1.0);
+    EXPECT_EQ(vista.velocita().currentIndex(), 2);
+    emit vista.velocita().activated(1);
+    EXPECT_EQ(mondo.impostazioni().decimale("interval"), 0.5);
+
+    vista.login().click();
+    EXPECT_TRUE(Prefs::shared().launchAtLogin());
+    EXPECT_TRUE(mondo.computer->leggi([](const auto& s) { return s.avvioAlLogin; }));
+}
+
+TEST_F(FinestraPreferenzeTest, AnIntervalOfNoChoiceLeavesThePickerEmpty) {
+    Prefs::shared().setInterval(2.0);
+    finestra.mostra();
+    EXPECT_EQ(finestra.generale().velocita().currentIndex(), -1);
+}
+
+TEST_F(FinestraPreferenzeTest, EveryCloseIsReportedAndTheWindowIsKept) {
+    finestra.mostra();
+    finestra.close();
+    EXPECT_EQ(chiusure, 1);
+    EXPECT_FALSE(finestra.isVisible());
+    finestra.mostra();
+    finestra.close();
+    EXPECT_EQ(chiusure, 2);
+}
+
+TEST_F(FinestraPreferenzeTest, OpensOnTheStoredTabAndStoresTheChosenOne) {
+    QLabel altra("altra");
+    finestra.aggiungiScheda("scorciatoie", "Scorciatoie", QIcon(), &altra);
+
+    mondo.impostazioni().imposta("schedaPreferenze", std::string("scorciatoie"));
+    finestra.mostra();
+    EXPECT_EQ(finestra.schede().currentIndex(), 1);
+    EXPECT_EQ(finestra.schede().tabText(1), "Scorciatoie");
+
+    finestra.schede().setCurrentIndex(0);
+    EXPECT_EQ(mondo.impostazioni().testo("schedaPreferenze"), "generale");
+
+    // A tab this window does not have opens the general one, and is not overwritten.
+    finestra.schede().setCurrentIndex(1);
+    mondo.impostazioni().imposta("schedaPreferenze", std::string("sconosciuta"));
+    finestra.mostra();
+    EXPECT_EQ(finestra.schede().currentIndex(), 0);
+    EXPECT_EQ(mondo.impostazioni().testo("schedaPreferenze"), "sconosciuta");
+}
+
+}  // namespace
+}  // namespace velarco
