@@ -50,6 +50,15 @@ TEST_F(VelarcoSim, RunsTheBuiltInScenarioWithoutAFile) {
     EXPECT_TRUE(nlohmann::json::parse(esegui("--bus --fino 1").uscita).contains("trasferimenti"));
 }
 
+TEST_F(VelarcoSim, TwoRunsPrintTheSameBytes) {
+    const std::string argomenti = std::string(VELARCO_FIXTURES) + "/scenari/guasti-30.json --bus";
+    const Esito primo = esegui(argomenti);
+    const Esito secondo = esegui(argomenti);
+    EXPECT_EQ(primo.codice, 0);
+    EXPECT_GT(primo.uscita.size(), 10000u);
+    EXPECT_EQ(primo.uscita, secondo.uscita);
+}
+
 TEST_F(VelarcoSim, ABadScenarioExitsWithTwoAndSaysWhy) {
     const std::string percorso = scenario(R"({"monitor": {"orientamento": "su"}})");
     const Esito e = esegui(percorso);
