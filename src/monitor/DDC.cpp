@@ -214,6 +214,22 @@ bool set(std::uint8_t code, int value, bool verify, const std::function<bool()>&
     return false;
 }
 
+namespace {
+
+// A capability chunk carries a checksum after its text, like every DDC/CI reply: the XOR of
+// the host address 0x50 and every byte up to it is zero. Checking it keeps a chunk damaged on
+// the wire out of the capability string, which is cached for good once read. A length byte
+// too large for the reply to hold a checksum is left to the length rule below.
+bool sommaCapacitaValida(std::span<const std::uint8_t> risposta, std::size_t lunghezza) {
+    const std::size_t posizioneSomma = std::max<std::size_t>(lunghezza, 3) + 2;
+    if (posizioneSomma >= risposta.size()) return true;
+    std::uint8_t somma = 0x50;
+    for (std::size_t i = 0; i <= posizioneSomma; ++i) somma ^= risposta[i];
+    return somma == 0;
+}
+
+}  // namespace
+
 std::optional<std::string> capabilities() {
     std::lock_guard tenuto(lock());
     const std::shared_ptr<CanaleI2C> servizio = monitor();
@@ -239,6 +255,10 @@ std::optional<std::string> capabilities() {
                 continue;
             }
             const std::size_t lunghezza = risposta[1] & 0x7F;
+            if (!sommaCapacitaValida(risposta, lunghezza)) {
+                attendi(pausaDopoErrore);
+                continue;
+            }
             if (lunghezza <= 3) {
                 completa = true;
             } else if (lunghezza + 2 <= risposta.size()) {

@@ -206,7 +206,8 @@ class ServiziCopione final : public ServiziAV {
     std::shared_ptr<BusCopione> bus_;
 };
 
-// A capability reply: `testo` at `offset`, the length byte as given or as it should be.
+// A capability reply: `testo` at `offset`, the length byte as given or as it should be, and
+// the checksum after the text (XOR of 0x50 and every byte before it).
 std::vector<std::uint8_t> pezzo(int offset, std::string_view testo,
                                 std::optional<std::uint8_t> lunghezza = std::nullopt) {
     std::vector<std::uint8_t> r(5 + testo.size());
@@ -216,6 +217,9 @@ std::vector<std::uint8_t> pezzo(int offset, std::string_view testo,
     r[3] = static_cast<std::uint8_t>(offset >> 8);
     r[4] = static_cast<std::uint8_t>(offset);
     for (std::size_t i = 0; i < testo.size(); ++i) r[5 + i] = static_cast<std::uint8_t>(testo[i]);
+    std::uint8_t somma = 0x50;
+    for (const std::uint8_t b : r) somma ^= b;
+    r.push_back(somma);
     return r;
 }
 
@@ -258,6 +262,17 @@ TEST_F(BusACopione, WrongEchoIsRetriedAfterAPauseAndTenFailuresGiveNone) {
     bus->richieste.clear();
     EXPECT_EQ(DDC::capabilities(), std::nullopt);
     EXPECT_EQ(bus->richieste.size(), 10u);
+}
+
+TEST_F(BusACopione, AChunkWithAWrongChecksumIsAFailedTry) {
+    std::vector<std::uint8_t> danneggiato = pezzo(0, "vcp(10)");
+    danneggiato[6] ^= 0x04;  // "vcp(" becomes "vgp(" on the wire
+    std::vector<std::uint8_t> fineDanneggiata = pezzo(7, "");
+    fineDanneggiata.back() ^= 0x01;
+    bus->risposte = {danneggiato, pezzo(0, "vcp(10)"), fineDanneggiata, pezzo(7, "")};
+    EXPECT_EQ(DDC::capabilities(), "vcp(10)");
+    EXPECT_EQ(bus->richieste.size(), 4u);
+    EXPECT_EQ(orologio_->adesso(), 4 * 100ms + 2 * 40ms);
 }
 
 TEST_F(BusACopione, StopsAfterEightyChunks) {
