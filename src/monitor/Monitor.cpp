@@ -23,6 +23,12 @@ std::optional<int> currentRotation() {
     return info->rotazione;
 }
 
+std::string displayplacer() {
+    const std::optional<std::string> scelto =
+        Mondo::corrente().impostazioni().testo("displayplacer");
+    return scelto && !scelto->empty() ? *scelto : std::string(displayplacerPredefinito);
+}
+
 void rotate(int degrees) {
     const std::optional<IdDisplay> id = displayID();
     if (!id) return;
@@ -30,7 +36,7 @@ void rotate(int degrees) {
     const std::optional<InfoDisplay> info = piattaforma.display->info(*id);
     if (!info || !info->uuid) return;
     // One argument, as the tool expects it: "id:<UUID> degree:<degrees>".
-    piattaforma.processi->eseguiMuto(std::string(displayplacer),
+    piattaforma.processi->eseguiMuto(displayplacer(),
                                      {"id:" + *info->uuid + " degree:" + std::to_string(degrees)});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/Display.h"
@@ -10,8 +11,10 @@ namespace velarco {
 // Display operations on the ASUS monitor that MonitorASUS identified.
 namespace Monitor {
 
-// The display-arrangement tool that rotates the picture.
-inline constexpr std::string_view displayplacer = "/opt/homebrew/bin/displayplacer";
+// The display-arrangement tool that rotates the picture: the user default "displayplacer"
+// when set, else where the tool is usually installed.
+inline constexpr std::string_view displayplacerPredefinito = "/opt/homebrew/bin/displayplacer";
+std::string displayplacer();
 
 std::optional<IdDisplay> displayID();
 

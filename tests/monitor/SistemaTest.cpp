@@ -148,7 +148,7 @@ TEST(Monitor, RotationThroughTheDisplayTool) {
     MondoMonitor w;
     EXPECT_EQ(Monitor::currentRotation(), std::nullopt);
     Monitor::rotate(90);  // no monitor known yet: nothing runs
-    EXPECT_TRUE(w.computer().argomentiDi(std::string(Monitor::displayplacer)).empty());
+    EXPECT_TRUE(w.computer().argomentiDi(std::string(Monitor::displayplacerPredefinito)).empty());
 
     MonitorASUS::shared().aggiorna();
     EXPECT_EQ(Monitor::displayID(), w.display);
@@ -156,13 +156,26 @@ TEST(Monitor, RotationThroughTheDisplayTool) {
     Monitor::rotate(90);
     const auto uuid = ComputerSimulato::asus("PA27JCV").info.uuid;
     ASSERT_TRUE(uuid);
-    EXPECT_EQ(w.computer().argomentiDi(std::string(Monitor::displayplacer)),
+    EXPECT_EQ(w.computer().argomentiDi(std::string(Monitor::displayplacerPredefinito)),
               (std::vector<std::vector<std::string>>{{"id:" + *uuid + " degree:90"}}));
     EXPECT_EQ(Monitor::currentRotation(), 90);
 
     w.computer().modifica([](ComputerSimulato::Stato& s) { s.programmi.clear(); });
     Monitor::rotate(180);  // the tool is missing: ignored
     EXPECT_EQ(Monitor::currentRotation(), 90);
+}
+
+TEST(Monitor, TheDisplayToolPathIsASetting) {
+    MondoMonitor w;
+    MonitorASUS::shared().aggiorna();
+    const std::string altrove = "/usr/local/bin/displayplacer";
+    w.computer().modifica([&](ComputerSimulato::Stato& s) {
+        s.programmi[altrove] = s.programmi.at(std::string(Monitor::displayplacerPredefinito));
+    });
+    w.impostazioni().imposta("displayplacer", altrove);
+    Monitor::rotate(270);
+    EXPECT_EQ(w.computer().argomentiDi(altrove).size(), 1u);
+    EXPECT_EQ(Monitor::currentRotation(), 270);
 }
 
 }  // namespace
