@@ -47,7 +47,9 @@ TEST(Concorrenza, PollingWritesAndReadersFromSeveralThreads) {
                                            : static_cast<int>(caso() % 101);
             immagine.imposta(c, v);
             ultimi[c.rawValue()] = v;
-            EXPECT_EQ(immagine.valore(c)->cur, v);  // shown at once, whatever runs meanwhile
+            // Shown at once, whatever runs meanwhile; the write worker may already have read
+            // gamma back, with the monitor's own low byte.
+            EXPECT_TRUE(DDC::corrisponde(c.rawValue(), immagine.valore(c)->cur, v));
             immagine.modo();
             if (i % 50 == 0) std::this_thread::yield();
         }
