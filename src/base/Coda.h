@@ -10,7 +10,7 @@ namespace velarco {
 // A place where work runs: the main queue, a named serial queue or the background pool.
 // Work posted to a serial queue runs one item at a time, in the order posted.
 class Coda {
-public:
+  public:
     explicit Coda(Orologio& orologio) : orologio_(orologio) {}
     virtual ~Coda() = default;
     Coda(const Coda&) = delete;
@@ -21,18 +21,19 @@ public:
 
     // Posts `lavoro` once `ritardo` has passed on the world's clock.
     void dopo(Durata ritardo, std::function<void()> lavoro) {
-        orologio_.programma(orologio_.adesso() + ritardo,
-                            [this, lavoro = std::move(lavoro)]() mutable { esegui(std::move(lavoro)); });
+        orologio_.programma(
+            orologio_.adesso() + ritardo,
+            [this, lavoro = std::move(lavoro)]() mutable { esegui(std::move(lavoro)); });
     }
 
-protected:
+  protected:
     Orologio& orologio_;
 };
 
 // The queues of one world. Tests use queues they pump by hand; the app, threads and the Qt
 // event loop.
 class Code {
-public:
+  public:
     virtual ~Code() = default;
 
     // The user-interface queue: the event loop in the app.
@@ -43,6 +44,11 @@ public:
 
     // The pool for one-off blocking work; items may run side by side.
     virtual Coda& sfondo() = 0;
+
+    // Stops every queue that has threads of its own: work already running finishes, work not
+    // started and work posted later is dropped. The world calls it before taking its
+    // subsystems apart, so no queued work runs against a half-destroyed world.
+    virtual void chiudi() = 0;
 };
 
 }  // namespace velarco

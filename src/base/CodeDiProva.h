@@ -22,6 +22,8 @@ class CodeDiProva final : public Code {
     CodaManuale& principale() override { return principale_; }
     CodaManuale& seriale(const std::string& nome) override;
     CodaManuale& sfondo() override { return sfondo_; }
+    // Manual queues have no threads: nothing runs unless pumped, so there is nothing to stop.
+    void chiudi() override {}
 
     // Pumps every queue one item at a time, round-robin, until all are empty; gives how many
     // items ran.

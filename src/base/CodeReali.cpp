@@ -8,6 +8,10 @@ CodeReali::CodeReali(Orologio& orologio, std::unique_ptr<Coda> principale, std::
     : orologio_(orologio), principale_(std::move(principale)), sfondo_(orologio, filiSfondo) {}
 
 CodeReali::~CodeReali() {
+    chiudi();
+}
+
+void CodeReali::chiudi() {
     // Closing joins threads whose work may still ask for a serial queue: not under the lock.
     std::vector<CodaSeriale*> daChiudere;
     {

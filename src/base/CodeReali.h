@@ -25,6 +25,7 @@ class CodeReali final : public Code {
     Coda& principale() override { return *principale_; }
     Coda& seriale(const std::string& nome) override;
     Coda& sfondo() override { return sfondo_; }
+    void chiudi() override;
 
   private:
     Orologio& orologio_;

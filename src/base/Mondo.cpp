@@ -20,7 +20,12 @@ Mondo::Mondo(std::unique_ptr<Piattaforma> piattaforma, std::unique_ptr<Orologio>
       impostazioni_(std::move(impostazioni)) {}
 
 Mondo::~Mondo() {
+    // Threads first: queued work and timers must not run against subsystems being destroyed.
+    // The clock goes before the queues, since its timer thread posts to them.
+    if (code_) code_->chiudi();
     while (!posseduti_.empty()) posseduti_.pop_back();
+    orologio_.reset();
+    code_.reset();
     if (installato_.load() == this) installato_.store(nullptr);
 }
 
@@ -33,9 +38,13 @@ Mondo& Mondo::corrente() {
     return *mondo;
 }
 
-bool Mondo::installato() { return installato_.load(std::memory_order_acquire) != nullptr; }
+bool Mondo::installato() {
+    return installato_.load(std::memory_order_acquire) != nullptr;
+}
 
-void Mondo::installa(Mondo* mondo) { installato_.store(mondo, std::memory_order_release); }
+void Mondo::installa(Mondo* mondo) {
+    installato_.store(mondo, std::memory_order_release);
+}
 
 std::size_t Mondo::nuovoIdTipo() {
     const std::size_t id = prossimoId_.fetch_add(1);

@@ -20,10 +20,11 @@ struct Piattaforma;
 // are created here on first use and live as long as the world; a test builds a fresh world
 // on a fresh simulated platform, so nothing leaks from one test to the next.
 class Mondo {
-public:
+  public:
     Mondo(std::unique_ptr<Piattaforma> piattaforma, std::unique_ptr<Orologio> orologio,
           std::unique_ptr<Code> code, std::unique_ptr<Impostazioni> impostazioni);
-    // Destroys the subsystems in reverse order of creation, then the rest.
+    // Closes the queues, destroys the subsystems in reverse order of creation, then the
+    // clock, the queues, the defaults and the platform.
     ~Mondo();
     Mondo(const Mondo&) = delete;
     Mondo& operator=(const Mondo&) = delete;
@@ -57,7 +58,7 @@ public:
         return *istanza;
     }
 
-private:
+  private:
     struct Tenuto {
         virtual ~Tenuto() = default;
     };

@@ -6,6 +6,9 @@
 #include <thread>
 #include <vector>
 
+#include "base/CodaSeriale.h"
+#include "base/CodeReali.h"
+#include "base/OrologioReale.h"
 #include "platform/Piattaforma.h"
 
 namespace velarco {
@@ -31,7 +34,6 @@ struct Contatore {
     explicit Contatore(Mondo&) { ++creati; }
     static inline std::atomic<int> creati{0};
 };
-
 
 TEST(Mondo, CreatesOnFirstUseAndDestroysInReverseOrder) {
     std::vector<std::string> righe;
@@ -66,6 +68,27 @@ TEST(Mondo, ConcurrentFirstUseCreatesOneInstance) {
     for (auto& filo : fili) filo.join();
     EXPECT_EQ(Contatore::creati.load(), 1);
     for (auto* visto : visti) EXPECT_EQ(visto, visti[0]);
+}
+
+// A subsystem that background work keeps writing to while the world goes away.
+struct Bersaglio {
+    explicit Bersaglio(Mondo&) {}
+    std::vector<int> scritti = std::vector<int>(64);
+};
+
+TEST(Mondo, QueuedWorkNeverRunsAgainstDestroyedSubsystems) {
+    for (int volta = 0; volta < 20; ++volta) {
+        auto orologio = std::make_unique<OrologioReale>();
+        auto code =
+            std::make_unique<CodeReali>(*orologio, std::make_unique<CodaSeriale>(*orologio));
+        Mondo mondo(nullptr, std::move(orologio), std::move(code), nullptr);
+        Bersaglio& bersaglio = mondo.sottosistema<Bersaglio>();
+        for (int i = 0; i < 500; ++i) {
+            mondo.code().sfondo().esegui([&bersaglio, i] { bersaglio.scritti[i % 64] = i; });
+            mondo.code().seriale("scritture").esegui([&bersaglio, i] { bersaglio.scritti[0] = i; });
+            mondo.code().sfondo().dopo(1ms, [&bersaglio, i] { bersaglio.scritti[1] = i; });
+        }
+    }  // the sanitizer builds report any item that ran after Bersaglio was destroyed
 }
 
 TEST(Mondo, InstalledWorldIsCurrentUntilDestroyed) {
