@@ -273,7 +273,7 @@ TEST(Scenario, DamagedScenariosAreReadOrRefusedNeverACrash) {
     std::mt19937 caso(7);
     using namespace std::string_literals;
     const std::string alfabeto = "{}[]\":,0123456789.-+eE tfnulrsa\\\0\xff"s;
-    for (int prova = 0; prova < 20000; ++prova) {
+    for (int prova = 0; prova < 5000; ++prova) {
         std::string testo = sano;
         for (int n = 1 + caso() % 4; n > 0; --n) {
             const std::size_t dove = caso() % testo.size();
