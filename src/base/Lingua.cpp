@@ -55,7 +55,9 @@ void Lingua::impostaScelta(Lingua lingua) {
 }
 
 std::string_view Lingua::codice() {
-    return codice(scelta(), lingueDiSistema());
+    const Lingua scelta = Lingua::scelta();
+    // The system's languages matter only to the automatic choice; menus ask on every text.
+    return codice(scelta, scelta == automatica ? lingueDiSistema() : std::vector<std::string>{});
 }
 
 std::string_view Lingua::codice(Lingua scelta, const std::vector<std::string>& preferite) {
