@@ -110,7 +110,7 @@ bool scriviIstantanee(const Scenario& scenario, const QString& cartella) {
     senzaMonitor.monitor.reset();
     struct Caso {
         const Scenario& scenario;
-        QString prefisso;
+        QString nome;   // in the menus' file names
         bool finestre;  // the icon and the windows come from the first case only
     };
     bool riuscito = true;
@@ -126,7 +126,7 @@ bool scriviIstantanee(const Scenario& scenario, const QString& cartella) {
 
         Applicazione applicazione(simulazione->mondo().mondo());
         Istantanee istantanee;
-        applicazione.registraMenu(istantanee, caso.prefisso);
+        applicazione.registraMenu(istantanee, caso.nome);
         std::unique_ptr<FinestraMonitorSimulato> mani;
         if (caso.finestre) {
             applicazione.registraFinestre(istantanee);
