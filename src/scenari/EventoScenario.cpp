@@ -70,14 +70,16 @@ const Tipo tipi[] = {
      [](const LettoreJson& v, const Scenario& s) -> Azione {
          campi(v, {"ingresso"});
          richiediMonitor(v, s);
-         const std::uint8_t ingresso = Scenario::leggiIngresso(v.richiesto("ingresso"));
+         const std::uint8_t ingresso =
+             Scenario::leggiIngressoDi(v.richiesto("ingresso"), s.monitor->modello);
          return sulMonitor([ingresso](MonitorSimulato& m) { m.premiTastoIngresso(ingresso); });
      }},
     {"computer",
      [](const LettoreJson& v, const Scenario& s) -> Azione {
          campi(v, {"ingresso", "acceso"});
          richiediMonitor(v, s);
-         const std::uint8_t ingresso = Scenario::leggiIngresso(v.richiesto("ingresso"));
+         const std::uint8_t ingresso =
+             Scenario::leggiIngressoDi(v.richiesto("ingresso"), s.monitor->modello);
          const bool acceso = v.richiesto("acceso").booleano();
          return sulMonitor([=](MonitorSimulato& m) { m.impostaComputer(ingresso, acceso); });
      }},

@@ -139,15 +139,6 @@ std::string nomiIngressi(const ModelloMonitor& m) {
     return testo.empty() ? "none" : testo;
 }
 
-std::uint8_t ingressoDelModello(const LettoreJson& l, const ModelloMonitor& m) {
-    const std::uint8_t ingresso = Scenario::leggiIngresso(l);
-    if (std::find(m.ingressi.begin(), m.ingressi.end(), ingresso) == m.ingressi.end()) {
-        l.errore("the monitor has no input " + Scenario::nomeIngresso(ingresso) + " (it has " +
-                 nomiIngressi(m) + ")");
-    }
-    return ingresso;
-}
-
 Scenario::Monitor leggiMonitor(const LettoreJson& l) {
     l.oggetto(
         {"modello", "valori", "ingressoMac", "computerAccesi", "orientamento", "acceso", "guasti"});
@@ -161,13 +152,13 @@ Scenario::Monitor leggiMonitor(const LettoreJson& l) {
     const bool haUsbC = std::find(m.ingressi.begin(), m.ingressi.end(), usbC) != m.ingressi.end();
     const bool haHdmi = std::find(m.ingressi.begin(), m.ingressi.end(), hdmi) != m.ingressi.end();
     monitor.ingressoMac = haUsbC ? usbC : m.ingressi.front();
-    if (auto c = l.campo("ingressoMac")) monitor.ingressoMac = ingressoDelModello(*c, m);
+    if (auto c = l.campo("ingressoMac")) monitor.ingressoMac = Scenario::leggiIngressoDi(*c, m);
     monitor.computerAccesi = {monitor.ingressoMac};
     if (haHdmi) monitor.computerAccesi.insert(hdmi);
     if (auto c = l.campo("computerAccesi")) {
         monitor.computerAccesi = {monitor.ingressoMac};
         for (const LettoreJson& i : c->elementi())
-            monitor.computerAccesi.insert(ingressoDelModello(i, m));
+            monitor.computerAccesi.insert(Scenario::leggiIngressoDi(i, m));
     }
     // At power-up the monitor shows the Mac, unless the values say otherwise.
     if (auto voce = m.vcp.find(vcpIngresso); voce != m.vcp.end())
@@ -372,6 +363,16 @@ std::uint8_t Scenario::leggiIngresso(const LettoreJson& valore) {
     std::string nomi;
     for (const Opzione& o : MonitorASUS::tuttiGliIngressi()) nomi += " \"" + o.nome + "\"";
     valore.atteso("an input (" + nomi.substr(1) + " or a VCP 0x60 code)");
+}
+
+std::uint8_t Scenario::leggiIngressoDi(const LettoreJson& valore, const ModelloMonitor& modello) {
+    const std::uint8_t ingresso = leggiIngresso(valore);
+    if (std::find(modello.ingressi.begin(), modello.ingressi.end(), ingresso) ==
+        modello.ingressi.end()) {
+        valore.errore("the monitor has no input " + nomeIngresso(ingresso) + " (it has " +
+                      nomiIngressi(modello) + ")");
+    }
+    return ingresso;
 }
 
 MonitorSimulato::Guasti Scenario::leggiGuasti(const LettoreJson& l) {

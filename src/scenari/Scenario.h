@@ -78,6 +78,8 @@ struct Scenario {
     static std::string nomeIngresso(std::uint8_t codice);
     // Reads an input given by name or code; throws LettoreJson::Errore.
     static std::uint8_t leggiIngresso(const LettoreJson& valore);
+    // The same, which must be one of the monitor's inputs.
+    static std::uint8_t leggiIngressoDi(const LettoreJson& valore, const ModelloMonitor& modello);
     // Fault rates; throws LettoreJson::Errore.
     static MonitorSimulato::Guasti leggiGuasti(const LettoreJson& valore);
 };

@@ -244,6 +244,8 @@ TEST(Scenario, BadScenariosAreRefusedWithThePlaceAndTheReason) {
          "$.cronologia[0].valore: expected an integer in 0...65535, got 65536"},
         {R"({"cronologia": [{"t": 1, "evento": "risveglio", "cosa": "schermi", "ancheSchermi": false}]})",
          "$.cronologia[0].ancheSchermi: only a system wake may leave the displays asleep"},
+        {R"({"cronologia": [{"t": 1, "evento": "tastoIngresso", "ingresso": "HDMI 2"}]})",
+         "$.cronologia[0].ingresso: the monitor has no input HDMI 2"},
         {R"({"cronologia": [{"t": 1, "evento": "guasti", "tassi": {"nak": 2}}]})",
          "$.cronologia[0].tassi.nak: expected a number in 0...1, got 2"},
         {R"({"cronologia": [{"t": 1, "evento": "menu"}]})",
