@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-#include "MondoMonitor.h"
+#include "MondoSimulato.h"
 #include "Trascinamento.h"
 #include "monitor/DDC.h"
 #include "monitor/Immagine.h"
@@ -20,7 +20,7 @@ namespace {
 void BM_TrascinamentoCursore(benchmark::State& state) {
     Trascinamento t;
     for (auto _ : state) {
-        MondoMonitor w;
+        MondoSimulato w{ModelloMonitor::pa27jcv()};
         t = Trascinamento::esegui(w);
     }
     state.counters["frame"] = static_cast<double>(t.frame.size());
@@ -36,7 +36,7 @@ void BM_TrascinamentoCursore(benchmark::State& state) {
 BENCHMARK(BM_TrascinamentoCursore)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_ValoreSenzaContesa(benchmark::State& state) {
-    MondoMonitor w;
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
     Immagine& immagine = Immagine::shared();
     immagine.aggiornaTutti();
     for (auto _ : state) benchmark::DoNotOptimize(immagine.valore(Ctrl::luminosita));
@@ -45,7 +45,7 @@ BENCHMARK(BM_ValoreSenzaContesa)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // Another thread holds the bus lock, as a write worker does while it talks to the monitor.
 void BM_ValoreConBusOccupato(benchmark::State& state) {
-    MondoMonitor w;
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
     Immagine& immagine = Immagine::shared();
     immagine.aggiornaTutti();
     std::promise<void> tenuto;
@@ -65,7 +65,7 @@ BENCHMARK(BM_ValoreConBusOccupato)->Repetitions(9)->ReportAggregatesOnly(true);
 // A write worker running without pause (virtual time does not wait): it takes the bus lock
 // for every frame and the cache's lock at every settle slice, far more often than in the app.
 void BM_ValoreConScrittureContinue(benchmark::State& state) {
-    MondoMonitor w;
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
     Immagine& immagine = Immagine::shared();
     immagine.aggiornaTutti();
     std::atomic<bool> fine{false};

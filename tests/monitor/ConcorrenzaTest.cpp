@@ -7,7 +7,7 @@
 #include <random>
 #include <thread>
 
-#include "MondoMonitor.h"
+#include "../MondoSimulato.h"
 #include "monitor/DDC.h"
 #include "monitor/Immagine.h"
 #include "monitor/MonitorASUS.h"
@@ -23,7 +23,7 @@ void svuota(Coda& coda) {
 }
 
 TEST(Concorrenza, PollingWritesAndReadersFromSeveralThreads) {
-    MondoMonitor w(ModelloMonitor::pa27jcv(), std::nullopt, true);
+    MondoSimulato w(ModelloMonitor::pa27jcv(), std::nullopt, MondoSimulato::TipoCode::reali);
     Immagine& immagine = Immagine::shared();
     // Capabilities from the defaults: no background job outlives the test (the pool cannot
     // be waited on); the transport's capability read runs on a thread of the test instead.

@@ -4,14 +4,14 @@
 
 #include <deque>
 
-#include "MondoMonitor.h"
+#include "../MondoSimulato.h"
 
 namespace velarco {
 namespace {
 
 class DDCTest : public ::testing::Test {
   protected:
-    MondoMonitor w;
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
 };
 
 TEST_F(DDCTest, ReadsAndWritesTheSimulatedMonitor) {
@@ -35,7 +35,7 @@ TEST_F(DDCTest, OrientationIsTheSensorWithinOneToFour) {
 }
 
 TEST_F(DDCTest, WithoutAnExternalDisplayEverythingFailsAtOnce) {
-    ASSERT_TRUE(w.computer().scollegaDisplay(w.display));  // only the built-in panel is left
+    ASSERT_TRUE(w.computer->scollegaDisplay(w.display));  // only the built-in panel is left
     const Durata prima = w.adesso();
     EXPECT_EQ(DDC::get(0x10), std::nullopt);
     EXPECT_FALSE(DDC::set(0x10, 20));
@@ -46,9 +46,9 @@ TEST_F(DDCTest, WithoutAnExternalDisplayEverythingFailsAtOnce) {
 
 TEST_F(DDCTest, ProbesSeveralCandidatesAndKeepsTheOneThatAnswers) {
     // A display without DDC/CI comes first in the list.
-    ASSERT_TRUE(w.computer().scollegaDisplay(w.display));
-    w.computer().collegaDisplay(ComputerSimulato::studioDisplay());
-    w.computer().collegaMonitor(w.monitor, MondoMonitor::usbC);
+    ASSERT_TRUE(w.computer->scollegaDisplay(w.display));
+    w.computer->collegaDisplay(ComputerSimulato::studioDisplay());
+    w.computer->collegaMonitor(w.monitor, MondoSimulato::usbC);
 
     EXPECT_EQ(DDC::get(0x10), (ValoreVCP{50, 100}));
     // The silent one refuses the probe at once; the monitor's probe and the read take 60 ms each.
@@ -64,7 +64,7 @@ TEST_F(DDCTest, NoCandidateAnsweringCachesNothing) {
     ComputerSimulato::DisplaySimulato display = ComputerSimulato::asus("PA32UCG");
     display.info.id = 9;
     display.info.uuid = "0A1B2C3D-0000-4000-8000-000000000009";
-    w.computer().collegaMonitor(secondo, MondoMonitor::usbC, display);
+    w.computer->collegaMonitor(secondo, MondoSimulato::usbC, display);
     for (auto* m : {w.monitor.get(), secondo.get()}) m->impostaGuasti({.rispostaInRitardo = 1});
 
     EXPECT_EQ(DDC::get(0x10, 1), std::nullopt);
@@ -100,7 +100,7 @@ TEST(DDC, FaultyRepliesAreFailedTries) {
         {"late reply", {.rispostaInRitardo = 1}},
     };
     for (const Caso& caso : casi) {
-        MondoMonitor mondo;
+        MondoSimulato mondo{ModelloMonitor::pa27jcv()};
         mondo.monitor->impostaGuasti(caso.guasti);
         EXPECT_EQ(DDC::get(0x10, 2), std::nullopt) << caso.cosa;
         mondo.monitor->impostaGuasti({});
@@ -161,12 +161,12 @@ TEST_F(DDCTest, ReadsTheWholeCapabilityString) {
 TEST(DDC, CapabilityTextWithoutVcpIsNone) {
     ModelloMonitor modello = ModelloMonitor::pa27jcv();
     modello.capacita = "(prot(monitor)type(LCD)model(PA27JCV))";
-    MondoMonitor mondo(modello);
+    MondoSimulato mondo(modello);
     EXPECT_EQ(DDC::capabilities(), std::nullopt);
 }
 
 TEST(DDC, BrokenFirmwareTextKeepsItsVcpPartWithoutNulBytes) {
-    MondoMonitor mondo(ModelloMonitor::va27ehe());
+    MondoSimulato mondo(ModelloMonitor::va27ehe());
     const auto testo = DDC::capabilities();
     ASSERT_TRUE(testo);
     EXPECT_EQ(testo->find('\0'), std::string::npos);

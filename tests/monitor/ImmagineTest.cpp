@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "MondoMonitor.h"
+#include "../MondoSimulato.h"
 #include "Trascinamento.h"
 #include "monitor/DDC.h"
 
@@ -30,7 +30,7 @@ class ImmagineTest : public ::testing::Test {
         return valori;
     }
 
-    MondoMonitor w;
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
     Immagine& immagine = Immagine::shared();
     std::size_t prossimo_ = 0;
 };
@@ -172,7 +172,7 @@ TEST_F(ImmagineTest, WritesToDifferentControlsGoOneAfterAnother) {
 }
 
 TEST_F(ImmagineTest, WithoutAMonitorAWriteIsDroppedAtOnce) {
-    ASSERT_TRUE(w.computer().scollegaDisplay(w.display));
+    ASSERT_TRUE(w.computer->scollegaDisplay(w.display));
     immagine.imposta(Ctrl::luminosita, 20);
     const Durata prima = w.adesso();
     w.scritture().pompa();
@@ -192,12 +192,12 @@ TEST_F(ImmagineTest, EverySuccessfulInputReadIsReportedEvenWhenDiscarded) {
     std::vector<int> osservati;
     immagine.impostaOsservatoreIngresso([&](int ingresso) { osservati.push_back(ingresso); });
     pollFino(Ctrl::ingresso);
-    EXPECT_EQ(osservati, std::vector<int>{MondoMonitor::usbC});
+    EXPECT_EQ(osservati, std::vector<int>{MondoSimulato::usbC});
 
     portaA(Ctrl::ingresso);
     w.orologio().programma(w.adesso() + 30ms, [&] { immagine.imposta(Ctrl::ingresso, 0x0F); });
     aggiorna();  // read while the request arrives: discarded, still reported
-    EXPECT_EQ(osservati, (std::vector<int>{MondoMonitor::usbC, MondoMonitor::usbC}));
+    EXPECT_EQ(osservati, (std::vector<int>{MondoSimulato::usbC, MondoSimulato::usbC}));
     EXPECT_EQ(immagine.valore(Ctrl::ingresso)->cur, 0x0F);
 
     w.scritture().pompa();

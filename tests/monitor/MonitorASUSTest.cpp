@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "MondoMonitor.h"
+#include "../MondoSimulato.h"
 #include "monitor/Sistema.h"
 
 namespace velarco {
@@ -18,7 +18,7 @@ std::vector<std::string> nomi(const std::vector<T>& elenco) {
 }
 
 // Offset-0 capability requests: one per capability read started.
-int letture(const MondoMonitor& w) {
+int letture(const MondoSimulato& w) {
     int n = 0;
     const RegistroBus registro = w.monitor->registro();
     for (const auto& t : registro.trasferimenti()) {
@@ -32,7 +32,7 @@ const char* const fileDisplayWidget =
     "Library/ASUS/DisplayWidgetCenter/UserConfig/CapabilityData.json";
 
 TEST(MonitorASUS, IdentifiesTheMonitorAndReadsItsCapabilitiesOnceInTheBackground) {
-    MondoMonitor w;
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
     MonitorASUS& m = MonitorASUS::shared();
     EXPECT_EQ(m.displayID(), std::nullopt);
     EXPECT_EQ(m.modello(), "ASUS");
@@ -62,7 +62,7 @@ TEST(MonitorASUS, IdentifiesTheMonitorAndReadsItsCapabilitiesOnceInTheBackground
 }
 
 TEST(MonitorASUS, UnknownCapabilitiesMeanEverythingIsThere) {
-    MondoMonitor w;
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
     MonitorASUS& m = MonitorASUS::shared();
     m.aggiorna();
     EXPECT_FALSE(m.capacitaLette());
@@ -96,7 +96,7 @@ TEST(MonitorASUS, NamesTheDisplayFromItsScreenOrTheRegistry) {
         display.info.modello = 4660;
         display.nome = caso.schermo;
         display.nomeRegistro = caso.registro;
-        MondoMonitor w(ModelloMonitor::pa27jcv(), display);
+        MondoSimulato w(ModelloMonitor::pa27jcv(), display);
         MonitorASUS::shared().aggiorna();
         EXPECT_EQ(MonitorASUS::shared().modello(), caso.modello) << caso.schermo;
     }
@@ -106,10 +106,10 @@ TEST(MonitorASUS, ARegistryNameCountsOnlyForAnAsusEntryOfThatModel) {
     ComputerSimulato::DisplaySimulato display = ComputerSimulato::asus("PA27JCV");
     display.nome = "";
     display.nomeRegistro = std::nullopt;
-    MondoMonitor w(ModelloMonitor::pa27jcv(), display);
+    MondoSimulato w(ModelloMonitor::pa27jcv(), display);
     ComputerSimulato::DisplaySimulato studio = ComputerSimulato::studioDisplay();
     studio.info.modello = display.info.modello;  // same product code, another vendor
-    w.computer().collegaDisplay(studio);
+    w.computer->collegaDisplay(studio);
     MonitorASUS::shared().aggiorna();
     EXPECT_EQ(MonitorASUS::shared().modello(), "ASUS " + std::to_string(display.info.modello));
 }
@@ -131,13 +131,13 @@ TEST(MonitorASUS, SeriesComeFromTheModelName) {
     for (const Caso& caso : casi) {
         EXPECT_EQ(MonitorASUS::serieDi(caso.modello), caso.serie) << caso.modello;
         ComputerSimulato::DisplaySimulato display = ComputerSimulato::asus(caso.modello);
-        MondoMonitor w(ModelloMonitor::pa27jcv(), display);
+        MondoSimulato w(ModelloMonitor::pa27jcv(), display);
         MonitorASUS::shared().aggiorna();
         EXPECT_EQ(MonitorASUS::shared().nomeCompleto(), caso.nomeCompleto);
     }
     EXPECT_EQ(MonitorASUS::serieDi(""), MonitorASUS::Serie::standard);
-    MondoMonitor senza;
-    senza.computer().scollegaDisplay(senza.display);
+    MondoSimulato senza{ModelloMonitor::pa27jcv()};
+    senza.computer->scollegaDisplay(senza.display);
     MonitorASUS::shared().aggiorna();
     EXPECT_EQ(MonitorASUS::shared().nomeCompleto(), "ASUS ASUS");
     EXPECT_EQ(MonitorASUS::shared().displayID(), std::nullopt);
@@ -145,16 +145,16 @@ TEST(MonitorASUS, SeriesComeFromTheModelName) {
 }
 
 TEST(MonitorASUS, OnlyTheFirstAsusDisplayIsManaged) {
-    MondoMonitor w;
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
     ComputerSimulato::DisplaySimulato secondo = ComputerSimulato::asus("PA32UCG");
     secondo.info.id = 9;
     secondo.info.uuid = "0A1B2C3D-0000-4000-8000-000000000009";
-    w.computer().collegaDisplay(secondo);
+    w.computer->collegaDisplay(secondo);
     ComputerSimulato::DisplaySimulato integrato = ComputerSimulato::asus("PA16");
     integrato.info.id = 11;
     integrato.info.integrato = true;
     integrato.info.uuid = "0A1B2C3D-0000-4000-8000-000000000011";
-    w.computer().modifica([&](ComputerSimulato::Stato& s) {
+    w.computer->modifica([&](ComputerSimulato::Stato& s) {
         s.display.insert(s.display.begin(), integrato);  // first, but built in
     });
     MonitorASUS::shared().aggiorna();
@@ -163,7 +163,7 @@ TEST(MonitorASUS, OnlyTheFirstAsusDisplayIsManaged) {
 }
 
 TEST(MonitorASUS, CapabilitiesComeFromTheDefaultsFirst) {
-    MondoMonitor w;
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
     w.impostazioni().imposta(chiavePA27JCV, std::string("vcp(10 12 E3(01 05))"));
     MonitorASUS& m = MonitorASUS::shared();
     m.aggiorna();
@@ -176,7 +176,7 @@ TEST(MonitorASUS, CapabilitiesComeFromTheDefaultsFirst) {
 }
 
 TEST(MonitorASUS, ThenFromDisplayWidgetCenterWhoseStringIsKept) {
-    MondoMonitor w;
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
     w.impostazioni().imposta(chiavePA27JCV, std::string("no capabilities here"));
     w.scriviInHome(fileDisplayWidget, R"j([
         {"ModelName": "PA32UCG", "CapabilityString": "vcp(10)"},
@@ -195,7 +195,7 @@ TEST(MonitorASUS, ThenFromDisplayWidgetCenterWhoseStringIsKept) {
 TEST(MonitorASUS, ThenFromTheMonitorWithThreeTriesTwoSecondsApart) {
     ModelloMonitor muto = ModelloMonitor::pa27jcv();
     muto.capacita = "(prot(monitor)model(PA27JCV))";  // nothing usable in it
-    MondoMonitor w(muto);
+    MondoSimulato w(muto);
     w.scriviInHome(fileDisplayWidget, R"([{"ModelName": "PA27JCV", "CapabilityString": ""}])");
     MonitorASUS& m = MonitorASUS::shared();
     m.aggiorna();
@@ -219,16 +219,16 @@ TEST(MonitorASUS, ThenFromTheMonitorWithThreeTriesTwoSecondsApart) {
 }
 
 TEST(MonitorASUS, AnotherModelDropsThePreviousCapabilitiesAtOnce) {
-    MondoMonitor w;
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
     MonitorASUS& m = MonitorASUS::shared();
     m.aggiorna();
     w.code().sfondo().pompa();
     ASSERT_TRUE(m.capacitaLette());
 
-    w.computer().scollegaDisplay(w.display);
+    w.computer->scollegaDisplay(w.display);
     auto tuf = std::make_shared<MonitorSimulato>(w.orologio(), ModelloMonitor::vg27aq());
     tuf->impostaComputer(0x0F, true);
-    w.computer().collegaMonitor(tuf, 0x0F);
+    w.computer->collegaMonitor(tuf, 0x0F);
     m.aggiorna();
     EXPECT_EQ(m.modello(), "VG27AQ");
     EXPECT_FALSE(m.capacitaLette());
@@ -246,14 +246,14 @@ TEST(MonitorASUS, AnotherModelDropsThePreviousCapabilitiesAtOnce) {
 }
 
 TEST(MonitorASUS, AReadFinishingAfterAModelChangeIsDropped) {
-    MondoMonitor w;
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
     MonitorASUS& m = MonitorASUS::shared();
     m.aggiorna();
     // The monitor is swapped while the read is queued.
-    w.computer().scollegaDisplay(w.display);
+    w.computer->scollegaDisplay(w.display);
     auto tuf = std::make_shared<MonitorSimulato>(w.orologio(), ModelloMonitor::vg27aq());
     tuf->impostaComputer(0x0F, true);
-    w.computer().collegaMonitor(tuf, 0x0F);
+    w.computer->collegaMonitor(tuf, 0x0F);
     m.aggiorna();  // the read in flight blocks a second one
     EXPECT_EQ(w.code().sfondo().inAttesa(), 1u);
     w.code().sfondo().pompa();
@@ -263,7 +263,7 @@ TEST(MonitorASUS, AReadFinishingAfterAModelChangeIsDropped) {
 }
 
 TEST(MonitorASUS, ABrokenFirmwareStringStillGivesItsCodes) {
-    MondoMonitor w(ModelloMonitor::va27ehe(), ComputerSimulato::asus("VA27EHE"));
+    MondoSimulato w(ModelloMonitor::va27ehe(), ComputerSimulato::asus("VA27EHE"));
     MonitorASUS& m = MonitorASUS::shared();
     m.aggiorna();
     w.code().sfondo().pompa();
@@ -276,7 +276,7 @@ TEST(MonitorASUS, ABrokenFirmwareStringStillGivesItsCodes) {
 }
 
 TEST(MonitorASUS, FiltraKeepsDeclaredValuesAfterTheTransform) {
-    MondoMonitor w;
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
     w.impostazioni().imposta(chiavePA27JCV, std::string("vcp(CC(02 05) 72(78 8C))"));
     MonitorASUS& m = MonitorASUS::shared();
     m.aggiorna();
@@ -289,7 +289,7 @@ TEST(MonitorASUS, FiltraKeepsDeclaredValuesAfterTheTransform) {
 }
 
 TEST(MonitorASUS, DescribesItselfForCheckpoints) {
-    MondoMonitor w;
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
     w.impostazioni().imposta(chiavePA27JCV, std::string("vcp(10 E3(01 05) F4 F7)"));
     MonitorASUS::shared().aggiorna();
     const nlohmann::json d = MonitorASUS::shared().descrivi();

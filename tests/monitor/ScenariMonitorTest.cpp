@@ -6,7 +6,7 @@
 #include <random>
 #include <set>
 
-#include "MondoMonitor.h"
+#include "../MondoSimulato.h"
 #include "monitor/DDC.h"
 #include "monitor/Immagine.h"
 #include "monitor/MonitorASUS.h"
@@ -17,7 +17,7 @@ namespace {
 const std::string chiavePA27JCV = "capacita.PA27JCV";
 
 // Start-up as the app does it: identify the monitor, one full pass over the controls.
-void avvia(MondoMonitor& w) {
+void avvia(MondoSimulato& w) {
     MonitorASUS::shared().aggiorna();
     for (std::size_t i = 0; i < Ctrl::allCases.size(); ++i) {
         Immagine::shared().aggiornaUno();
@@ -27,18 +27,18 @@ void avvia(MondoMonitor& w) {
 
 // One round of the polling thread: the sensor, one control, the pause. Work queued meanwhile
 // runs before the next round, as the queues' own threads would run it.
-void giro(MondoMonitor& w) {
+void giro(MondoSimulato& w) {
     DDC::monitorOrientation();
     Immagine::shared().aggiornaUno();
     w.code().pompaTutto();
     w.orologio().attendi(250ms);
 }
 
-void pollFino(MondoMonitor& w, Durata fine) {
+void pollFino(MondoSimulato& w, Durata fine) {
     while (w.adesso() < fine) giro(w);
 }
 
-int lettureCapacita(const MondoMonitor& w) {
+int lettureCapacita(const MondoSimulato& w) {
     int n = 0;
     const RegistroBus registro = w.monitor->registro();
     for (const auto& t : registro.trasferimenti()) {
@@ -48,7 +48,7 @@ int lettureCapacita(const MondoMonitor& w) {
     return n;
 }
 
-void expectCacheComeIlMonitor(MondoMonitor& w) {
+void expectCacheComeIlMonitor(MondoSimulato& w) {
     for (Ctrl c : Ctrl::allCases) {
         const auto sulMonitor = w.monitor->valore(c.rawValue());
         if (!sulMonitor) continue;
@@ -59,7 +59,7 @@ void expectCacheComeIlMonitor(MondoMonitor& w) {
 }
 
 TEST(ScenariMonitor, SixSecondsOfPollingFillTheCacheAndReadTheCapabilitiesOnce) {
-    MondoMonitor w;
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
     avvia(w);
     pollFino(w, 6s);
     expectCacheComeIlMonitor(w);
@@ -70,7 +70,7 @@ TEST(ScenariMonitor, SixSecondsOfPollingFillTheCacheAndReadTheCapabilitiesOnce) 
     EXPECT_EQ(salvata, w.monitor->modello().capacita);
 
     // A restart with that cache asks the monitor for no capabilities.
-    MondoMonitor riavvio;
+    MondoSimulato riavvio{ModelloMonitor::pa27jcv()};
     riavvio.impostazioni().imposta(chiavePA27JCV, *salvata);
     avvia(riavvio);
     pollFino(riavvio, 6s);
@@ -83,7 +83,7 @@ TEST(ScenariMonitor, SixSecondsOfPollingFillTheCacheAndReadTheCapabilitiesOnce) 
 // Ten minutes of polling on a bus where 30 % of transfers go wrong, with the user changing
 // controls now and then (single clicks and slider drags).
 TEST(ScenariMonitor, TenFaultyMinutesNeverShowAValueNobodyHad) {
-    MondoMonitor w;
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
     w.monitor->impostaGuasti({.nak = 0.12,
                               .byteCorrotto = 0.08,
                               .codiceSbagliato = 0.04,

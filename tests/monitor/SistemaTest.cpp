@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "MondoMonitor.h"
+#include "../MondoSimulato.h"
 #include "monitor/DisplayWidgetCenter.h"
 #include "monitor/Immagine.h"
 #include "monitor/Monitor.h"
@@ -15,17 +15,17 @@ const char* const fileDisplayWidget =
     "Library/ASUS/DisplayWidgetCenter/UserConfig/CapabilityData.json";
 
 TEST(DisplayWidgetCenter, RunningIsAnApplicationOfThatName) {
-    MondoMonitor w;
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
     EXPECT_FALSE(Monitor::displayWidgetRunning());
     ComputerSimulato::AppSimulata quasi;
     quasi.info.nome = "DisplayWidget Center Helper";
-    w.computer().avviaApp(quasi);
+    w.computer->avviaApp(quasi);
     EXPECT_FALSE(Monitor::displayWidgetRunning());
     ComputerSimulato::AppSimulata app;
     app.info.nome = "DisplayWidget Center";
-    const Pid pid = w.computer().avviaApp(app);
+    const Pid pid = w.computer->avviaApp(app);
     EXPECT_TRUE(Monitor::displayWidgetRunning());
-    w.computer().terminaApp(pid);
+    w.computer->terminaApp(pid);
     EXPECT_FALSE(Monitor::displayWidgetRunning());
 }
 
@@ -52,7 +52,7 @@ TEST(DisplayWidgetCenter, DataFileOfAnyShape) {
          DisplayWidgetCenter::Dati{std::nullopt, "MCM104", "R9LMQS"}},
     };
     for (const Caso& caso : casi) {
-        MondoMonitor w;
+        MondoSimulato w{ModelloMonitor::pa27jcv()};
         w.scriviInHome(fileDisplayWidget, caso.contenuto);
         const auto dati = DisplayWidgetCenter::dati("PA27JCV");
         ASSERT_EQ(dati.has_value(), caso.attesi.has_value()) << caso.contenuto;
@@ -64,16 +64,16 @@ TEST(DisplayWidgetCenter, DataFileOfAnyShape) {
 }
 
 TEST(DisplayWidgetCenter, NoFileOrAFolderInItsPlace) {
-    MondoMonitor w;
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
     EXPECT_EQ(DisplayWidgetCenter::dati("PA27JCV"), std::nullopt);
     std::filesystem::create_directories(DisplayWidgetCenter::fileDati());
     EXPECT_EQ(DisplayWidgetCenter::dati("PA27JCV"), std::nullopt);
     EXPECT_EQ(DisplayWidgetCenter::cartellaRisorse(),
-              w.computer().sistema("/Applications/DisplayWidget Center.app/Contents/Resources"));
+              w.computer->sistema("/Applications/DisplayWidget Center.app/Contents/Resources"));
 }
 
 TEST(Sistema, InfoComesFromTheDataFileForTheConnectedModel) {
-    MondoMonitor w;
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
     MonitorASUS::shared().aggiorna();
     EXPECT_EQ(Sistema::info().firmware, "—");
     EXPECT_EQ(Sistema::info().seriale, "—");
@@ -94,15 +94,15 @@ TEST(Sistema, LanguagesInTheirOwnNames) {
 class Ripristino : public ::testing::Test {
   protected:
     void rispondi(std::optional<std::size_t> pulsante) {
-        w.computer().modifica([&](ComputerSimulato::Stato& s) { s.risposteAvvisi = {pulsante}; });
+        w.computer->modifica([&](ComputerSimulato::Stato& s) { s.risposteAvvisi = {pulsante}; });
     }
-    MondoMonitor w;
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
 };
 
 TEST_F(Ripristino, AsksFirstInTheCriticalStyle) {
     rispondi(1);  // "Annulla"
     Sistema::ripristinaFabbrica();
-    const auto avvisi = w.computer().leggi([](const auto& s) { return s.avvisi; });
+    const auto avvisi = w.computer->leggi([](const auto& s) { return s.avvisi; });
     ASSERT_EQ(avvisi.size(), 1u);
     EXPECT_EQ(avvisi[0].messaggio, "Ripristinare le impostazioni di fabbrica del monitor?");
     EXPECT_NE(avvisi[0].dettaglio.find("ProArt Calibration"), std::string::npos);
@@ -136,7 +136,7 @@ TEST_F(Ripristino, ResetsWithoutVerifyingThenRereadsEveryControl) {
 }
 
 TEST_F(Ripristino, WithoutAMonitorTheResetIsDroppedQuietly) {
-    w.computer().scollegaDisplay(w.display);
+    w.computer->scollegaDisplay(w.display);
     rispondi(0);
     Sistema::ripristinaFabbrica();
     w.code().pompaTutto();
@@ -145,10 +145,10 @@ TEST_F(Ripristino, WithoutAMonitorTheResetIsDroppedQuietly) {
 }
 
 TEST(Monitor, RotationThroughTheDisplayTool) {
-    MondoMonitor w;
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
     EXPECT_EQ(Monitor::currentRotation(), std::nullopt);
     Monitor::rotate(90);  // no monitor known yet: nothing runs
-    EXPECT_TRUE(w.computer().argomentiDi(std::string(Monitor::displayplacerPredefinito)).empty());
+    EXPECT_TRUE(w.computer->argomentiDi(std::string(Monitor::displayplacerPredefinito)).empty());
 
     MonitorASUS::shared().aggiorna();
     EXPECT_EQ(Monitor::displayID(), w.display);
@@ -156,25 +156,25 @@ TEST(Monitor, RotationThroughTheDisplayTool) {
     Monitor::rotate(90);
     const auto uuid = ComputerSimulato::asus("PA27JCV").info.uuid;
     ASSERT_TRUE(uuid);
-    EXPECT_EQ(w.computer().argomentiDi(std::string(Monitor::displayplacerPredefinito)),
+    EXPECT_EQ(w.computer->argomentiDi(std::string(Monitor::displayplacerPredefinito)),
               (std::vector<std::vector<std::string>>{{"id:" + *uuid + " degree:90"}}));
     EXPECT_EQ(Monitor::currentRotation(), 90);
 
-    w.computer().modifica([](ComputerSimulato::Stato& s) { s.programmi.clear(); });
+    w.computer->modifica([](ComputerSimulato::Stato& s) { s.programmi.clear(); });
     Monitor::rotate(180);  // the tool is missing: ignored
     EXPECT_EQ(Monitor::currentRotation(), 90);
 }
 
 TEST(Monitor, TheDisplayToolPathIsASetting) {
-    MondoMonitor w;
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
     MonitorASUS::shared().aggiorna();
     const std::string altrove = "/usr/local/bin/displayplacer";
-    w.computer().modifica([&](ComputerSimulato::Stato& s) {
+    w.computer->modifica([&](ComputerSimulato::Stato& s) {
         s.programmi[altrove] = s.programmi.at(std::string(Monitor::displayplacerPredefinito));
     });
     w.impostazioni().imposta("displayplacer", altrove);
     Monitor::rotate(270);
-    EXPECT_EQ(w.computer().argomentiDi(altrove).size(), 1u);
+    EXPECT_EQ(w.computer->argomentiDi(altrove).size(), 1u);
     EXPECT_EQ(Monitor::currentRotation(), 270);
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "MondoMonitor.h"
+#include "../MondoSimulato.h"
 #include "monitor/Immagine.h"
 
 namespace velarco {
@@ -11,14 +11,14 @@ namespace velarco {
 // one value every 10 ms, with the write queue running as its thread would; what reached the
 // bus. Shared by the write queue's test and its benchmark.
 struct Trascinamento {
-    std::vector<MondoMonitor::Scrittura> frame;  // Set VCP frames for brightness, in order
+    std::vector<MondoSimulato::Scrittura> frame;  // Set VCP frames for brightness, in order
     int ultimoChiesto = 0;
     Durata inizio{0};
     int valoriNonMostrati = 0;     // requests the cache did not show at once
     bool lettoDopoUltimo = false;  // the last value was read back after its frame
     bool pendenteAllaFine = true;
 
-    static Trascinamento esegui(MondoMonitor& w) {
+    static Trascinamento esegui(MondoSimulato& w) {
         Trascinamento t;
         Immagine& immagine = Immagine::shared();
         t.inizio = w.adesso();
