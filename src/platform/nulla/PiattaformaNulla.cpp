@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/File.h"
+#include "platform/linux/AvvioAlLoginXdg.h"
 
 namespace velarco {
 
@@ -101,13 +102,6 @@ struct LuminositaNulla final : LuminositaStudio {
     void impostaLuminosita(IdDisplay, double) override {}
 };
 
-struct AvvioAlLoginNullo final : AvvioAlLogin {
-    bool registrato() override { return false; }
-    std::optional<std::string> imposta(bool) override {
-        return "login items are not available on this machine";
-    }
-};
-
 struct DialoghiNulli final : Dialoghi {
     std::optional<std::size_t> avviso(const Avviso&) override { return std::nullopt; }
     std::optional<std::vector<std::string>> scegliApplicazioni(const SceltaApplicazioni&) override {
@@ -159,7 +153,7 @@ std::unique_ptr<Piattaforma> creaPiattaformaNulla() {
     p->abbreviazioni = std::make_unique<AbbreviazioniNulle>();
     p->gestioneColore = std::make_unique<GestioneColoreNulla>();
     p->luminositaStudio = std::make_unique<LuminositaNulla>();
-    p->avvioAlLogin = std::make_unique<AvvioAlLoginNullo>();
+    p->avvioAlLogin = std::make_unique<AvvioAlLoginXdg>(AvvioAlLoginXdg::delSistema());
     p->dialoghi = std::make_unique<DialoghiNulli>();
     p->processi = std::make_unique<ProcessiNulli>();
     p->http = std::make_unique<HttpNullo>();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/AvvioAlLogin.h"
+
+namespace velarco {
+
+// Opening at login the freedesktop way: a desktop entry in the user's autostart folder
+// (~/.config/autostart), which every XDG-compliant session starts at login. The entry is
+// ours alone ("velarco.desktop"); a user who hides it with Hidden=true has unregistered it.
+class AvvioAlLoginXdg final : public AvvioAlLogin {
+  public:
+    // `cartellaAutostart`: where the session looks for entries; `eseguibile`: the program
+    // to start, an absolute path.
+    AvvioAlLoginXdg(std::filesystem::path cartellaAutostart, std::filesystem::path eseguibile);
+
+    // The autostart folder of the current user and this very executable.
+    static AvvioAlLoginXdg delSistema();
+
+    bool registrato() override;
+    std::optional<std::string> imposta(bool attivo) override;
+
+    // The entry's text: the path quoted as desktop entries require, so any path is safe.
+    static std::string voce(const std::filesystem::path& eseguibile);
+
+  private:
+    std::filesystem::path percorso_;
+    std::filesystem::path eseguibile_;
+};
+
+}  // namespace velarco
