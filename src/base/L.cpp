@@ -14,7 +14,7 @@ namespace velarco {
 
 namespace {
 
-// A placeholder as read from the format: the C conversion spec is rebuilt from checked parts
+// A placeholder as read from the format: the C conversion is rebuilt from checked parts
 // only, so what reaches snprintf is always well-formed and matched to its argument's type.
 struct Segnaposto {
     std::optional<std::size_t> posizione;  // 1-based, from "%2$@"
@@ -82,15 +82,15 @@ std::optional<Segnaposto> leggiSegnaposto(std::string_view formato, std::size_t 
 template <class T>
 std::string conPrintf(const Segnaposto& segnaposto, std::string_view lunghezza, char conversione,
                       T valore) {
-    std::string spec = "%" + segnaposto.bandiere;
-    if (segnaposto.larghezza >= 0) spec += std::to_string(segnaposto.larghezza);
-    if (segnaposto.precisione >= 0) spec += "." + std::to_string(segnaposto.precisione);
-    spec += lunghezza;
-    spec += conversione;
-    const int necessari = std::snprintf(nullptr, 0, spec.c_str(), valore);
+    std::string formatoC = "%" + segnaposto.bandiere;
+    if (segnaposto.larghezza >= 0) formatoC += std::to_string(segnaposto.larghezza);
+    if (segnaposto.precisione >= 0) formatoC += "." + std::to_string(segnaposto.precisione);
+    formatoC += lunghezza;
+    formatoC += conversione;
+    const int necessari = std::snprintf(nullptr, 0, formatoC.c_str(), valore);
     if (necessari <= 0) return {};
     std::string testo(static_cast<std::size_t>(necessari) + 1, '\0');
-    std::snprintf(testo.data(), testo.size(), spec.c_str(), valore);
+    std::snprintf(testo.data(), testo.size(), formatoC.c_str(), valore);
     testo.resize(static_cast<std::size_t>(necessari));
     return testo;
 }
