@@ -47,6 +47,8 @@ TEST(Formatta, MismatchedArgumentsNeverFail) {
         std::vector<ArgomentoTesto> argomenti;
         std::string atteso;
     };
+    std::string larghezzaMassima(99, ' ');
+    larghezzaMassima.back() = '1';
     const std::vector<Caso> casi = {
         {"a %@ b %d c", {}, "a  b  c"},                    // missing: empty
         {"%@", {std::string("x"), std::int64_t{2}}, "x"},  // extra: ignored
@@ -55,7 +57,7 @@ TEST(Formatta, MismatchedArgumentsNeverFail) {
         {"%d/%.1f", {2.9, std::int64_t{2}}, "2/2.0"},      // converted
         {"%3$@ %0$@", {std::string("a")}, " %0$@"},        // out of range
         {"%d", {std::nan("")}, "0"},
-        {"%999999999999d", {std::int64_t{1}}, std::string(98, ' ') + "1"},  // width capped
+        {"%999999999999d", {std::int64_t{1}}, larghezzaMassima},  // width capped
     };
     for (const auto& caso : casi) {
         EXPECT_EQ(formatta(caso.formato, caso.argomenti), caso.atteso) << caso.formato;
