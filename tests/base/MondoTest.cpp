@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -73,7 +75,7 @@ TEST(Mondo, ConcurrentFirstUseCreatesOneInstance) {
 // A subsystem that background work keeps writing to while the world goes away.
 struct Bersaglio {
     explicit Bersaglio(Mondo&) {}
-    std::vector<int> scritti = std::vector<int>(64);
+    std::array<std::atomic<int>, 64> scritti{};
 };
 
 TEST(Mondo, QueuedWorkNeverRunsAgainstDestroyedSubsystems) {
@@ -84,9 +86,11 @@ TEST(Mondo, QueuedWorkNeverRunsAgainstDestroyedSubsystems) {
         Mondo mondo(nullptr, std::move(orologio), std::move(code), nullptr);
         Bersaglio& bersaglio = mondo.sottosistema<Bersaglio>();
         for (int i = 0; i < 500; ++i) {
-            mondo.code().sfondo().esegui([&bersaglio, i] { bersaglio.scritti[i % 64] = i; });
-            mondo.code().seriale("scritture").esegui([&bersaglio, i] { bersaglio.scritti[0] = i; });
-            mondo.code().sfondo().dopo(1ms, [&bersaglio, i] { bersaglio.scritti[1] = i; });
+            mondo.code().sfondo().esegui([&bersaglio, i] { bersaglio.scritti[i % 64].store(i); });
+            mondo.code().seriale("scritture").esegui([&bersaglio, i] {
+                bersaglio.scritti[0].store(i);
+            });
+            mondo.code().sfondo().dopo(1ms, [&bersaglio, i] { bersaglio.scritti[1].store(i); });
         }
     }  // the sanitizer builds report any item that ran after Bersaglio was destroyed
 }
