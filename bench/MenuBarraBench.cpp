@@ -6,12 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "MondoSimulato.h"
-#include "app/AppDelegate.h"
+#include "ScrivaniaProArt.h"
 #include "app/MenuBarra.h"
-#include "base/Lingua.h"
-#include "monitor/Immagine.h"
-#include "monitor/MonitorASUS.h"
 
 namespace velarco {
 namespace {
@@ -27,14 +23,8 @@ void installaDeskflow(const std::filesystem::path& home) {
 
 void BM_CostruisciMenuProArt(benchmark::State& state) {
     MondoSimulato mondo;
-    Lingua::impostaScelta(Lingua::italiano);
     installaDeskflow(mondo.home());
-    mondo.collegaMonitor();
-    MonitorASUS::shared().aggiorna();
-    mondo.pompa();
-    AppDelegate::shared().giro();
-    Immagine::shared().aggiornaTutti();
-    mondo.pompa();
+    assestaScrivaniaProArt(mondo);
     const MenuBarra& menu = MenuBarra::shared();
     std::size_t voci = 0;
     for (auto _ : state) {

@@ -7,12 +7,8 @@
 #include <QApplication>
 #include <QMenu>
 
-#include "MondoSimulato.h"
-#include "app/AppDelegate.h"
+#include "ScrivaniaProArt.h"
 #include "app/MenuBarra.h"
-#include "base/Lingua.h"
-#include "monitor/Immagine.h"
-#include "monitor/MonitorASUS.h"
 #include "ui/RenderMenu.h"
 
 namespace velarco {
@@ -28,13 +24,7 @@ void applicazione() {
 
 // The description of the menu of a settled ProArt desk.
 std::vector<VoceMenu> descrizioneProArt(MondoSimulato& mondo) {
-    Lingua::impostaScelta(Lingua::italiano);
-    mondo.collegaMonitor();
-    MonitorASUS::shared().aggiorna();
-    mondo.pompa();
-    AppDelegate::shared().giro();
-    Immagine::shared().aggiornaTutti();
-    mondo.pompa();
+    assestaScrivaniaProArt(mondo);
     return MenuBarra::shared().costruisci();
 }
 

@@ -120,6 +120,16 @@ class MondoSimulato {
         }
         return n;
     }
+    // Capability reads started: requests for the string's first chunk (offset 0).
+    int lettureCapacita() const {
+        int n = 0;
+        const RegistroBus registro = monitor->registro();
+        for (const auto& t : registro.trasferimenti()) {
+            n += t.scrittura && t.byte.size() == 5 && t.byte[0] == 0x83 && t.byte[1] == 0xF3 &&
+                 t.byte[2] == 0 && t.byte[3] == 0;
+        }
+        return n;
+    }
     std::size_t trasferimenti() const { return monitor->registro().trasferimenti().size(); }
 
     // A file under the simulated home folder, written whole.

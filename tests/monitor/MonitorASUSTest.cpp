@@ -17,17 +17,6 @@ std::vector<std::string> nomi(const std::vector<T>& elenco) {
     return righe;
 }
 
-// Offset-0 capability requests: one per capability read started.
-int letture(const MondoSimulato& w) {
-    int n = 0;
-    const RegistroBus registro = w.monitor->registro();
-    for (const auto& t : registro.trasferimenti()) {
-        n += t.scrittura && t.byte.size() == 5 && t.byte[1] == 0xF3 && t.byte[2] == 0 &&
-             t.byte[3] == 0;
-    }
-    return n;
-}
-
 const char* const fileDisplayWidget =
     "Library/ASUS/DisplayWidgetCenter/UserConfig/CapabilityData.json";
 
@@ -49,7 +38,7 @@ TEST(MonitorASUS, IdentifiesTheMonitorAndReadsItsCapabilitiesOnceInTheBackground
 
     w.code().sfondo().pompa();
     EXPECT_TRUE(m.capacitaLette());
-    EXPECT_EQ(letture(w), 1);
+    EXPECT_EQ(w.lettureCapacita(), 1);
     EXPECT_EQ(w.impostazioni().testo(chiavePA27JCV), w.monitor->modello().capacita);
     EXPECT_EQ(m.vcp(), MonitorASUS::analizza(w.monitor->modello().capacita));
     EXPECT_TRUE(m.haModiProArt() && m.haPBP() && m.haRGB() && m.haOffset() &&
@@ -200,7 +189,7 @@ TEST(MonitorASUS, ThenFromTheMonitorWithThreeTriesTwoSecondsApart) {
     MonitorASUS& m = MonitorASUS::shared();
     m.aggiorna();
     w.code().sfondo().pompa();
-    EXPECT_EQ(letture(w), 3);
+    EXPECT_EQ(w.lettureCapacita(), 3);
     std::vector<Durata> inizi;
     const RegistroBus registro = w.monitor->registro();
     for (const auto& t : registro.trasferimenti()) {

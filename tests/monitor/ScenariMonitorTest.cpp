@@ -38,16 +38,6 @@ void pollFino(MondoSimulato& w, Durata fine) {
     while (w.adesso() < fine) giro(w);
 }
 
-int lettureCapacita(const MondoSimulato& w) {
-    int n = 0;
-    const RegistroBus registro = w.monitor->registro();
-    for (const auto& t : registro.trasferimenti()) {
-        n += t.scrittura && t.byte.size() == 5 && t.byte[1] == 0xF3 && t.byte[2] == 0 &&
-             t.byte[3] == 0;
-    }
-    return n;
-}
-
 void expectCacheComeIlMonitor(MondoSimulato& w) {
     for (Ctrl c : Ctrl::allCases) {
         const auto sulMonitor = w.monitor->valore(c.rawValue());
@@ -64,7 +54,7 @@ TEST(ScenariMonitor, SixSecondsOfPollingFillTheCacheAndReadTheCapabilitiesOnce) 
     pollFino(w, 6s);
     expectCacheComeIlMonitor(w);
     EXPECT_EQ(Immagine::shared().valore(Ctrl::luminosita), (ValoreVCP{50, 100}));
-    EXPECT_EQ(lettureCapacita(w), 1);
+    EXPECT_EQ(w.lettureCapacita(), 1);
     EXPECT_TRUE(MonitorASUS::shared().capacitaLette());
     const auto salvata = w.impostazioni().testo(chiavePA27JCV);
     EXPECT_EQ(salvata, w.monitor->modello().capacita);
