@@ -17,8 +17,9 @@ using IdDisplay = std::uint32_t;
 // One display as the display services see it at the moment of the call.
 struct InfoDisplay {
     IdDisplay id = 0;
-    std::uint32_t produttore = 0;  // vendor number, the EDID manufacturer code (ASUS: 1715)
+    std::uint32_t produttore = 0;  // vendor number, the EDID manufacturer code
     std::uint32_t modello = 0;     // model number, the EDID product code
+    std::uint32_t seriale = 0;     // serial number, the EDID serial; 0 when it gives none
     bool integrato = false;        // built into the computer (a laptop's panel)
     // Bounds in the global display space: points, origin at the top-left corner of the main
     // display, y growing downwards. They follow the rotation: a display turned by 90 or 270

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "platform/IdentitaDisplay.h"
 
 namespace velarco {
 
@@ -27,6 +30,8 @@ public:
 struct VoceServizioAV {
     std::string id;         // stable within a run
     std::string posizione;  // the entry's "Location": "External" for an external display
+    // The display on the other end of the connection; none when the platform cannot tell.
+    std::optional<IdentitaDisplay> display{};
 };
 
 // The AV services of the machine.
