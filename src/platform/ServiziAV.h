@@ -32,6 +32,8 @@ struct VoceServizioAV {
     std::string posizione;  // the entry's "Location": "External" for an external display
     // The display on the other end of the connection; none when the platform cannot tell.
     std::optional<IdentitaDisplay> display{};
+    // Where its DDC/CI travels, for people ("/dev/i2c-5"); empty when the platform has no name.
+    std::string bus{};
 };
 
 // The AV services of the machine.
