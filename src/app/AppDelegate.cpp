@@ -123,9 +123,15 @@ void AppDelegate::ruotaManuale(int gradi) {
 }
 
 void AppDelegate::polling() {
+    primoPassaggio();
+    loop();
+}
+
+void AppDelegate::primoPassaggio() {
+    // DisplayWidget Center shares the I2C channel: the first pass waits until it is closed.
+    while (Monitor::displayWidgetRunning()) mondo_.orologio().attendi(pausaDisplayWidget);
     // Every control once before the round-robin: the menu and the panel have values at once.
     Immagine::shared().aggiornaTutti();
-    loop();
 }
 
 void AppDelegate::loop() {
@@ -148,15 +154,18 @@ Durata AppDelegate::giro() {
     }
     if (allineamento_.allineaSeRichiesto) allineamento_.allineaSeRichiesto();
 
-    // None unless the read succeeded with a value in 1...4.
-    const std::optional<int> lettura = DDC::monitorOrientation();
-    const bool collegato = MonitorASUS::shared().displayID().has_value();
+    MonitorASUS& monitor = MonitorASUS::shared();
+    // None unless the read succeeded with a value in 1...4; a monitor without the sensor is
+    // not asked.
+    const std::optional<int> lettura =
+        monitor.haSensoreRotazione() ? DDC::monitorOrientation() : std::nullopt;
+    const bool collegato = monitor.displayID().has_value();
     {
         std::lock_guard tenuto(state_);
         if (lettura) lastSensor_ = lettura;
         connected_ = collegato;
     }
-    if (collegato) Immagine::shared().aggiornaUno(false);
+    if (collegato && (Immagine::shared().aggiornaUno(false) || lettura)) monitor.monitorRisponde();
 
     Prefs& prefs = Prefs::shared();
     if (const std::optional<int> target = decisione_.decidi(lettura, prefs.enabled())) {

@@ -58,6 +58,8 @@ class AppDelegate {
     // sensor does not turn the picture back, and the rotation runs in the background.
     void ruotaManuale(int gradi);
 
+    // The polling thread's first pass over every control, once DisplayWidget Center is closed.
+    void primoPassaggio();
     // The rest of the polling thread's life, after its first pass over every control.
     [[noreturn]] void loop();
     // One polling round; gives how long to wait before the next.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Mondo.h"
+#include "monitor/DisplayWidgetCenter.h"
 #include "platform/Piattaforma.h"
 
 namespace velarco {
@@ -17,6 +18,7 @@ constexpr std::uint8_t indirizzoDati = 0x51;
 constexpr std::uint8_t codiceIngresso = 0x60;
 constexpr std::uint8_t codiceSensore = 0xAA;
 constexpr std::uint8_t codiceGamma = 0x72;
+constexpr std::uint8_t codiceModo = 0xE3;
 
 // The protocol's fixed delays.
 constexpr Durata attesaRisposta = 60ms;
@@ -28,12 +30,19 @@ constexpr int massimoBlocchiCapacita = 80;
 constexpr int tentativiBloccoCapacita = 10;
 constexpr std::size_t lunghezzaRispostaCapacita = 38;
 
-// The lock and the cached channel of one world.
+// The lock, the cached channel and the chosen display of one world.
 struct StatoDDC {
     explicit StatoDDC(Mondo& mondo) : mondo(mondo) {}
     Mondo& mondo;
     std::mutex lock;
-    std::shared_ptr<CanaleI2C> cached;  // guarded by `lock`
+    std::shared_ptr<CanaleI2C> cached;             // guarded by `lock`
+    std::optional<IdentitaDisplay> displayCached;  // its display; guarded by `lock`
+    std::uint64_t sceltaCached = 0;  // the choice it was found for; guarded by `lock`
+
+    // Its own lock, so that choosing never waits for a transaction on the bus.
+    std::mutex lockScelta;
+    std::optional<IdentitaDisplay> scelto;  // guarded by `lockScelta`
+    std::uint64_t scelta = 0;               // counts the changes; guarded by `lockScelta`
 };
 
 StatoDDC& stato() {
@@ -46,7 +55,7 @@ void attendi(Durata durata) {
 
 // Preset, colour temperature and gamma take long to apply on the monitor.
 bool lento(std::uint8_t code) {
-    return code == 0xE3 || code == 0x14 || code == codiceGamma;
+    return code == codiceModo || code == 0x14 || code == codiceGamma;
 }
 
 void scriviValore(CanaleI2C& canale, std::uint8_t code, int value) {
@@ -123,51 +132,111 @@ std::mutex& lock() {
 }
 
 bool corrisponde(std::uint8_t code, int cur, int value) {
-    return cur == value || (code == codiceGamma && cur >> 8 == value >> 8);
+    const bool sceltaNelByteAlto = code == codiceGamma || code == codiceModo;
+    return cur == value || (sceltaNelByteAlto && cur >> 8 == value >> 8);
+}
+
+bool busLibero() {
+    return !DisplayWidgetCenter::inEsecuzione();
+}
+
+void scegliDisplay(std::optional<IdentitaDisplay> display) {
+    StatoDDC& st = stato();
+    std::lock_guard tenuto(st.lockScelta);
+    if (st.scelto == display) return;
+    st.scelto = display;
+    ++st.scelta;
+}
+
+Lettura classificaRisposta(std::span<const std::uint8_t, 11> risposta, std::uint8_t code) {
+    if (risposta[0] == 0x6E && risposta[1] == 0x80 && risposta[2] == 0xBE) {
+        return {EsitoLettura::nullo};
+    }
+    if (risposta[0] != 0x6E || risposta[1] != 0x88 || risposta[2] != 0x02) return {};
+    if (risposta[4] != code) return {};
+    std::uint8_t somma = 0;
+    for (std::size_t i = 4; i < 11; ++i) somma ^= risposta[i];
+    if (somma != 0xB4) return {};
+    if (risposta[3] == 0x01) return {EsitoLettura::nonSupportato};
+    if (risposta[3] != 0x00) return {};
+    return {EsitoLettura::letto,
+            ValoreVCP{.cur = risposta[8] << 8 | risposta[9], .max = risposta[6] << 8 | risposta[7]}};
 }
 
 std::optional<ValoreVCP> leggiRisposta(std::span<const std::uint8_t, 11> risposta,
                                        std::uint8_t code) {
-    if (risposta[0] != 0x6E || risposta[1] != 0x88 || risposta[2] != 0x02) return std::nullopt;
-    if (risposta[3] != 0x00 || risposta[4] != code) return std::nullopt;
-    std::uint8_t somma = 0;
-    for (std::size_t i = 4; i < 11; ++i) somma ^= risposta[i];
-    if (somma != 0xB4) return std::nullopt;
-    return ValoreVCP{.cur = risposta[8] << 8 | risposta[9], .max = risposta[6] << 8 | risposta[7]};
+    const Lettura lettura = classificaRisposta(risposta, code);
+    if (lettura.esito != EsitoLettura::letto) return std::nullopt;
+    return lettura.valore;
 }
 
-std::optional<ValoreVCP> readOnce(CanaleI2C& service, std::uint8_t code) {
+Lettura scambio(CanaleI2C& service, std::uint8_t code) {
     const std::array<std::uint8_t, 4> richiesta{0x82, 0x01, code,
                                                 static_cast<std::uint8_t>(code ^ 0xBC)};
     // A refused request has no reply of its own: what could be read is an older one.
-    if (!service.scrivi(chip, indirizzoDati, richiesta)) return std::nullopt;
+    if (!service.scrivi(chip, indirizzoDati, richiesta)) return {};
     attendi(attesaRisposta);
     std::array<std::uint8_t, 11> risposta{};
-    if (!service.leggi(chip, indirizzoDati, risposta)) return std::nullopt;
-    return leggiRisposta(risposta, code);
+    if (!service.leggi(chip, indirizzoDati, risposta)) return {};
+    return classificaRisposta(risposta, code);
+}
+
+std::optional<ValoreVCP> readOnce(CanaleI2C& service, std::uint8_t code) {
+    const Lettura lettura = scambio(service, code);
+    if (lettura.esito != EsitoLettura::letto) return std::nullopt;
+    return lettura.valore;
 }
 
 std::shared_ptr<CanaleI2C> monitor() {
     StatoDDC& st = stato();
-    if (st.cached) return st.cached;
+    // The one place every operation passes: nothing reaches the bus while it is not free.
+    if (!busLibero()) return nullptr;
+    std::optional<IdentitaDisplay> scelto;
+    std::uint64_t scelta = 0;
+    {
+        std::lock_guard tenuto(st.lockScelta);
+        scelto = st.scelto;
+        scelta = st.scelta;
+    }
+    if (st.cached && st.sceltaCached == scelta) return st.cached;
+    st.cached.reset();
 
     ServiziAV& servizi = *st.mondo.piattaforma().serviziAV;
-    std::vector<std::shared_ptr<CanaleI2C>> candidati;
-    for (const VoceServizioAV& voce : servizi.elenca()) {
-        if (voce.posizione != "External") continue;
-        if (auto canale = servizi.apri(voce)) candidati.push_back(std::move(canale));
+    std::vector<VoceServizioAV> esterne;
+    for (VoceServizioAV& voce : servizi.elenca()) {
+        if (voce.posizione == "External") esterne.push_back(std::move(voce));
     }
-    if (candidati.size() == 1) {
-        st.cached = candidati.front();
+    // The chosen display's own connections; failing those, the ones whose display is unknown.
+    std::vector<const VoceServizioAV*> adatte;
+    if (scelto) {
+        for (const VoceServizioAV& voce : esterne) {
+            if (voce.display == scelto) adatte.push_back(&voce);
+        }
+    }
+    if (adatte.empty()) {
+        for (const VoceServizioAV& voce : esterne) {
+            if (!scelto || !voce.display) adatte.push_back(&voce);
+        }
+    }
+    struct Candidato {
+        std::shared_ptr<CanaleI2C> canale;
+        std::optional<IdentitaDisplay> display;
+    };
+    std::vector<Candidato> candidati;
+    for (const VoceServizioAV* voce : adatte) {
+        if (auto canale = servizi.apri(*voce)) candidati.push_back({std::move(canale), voce->display});
+    }
+    const auto tieni = [&](const Candidato& candidato) {
+        st.cached = candidato.canale;
+        st.displayCached = candidato.display;
+        st.sceltaCached = scelta;
         return st.cached;
-    }
-    // Several external connections: the monitor is the one that answers.
+    };
+    if (candidati.size() == 1) return tieni(candidati.front());
+    // Several connections: the monitor is the one that answers.
     for (int passata = 0; passata < 3; ++passata) {
-        for (const auto& candidato : candidati) {
-            if (readOnce(*candidato, codiceIngresso)) {
-                st.cached = candidato;
-                return st.cached;
-            }
+        for (const Candidato& candidato : candidati) {
+            if (readOnce(*candidato.canale, codiceIngresso)) return tieni(candidato);
         }
     }
     return nullptr;
@@ -181,11 +250,17 @@ std::optional<ValoreVCP> get(std::uint8_t code, int tries) {
     std::lock_guard tenuto(lock());
     const std::shared_ptr<CanaleI2C> servizio = monitor();
     if (!servizio) return std::nullopt;
+    bool risponde = false;
     for (int prova = 0; prova < std::max(tries, 1); ++prova) {
-        if (auto letto = readOnce(*servizio, code)) return letto;
+        const Lettura lettura = scambio(*servizio, code);
+        if (lettura.esito == EsitoLettura::letto) return lettura.valore;
+        // The monitor has spoken: it lacks the code. Asking again would give the same answer.
+        if (lettura.esito == EsitoLettura::nonSupportato) return std::nullopt;
+        risponde = risponde || lettura.esito == EsitoLettura::nullo;
         attendi(pausaDopoErrore);
     }
-    dimentica();
+    // A monitor that answered, even with nothing, is still there on this channel.
+    if (!risponde) dimentica();
     return std::nullopt;
 }
 
@@ -230,7 +305,7 @@ bool sommaCapacitaValida(std::span<const std::uint8_t> risposta, std::size_t lun
 
 }  // namespace
 
-std::optional<std::string> capabilities() {
+std::optional<TestoCapacita> capabilities() {
     std::lock_guard tenuto(lock());
     const std::shared_ptr<CanaleI2C> servizio = monitor();
     if (!servizio) return std::nullopt;
@@ -241,6 +316,9 @@ std::optional<std::string> capabilities() {
     for (int blocco = 0; blocco < massimoBlocchiCapacita && !completa; ++blocco) {
         const auto alto = static_cast<std::uint8_t>(offset >> 8);
         const auto basso = static_cast<std::uint8_t>(offset & 0xFF);
+        // A chunk refused for its checksum. Corruption on the wire is random; a firmware that
+        // computes the checksum wrongly sends the same bytes again, and those are its text.
+        std::optional<std::array<std::uint8_t, lunghezzaRispostaCapacita>> scartato;
         bool letto = false;
         for (int prova = 0; prova < tentativiBloccoCapacita && !letto && !completa; ++prova) {
             const std::array<std::uint8_t, 5> richiesta{
@@ -251,11 +329,13 @@ std::optional<std::string> capabilities() {
             if (!chiesto || !servizio->leggi(chip, indirizzoDati, risposta) ||
                 risposta[0] != 0x6E || risposta[2] != 0xE3 || risposta[3] != alto ||
                 risposta[4] != basso) {
+                scartato.reset();
                 attendi(pausaDopoErrore);
                 continue;
             }
             const std::size_t lunghezza = risposta[1] & 0x7F;
-            if (!sommaCapacitaValida(risposta, lunghezza)) {
+            if (!sommaCapacitaValida(risposta, lunghezza) && scartato != risposta) {
+                scartato = risposta;
                 attendi(pausaDopoErrore);
                 continue;
             }
@@ -279,7 +359,7 @@ std::optional<std::string> capabilities() {
     std::erase(raccolti, std::uint8_t{0});
     std::string testo = comeUtf8(raccolti);
     if (testo.find("vcp(") == std::string::npos) return std::nullopt;
-    return testo;
+    return TestoCapacita{std::move(testo), stato().displayCached};
 }
 
 std::optional<int> monitorOrientation() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "monitor/ValoreVCP.h"
+#include "platform/IdentitaDisplay.h"
 #include "platform/ServiziAV.h"
 
 namespace velarco {
@@ -35,21 +36,54 @@ std::optional<ValoreVCP> get(std::uint8_t code, int tries = 4);
 bool set(std::uint8_t code, int value, bool verify = true,
          const std::function<bool()>& superato = {});
 
+// Which display the monitor link talks to: the one the identification chose (its EDID
+// identity), or none to take any external connection. Discovery prefers the connection of that
+// display and probes only among connections whose display the platform cannot tell, so that
+// another DDC/CI monitor plugged in first is never driven in its place. Cheap, never waits for
+// the bus; a change is picked up by the next operation.
+void scegliDisplay(std::optional<IdentitaDisplay> display);
+
+// A capability string, and the display whose connection it was read through (none when the
+// platform cannot tell which display that is).
+struct TestoCapacita {
+    std::string testo;
+    std::optional<IdentitaDisplay> display;
+};
+
 // The monitor's capability string; none when unreadable or without "vcp(". A chunk that
 // runs out of tries also forgets the cached channel.
-std::optional<std::string> capabilities();
+std::optional<TestoCapacita> capabilities();
 
 // The orientation sensor (VCP 0xAA): 1 = 0°, 2 = 90°, 3 = 180°, 4 = 270°; none otherwise.
 std::optional<int> monitorOrientation();
 
-// Whether a read-back `cur` confirms a write of `value`. Gamma (0x72) carries its choice in
-// the high byte, so there only the bytes above the low one must agree.
+// Whether a read-back `cur` confirms a write of `value`. Gamma (0x72) and the ProArt mode
+// (0xE3) carry their choice in the high byte, and firmwares report various low bytes, so there
+// only the bytes above the low one must agree.
 bool corrisponde(std::uint8_t code, int cur, int value);
 
+// Whether DDC/CI traffic may go on now: not while DisplayWidget Center runs, which talks to the
+// same monitor over the same channel. Every operation asks this, in discovery.
+bool busLibero();
+
+// What one Get VCP exchange gave.
+enum class EsitoLettura {
+    letto,          // a valid reply with the value
+    nonSupportato,  // the monitor answered that it lacks the code
+    nullo,          // the null message: not ready, or (some firmwares) a code it lacks
+    fallito,        // no usable reply
+};
+struct Lettura {
+    EsitoLettura esito = EsitoLettura::fallito;
+    ValoreVCP valore{};
+};
+
 // Internal steps, called with lock() held.
-// Service discovery: the cached channel, or the external display's, probing several.
+// Service discovery: the cached channel, or the chosen display's, probing several. None
+// while the bus is not free.
 std::shared_ptr<CanaleI2C> monitor();
 // One Get VCP exchange.
+Lettura scambio(CanaleI2C& service, std::uint8_t code);
 std::optional<ValoreVCP> readOnce(CanaleI2C& service, std::uint8_t code);
 // Forgets the cached channel.
 void dimentica();
@@ -57,6 +91,8 @@ void dimentica();
 // The checks of an 11-byte Get VCP reply for `code`; the pair when it passes them all.
 std::optional<ValoreVCP> leggiRisposta(std::span<const std::uint8_t, 11> risposta,
                                        std::uint8_t code);
+// The same checks, telling an answer without a value (unsupported, null message) from noise.
+Lettura classificaRisposta(std::span<const std::uint8_t, 11> risposta, std::uint8_t code);
 
 }  // namespace DDC
 

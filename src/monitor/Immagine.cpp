@@ -2,6 +2,7 @@
 
 #include "base/Mondo.h"
 #include "monitor/DDC.h"
+#include "monitor/MonitorASUS.h"
 
 namespace velarco {
 
@@ -81,9 +82,11 @@ void Immagine::scrivi(Ctrl c) {
     }
 }
 
-void Immagine::aggiornaUno(bool forza) {
+bool Immagine::aggiornaUno(bool forza) {
     const Ctrl c = Ctrl::allCases[prossimo_.fetch_add(1) % Ctrl::allCases.size()];
     const std::uint8_t code = c.rawValue();
+    // Asking for a code the monitor does not have only loads the bus.
+    if (!MonitorASUS::shared().supporta(code)) return false;
     int generazione = 0;
     {
         std::lock_guard tenuto(l_);
@@ -91,13 +94,13 @@ void Immagine::aggiornaUno(bool forza) {
         const bool saltare =
             pendenti_.contains(code) ||
             (!forza && protetto != protettoFino_.end() && protetto->second > orologio_.adesso());
-        if (saltare) return;
+        if (saltare) return false;
         if (const auto g = generazione_.find(code); g != generazione_.end())
             generazione = g->second;
     }
 
     const std::optional<ValoreVCP> letto = DDC::get(code, triesPoll);
-    if (!letto) return;
+    if (!letto) return false;
 
     std::function<void(int)> osservatore;
     {
@@ -109,6 +112,7 @@ void Immagine::aggiornaUno(bool forza) {
         if (c == Ctrl::ingresso) osservatore = osservatoreIngresso_;
     }
     if (osservatore) osservatore(letto->cur);
+    return true;
 }
 
 void Immagine::aggiornaTutti() {

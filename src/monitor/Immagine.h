@@ -36,8 +36,9 @@ class Immagine {
     void imposta(Ctrl c, int v);
 
     // Refreshes the next control of the round-robin from the monitor (blocks for the read).
-    // Skips a control with a write pending and, unless `forza`, one still protected.
-    void aggiornaUno(bool forza = false);
+    // Skips a control the monitor does not declare, one with a write pending and, unless
+    // `forza`, one still protected. True when the monitor answered the read.
+    bool aggiornaUno(bool forza = false);
     // One pass over all controls from wherever the round-robin stands.
     void aggiornaTutti();
 

@@ -1,6 +1,7 @@
 #include "monitor/MonitorASUS.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 
@@ -19,6 +20,11 @@ constexpr std::size_t massimoDisplay = 16;
 
 constexpr int tentativiCapacita = 3;
 constexpr Durata pausaCapacita = 2s;
+// After a failed read with the monitor answering controls, the next one waits this long;
+// after the last pause only a display change asks again.
+constexpr std::array<Durata, 3> pauseRilettura = {30s, 120s, 600s};
+// A monitor polling heard within this long before a failed read was answering its controls.
+constexpr Durata finestraRisposta = 15s;
 
 std::string chiaveCapacita(const std::string& modello) {
     return "capacita." + modello;
@@ -85,8 +91,20 @@ struct Lettore {
     }
 };
 
+// Skips a bracketed list from just after its "(" to its matching ")" (or the end of the
+// text), lists nested in it included: some firmwares nest lists inside a code's values.
+void saltaLista(Lettore& lettore) {
+    std::size_t profondita = 1;
+    while (!lettore.finito() && profondita > 0) {
+        if (lettore.corrente() == '(') ++profondita;
+        if (lettore.corrente() == ')') --profondita;
+        ++lettore.pos;
+    }
+}
+
 // A value list, from after its "(" to its ")" (or the end of the text). A run of four
-// digits is one 16-bit value; any other run is a sequence of bytes.
+// digits is one 16-bit value; any other run is a sequence of bytes. A list nested inside
+// belongs to a value, not to the code, and is left out.
 std::vector<int> listaValori(Lettore& lettore) {
     std::vector<int> valori;
     while (true) {
@@ -95,6 +113,11 @@ std::vector<int> listaValori(Lettore& lettore) {
         if (lettore.corrente() == ')') {
             ++lettore.pos;
             break;
+        }
+        if (lettore.corrente() == '(') {
+            ++lettore.pos;
+            saltaLista(lettore);
+            continue;
         }
         const std::string_view cifre = lettore.cifre();
         if (cifre.empty()) {
@@ -168,24 +191,38 @@ std::optional<MappaVCP> MonitorASUS::analizza(std::string_view text) {
     while (true) {
         lettore.saltaSpazi();
         if (lettore.finito() || lettore.corrente() == ')') break;
+        if (lettore.corrente() == '(') {
+            // A list with no code before it declares nothing.
+            ++lettore.pos;
+            saltaLista(lettore);
+            continue;
+        }
         const std::string_view cifre = lettore.cifre();
         if (cifre.empty()) {
             ++lettore.pos;
             continue;
         }
-        if (cifre.size() > 2) {
-            ++lettore.pos;
-            continue;
+        // Many firmwares pack codes without spaces ("02030405"): an even run is a row of
+        // two-digit codes. An odd run of three or more is no code at all; a single digit is
+        // one written without its leading zero.
+        if (cifre.size() > 1 && cifre.size() % 2 == 1) continue;
+        std::vector<std::uint8_t> codici;
+        for (std::size_t i = 0; i < cifre.size(); i += 2) {
+            codici.push_back(static_cast<std::uint8_t>(numero(cifre.substr(i, 2))));
         }
-        const auto code = static_cast<std::uint8_t>(numero(cifre));
         lettore.saltaSpazi();
         std::vector<int> valori;
         if (!lettore.finito() && lettore.corrente() == '(') {
             ++lettore.pos;
             valori = listaValori(lettore);
         }
-        // Monitors list codes in ascending order: the end is the right place, usually.
-        mappa.insert_or_assign(mappa.end(), code, std::move(valori));
+        // The list that follows a packed run belongs to its last code. Monitors list codes in
+        // ascending order: the end is the right place, usually.
+        for (std::size_t i = 0; i < codici.size(); ++i) {
+            mappa.insert_or_assign(mappa.end(), codici[i],
+                                   i + 1 == codici.size() ? std::move(valori)
+                                                          : std::vector<int>{});
+        }
     }
     return mappa;
 }
@@ -196,9 +233,16 @@ MonitorASUS& MonitorASUS::shared() {
     return Mondo::corrente().sottosistema<MonitorASUS>();
 }
 
+bool MonitorASUS::eASUS(std::uint32_t produttore) {
+    return produttore == codiceASUS || produttore == codiceACI;
+}
+
 std::optional<std::string> MonitorASUS::nomeDaRegistro(std::uint32_t modello) const {
     for (const AttributiProdotto& voce : mondo_.piattaforma().registro->framebuffer()) {
-        if (voce.produttore == codiceASUS && voce.prodotto == modello && voce.nome &&
+        const bool asus = voce.produttore && *voce.produttore >= 0 &&
+                          *voce.produttore <= 0xFFFF &&
+                          eASUS(static_cast<std::uint32_t>(*voce.produttore));
+        if (asus && voce.prodotto == modello && voce.nome &&
             !voce.nome->empty()) {
             return voce.nome;
         }
@@ -212,7 +256,7 @@ MonitorASUS::Identita MonitorASUS::identifica() const {
     if (online.size() > massimoDisplay) online.resize(massimoDisplay);
     for (IdDisplay id : online) {
         const std::optional<InfoDisplay> info = piattaforma.display->info(id);
-        if (!info || info->produttore != codiceASUS || info->integrato) continue;
+        if (!info || !eASUS(info->produttore) || info->integrato) continue;
 
         std::string nome;
         for (const SchermoDesktop& schermo : piattaforma.schermi->elenco()) {
@@ -224,22 +268,27 @@ MonitorASUS::Identita MonitorASUS::identifica() const {
         if (nome.empty()) nome = nomeDaRegistro(info->modello).value_or("");
         nome = senzaPrefisso(nome);
         if (nome.empty()) nome = "ASUS " + std::to_string(info->modello);
-        return {id, nome};
+        return {id, IdentitaDisplay{info->produttore, info->modello, info->seriale}, nome};
     }
     return {};
 }
 
 void MonitorASUS::aggiorna() {
     const Identita trovata = identifica();
+    // Every DDC/CI operation from now on goes to this display's connection.
+    DDC::scegliDisplay(trovata.edid);
     bool daCaricare = false;
     {
         std::lock_guard tenuto(l_);
         const bool cambiato = trovata.modello != modello_;
         id_ = trovata.id;
+        edid_ = trovata.edid;
         modello_ = trovata.modello;
         if (cambiato) {
             vcp_.clear();
             lette_ = false;
+            daRileggere_ = false;
+            falliteConRisposta_ = 0;
         }
         daCaricare = id_ && (cambiato || !lette_);
     }
@@ -260,32 +309,57 @@ void MonitorASUS::caricaCapacita() {
 
     {
         std::lock_guard tenuto(l_);
-        if (inLettura_) return;
-        inLettura_ = true;
+        if (!iniziaLettura()) return;
+    }
+    mondo_.code().sfondo().esegui([this, nome] { leggiDalMonitor(nome); });
+}
+
+bool MonitorASUS::iniziaLettura() {
+    if (inLettura_) return false;
+    inLettura_ = true;
+    daRileggere_ = false;
+    return true;
+}
+
+void MonitorASUS::monitorRisponde() {
+    const Durata adesso = mondo_.orologio().adesso();
+    std::string nome;
+    {
+        std::lock_guard tenuto(l_);
+        ultimaRisposta_ = adesso;
+        const bool dovuta = daRileggere_ && id_ && !lette_ && adesso >= prossimaLettura_;
+        if (!dovuta || !iniziaLettura()) return;
+        nome = modello_.empty() ? "ASUS" : modello_;
     }
     mondo_.code().sfondo().esegui([this, nome] { leggiDalMonitor(nome); });
 }
 
 void MonitorASUS::leggiDalMonitor(const std::string& nome) {
     for (int prova = 1; prova <= tentativiCapacita; ++prova) {
-        const std::optional<std::string> testo = DDC::capabilities();
+        const std::optional<DDC::TestoCapacita> letto = DDC::capabilities();
         std::optional<MappaVCP> mappa;
-        if (testo) mappa = analizza(*testo);
+        if (letto) mappa = analizza(letto->testo);
         if (mappa && !mappa->empty()) {
-            bool stessoModello = false;
+            bool proprio = false;
+            bool daSalvare = false;
             bool ancoraDaLeggere = false;
             {
                 std::lock_guard tenuto(l_);
                 inLettura_ = false;
-                stessoModello = (modello_.empty() ? "ASUS" : modello_) == nome;
-                if (stessoModello) {
+                // Only what came through the identified display's own connection is that
+                // model's, to be kept for good. Through a connection whose display the
+                // platform cannot tell it serves this run and is never stored.
+                const bool stessoModello = (modello_.empty() ? "ASUS" : modello_) == nome;
+                proprio = stessoModello && (!letto->display || letto->display == edid_);
+                daSalvare = proprio && letto->display.has_value();
+                if (proprio) {
                     vcp_ = std::move(*mappa);
                     lette_ = true;
                 }
                 ancoraDaLeggere = id_ && !lette_;
             }
-            if (stessoModello) {
-                mondo_.impostazioni().imposta(chiaveCapacita(nome), *testo);
+            if (daSalvare) {
+                mondo_.impostazioni().imposta(chiaveCapacita(nome), letto->testo);
             } else if (ancoraDaLeggere) {
                 // Another monitor was plugged in during the read: what was read may belong to
                 // either, so it is dropped and the one there now is asked again.
@@ -295,8 +369,26 @@ void MonitorASUS::leggiDalMonitor(const std::string& nome) {
         }
         if (prova < tentativiCapacita) mondo_.orologio().attendi(pausaCapacita);
     }
+    letturaFallita();
+}
+
+void MonitorASUS::letturaFallita() {
+    const Durata adesso = mondo_.orologio().adesso();
     std::lock_guard tenuto(l_);
     inLettura_ = false;
+    if (!id_ || lette_) return;
+    // Silent (another input shown, DisplayWidget Center, asleep): worth asking as soon as it
+    // answers again. Answering controls but not this: wait longer each time.
+    const bool rispondeva = ultimaRisposta_ && adesso - *ultimaRisposta_ <= finestraRisposta;
+    if (!rispondeva) {
+        daRileggere_ = true;
+        prossimaLettura_ = adesso;
+        return;
+    }
+    if (falliteConRisposta_ >= static_cast<int>(pauseRilettura.size())) return;
+    daRileggere_ = true;
+    prossimaLettura_ = adesso + pauseRilettura[static_cast<std::size_t>(falliteConRisposta_)];
+    ++falliteConRisposta_;
 }
 
 bool MonitorASUS::applica(const std::string& text) {

@@ -13,7 +13,9 @@
 
 #include "monitor/ModoProArt.h"
 #include "monitor/Opzione.h"
+#include "base/Orologio.h"
 #include "platform/Display.h"
+#include "platform/IdentitaDisplay.h"
 
 namespace velarco {
 
@@ -27,8 +29,12 @@ using MappaVCP = std::map<std::uint8_t, std::vector<int>>;
 // getters are safe from any thread; `aggiorna` runs on the main thread.
 class MonitorASUS {
   public:
-    // The display vendor number of ASUS (the EDID manufacturer code).
+    // The display vendor numbers of ASUS (EDID manufacturer codes): "AUS", and "ACI", which
+    // many ASUS monitors report (the ProArt PA238, the PB277Q, the ROG Swift PG278Q, ...).
     static constexpr std::uint32_t codiceASUS = 1715;
+    static constexpr std::uint32_t codiceACI = 1129;
+    // Whether a vendor number is one of ASUS's. The one test of it, wherever one is compared.
+    static bool eASUS(std::uint32_t produttore);
 
     enum class Serie { proArt, rog, tuf, standard };
     // "ProArt", "ROG", "TUF", "ASUS".
@@ -49,6 +55,11 @@ class MonitorASUS {
 
     // Identifies the monitor again and, for a new model, obtains its capabilities.
     void aggiorna();
+    // The polling thread heard the monitor answer. A capability read that failed comes back
+    // then: at once when the monitor had been silent, else after a pause that grows with
+    // each failure in this run (some monitors answer every control but never their
+    // capabilities, and such a read holds the bus for seconds). Any thread.
+    void monitorRisponde();
 
     std::optional<IdDisplay> displayID() const;
     // The model name without "ASUS "; "ASUS" when unknown.
@@ -87,21 +98,32 @@ class MonitorASUS {
   private:
     struct Identita {
         std::optional<IdDisplay> id;
+        std::optional<IdentitaDisplay> edid;
         std::string modello;
     };
     Identita identifica() const;
     std::optional<std::string> nomeDaRegistro(std::uint32_t modello) const;
     void caricaCapacita();
     bool applica(const std::string& text);
+    // Starts a read from the monitor unless one runs; call with `l_` held.
+    bool iniziaLettura();
     void leggiDalMonitor(const std::string& modello);
+    void letturaFallita();
 
     Mondo& mondo_;
     mutable std::mutex l_;
     std::optional<IdDisplay> id_;
+    std::optional<IdentitaDisplay> edid_;  // the identified display's
     std::string modello_;
     MappaVCP vcp_;
     bool lette_ = false;
     bool inLettura_ = false;
+
+    // Bringing a failed capability read back, in this run.
+    std::optional<Durata> ultimaRisposta_;  // when polling last heard the monitor
+    bool daRileggere_ = false;              // a read failed and may come back
+    Durata prossimaLettura_{0};             // not before then
+    int falliteConRisposta_ = 0;            // reads that failed while controls answered
 };
 
 }  // namespace velarco

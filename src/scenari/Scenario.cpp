@@ -100,7 +100,8 @@ ModelloMonitor profilo(const LettoreJson& nome) {
 ModelloMonitor leggiModello(const LettoreJson& l) {
     if (l.json().is_string()) return profilo(l);
     l.oggetto({"base", "nome", "capacita", "vcp", "ingressi", "rispondeSuAltroIngresso",
-               "ignoraValoriNonDichiarati", "ritardi", "codiciLenti"});
+               "ignoraValoriNonDichiarati", "nulloPerCodiciAssenti", "rispondeCapacita",
+               "pezzoConSommaErrata", "ritardi", "codiciLenti"});
     ModelloMonitor m = ModelloMonitor::pa27jcv();
     if (auto c = l.campo("base")) m = c->nullo() ? ModelloMonitor{} : profilo(*c);
     if (auto c = l.campo("nome")) m.nome = c->testo();
@@ -124,6 +125,15 @@ ModelloMonitor leggiModello(const LettoreJson& l) {
     }
     if (auto c = l.campo("rispondeSuAltroIngresso")) m.rispondeSuAltroIngresso = c->booleano();
     if (auto c = l.campo("ignoraValoriNonDichiarati")) m.ignoraValoriNonDichiarati = c->booleano();
+    if (auto c = l.campo("nulloPerCodiciAssenti")) m.nulloPerCodiciAssenti = c->booleano();
+    if (auto c = l.campo("rispondeCapacita")) m.rispondeCapacita = c->booleano();
+    if (auto c = l.campo("pezzoConSommaErrata")) {
+        if (c->nullo()) {
+            m.pezzoConSommaErrata.reset();
+        } else {
+            m.pezzoConSommaErrata = static_cast<std::size_t>(c->intero(0, 0xFFFF));
+        }
+    }
     if (auto c = l.campo("ritardi")) leggiRitardi(*c, m.ritardi);
     if (auto c = l.campo("codiciLenti")) {
         m.codiciLenti.clear();

@@ -9,7 +9,6 @@
 #include "base/Base64.h"
 #include "base/File.h"
 #include "base/ImpostazioniFile.h"
-#include "monitor/Immagine.h"
 #include "scenari/StatoMondo.h"
 
 namespace velarco {
@@ -133,7 +132,7 @@ nlohmann::ordered_json Simulazione::esegui() {
     // then one round at a time, each followed by the pause it asks for.
     AppDelegate::shared().applicationDidFinishLaunching(*shell_, {}, [this](auto) {
         code_->seriale(filoPolling).esegui([this] {
-            Immagine::shared().aggiornaTutti();
+            AppDelegate::shared().primoPassaggio();
             giro();
         });
     });

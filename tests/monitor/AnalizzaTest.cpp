@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
+#include <string>
 
 #include "monitor/MonitorASUS.h"
 
@@ -47,14 +49,71 @@ TEST(Analizza, FollowsTheParsingRulesOnOddText) {
         {"vcp(10 10(01))", MappaVCP{{0x10, {1}}}},            // a repeat replaces
         {"vcp(  10   (01 )  )", MappaVCP{{0x10, {1}}}},
         {"vcp(10,12)", MappaVCP{{0x10, {}}, {0x12, {}}}},
-        // Three digits are no code: the run and one character more are skipped.
+        // Three digits are no code: the run is skipped, and the ")" after it ends the group.
         {"vcp(123 45)", MappaVCP{{0x45, {}}}},
-        {"vcp(123)4)", MappaVCP{{0x04, {}}}},
-        {"vcp(14(05 (06) 08)", MappaVCP{{0x14, {5, 6}}, {0x08, {}}}},
+        {"vcp(123)4)", MappaVCP{}},
+        {"vcp(14(05 (06) 08)", MappaVCP{{0x14, {5, 8}}}},
     };
     for (const Caso& caso : casi) {
         EXPECT_EQ(MonitorASUS::analizza(caso.testo), caso.attesa) << caso.testo;
     }
+}
+
+// What real firmwares write: codes packed without spaces, lists nested inside a code's values.
+TEST(Analizza, ReadsStringsAsMonitorsReallyWriteThem) {
+    std::string quaranta;
+    MappaVCP venti;
+    for (int code = 0x20; code < 0x34; ++code) {
+        char cifre[3];
+        std::snprintf(cifre, sizeof cifre, "%02X", code);
+        quaranta += cifre;
+        venti[static_cast<std::uint8_t>(code)] = {};
+    }
+    venti[0x33] = {1};
+    struct Caso {
+        std::string testo;
+        MappaVCP attesa;
+    };
+    const std::vector<Caso> casi{
+        {"vcp(02030405 10 12 14(05 08)1618)",
+         {{0x02, {}}, {0x03, {}}, {0x04, {}}, {0x05, {}}, {0x10, {}}, {0x12, {}},
+          {0x14, {5, 8}}, {0x16, {}}, {0x18, {}}}},
+        {"vcp(10 9EB0 DF)", {{0x10, {}}, {0x9E, {}}, {0xB0, {}}, {0xDF, {}}}},
+        {"vcp(8AAA(01 02))", {{0x8A, {}}, {0xAA, {1, 2}}}},      // fused, the second with values
+        {"vcp(8AAA (01 02))", {{0x8A, {}}, {0xAA, {1, 2}}}},     // a space before "("
+        {"vcp(101214(05))", {{0x10, {}}, {0x12, {}}, {0x14, {5}}}},  // six digits
+        {"vcp(" + quaranta + "(01))", venti},                         // forty digits
+        {"vcp(DC (00 (00 10 13) 01 02 03) E0(02 (00 01)))", {{0xDC, {0, 1, 2, 3}}, {0xE0, {2}}}},
+        {"vcp(DC(00 (01 (02 03) 04) 05) 10)", {{0xDC, {0, 5}}, {0x10, {}}}},  // two deep
+        {"vcp(12345(01 02) 10)", {{0x10, {}}}},  // an odd run takes its list with it
+        {"vcp((01 02) 10)", {{0x10, {}}}},       // a list without a code
+        {"vcp(10(01 02", {{0x10, {1, 2}}}},      // unbalanced: the text ends the list
+        {"vcp(14(05 (06 07)", {{0x14, {5}}}},
+        {"vcp(10)) 12)", {{0x10, {}}}},
+        {"vcp()", {}},
+        {"vcp( )", {}},
+    };
+    for (const Caso& caso : casi) {
+        EXPECT_EQ(MonitorASUS::analizza(caso.testo), caso.attesa) << caso.testo;
+    }
+}
+
+// A TUF gaming monitor's string as its firmware sends it: 46 codes, mostly packed.
+TEST(Analizza, ATufStringGivesEveryOneOfItsCodes) {
+    const auto mappa = MonitorASUS::analizza(
+        "(prot(monitor)type(LCD)model(VG27AQ)cmds(01 02 03 07 0C E3 F3)"
+        "vcp(020405080B0C10121416(01 05 06 08 0B)18 1A 52 60(11 12 0F) 62 6C6E70 86(02 05)"
+        "87 8A8D(01 02) 9EB0 C0C6C8C9CA(01 02) CC(01 02 03 04 05 06 07 08 09 0A 0C 0D 11 12 14 "
+        "1A 1E 1F 23 24) D6(01 04 05) DC(00 (00 10 13) 01 02 03) DF E0(02 (00 01)) E1 E2 E4 E5 "
+        "E7 E8 E9(00 02 03) EA EB EC F0 F1)mswhql(1)asset_eep(40)mccs_ver(2.2))");
+    ASSERT_TRUE(mappa);
+    EXPECT_EQ(mappa->size(), 46u);
+    EXPECT_EQ(mappa->at(0x16), (std::vector<int>{1, 5, 6, 8, 0x0B}));
+    EXPECT_EQ(mappa->at(0x8D), (std::vector<int>{1, 2}));
+    EXPECT_EQ(mappa->at(0xCA), (std::vector<int>{1, 2}));
+    EXPECT_EQ(mappa->at(0xDC), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(mappa->at(0xE0), (std::vector<int>{2}));
+    EXPECT_TRUE(mappa->contains(0xF1));
 }
 
 TEST(Analizza, LargeOrBinaryTextNeverBreaksIt) {

@@ -5,9 +5,17 @@
 #include <deque>
 
 #include "../MondoSimulato.h"
+#include "platform/nulla/PiattaformaNulla.h"
 
 namespace velarco {
 namespace {
+
+// The capability string alone, without the display it came through.
+std::optional<std::string> testoCapacita() {
+    const std::optional<DDC::TestoCapacita> letto = DDC::capabilities();
+    if (!letto) return std::nullopt;
+    return letto->testo;
+}
 
 class DDCTest : public ::testing::Test {
   protected:
@@ -39,7 +47,7 @@ TEST_F(DDCTest, WithoutAnExternalDisplayEverythingFailsAtOnce) {
     const Durata prima = w.adesso();
     EXPECT_EQ(DDC::get(0x10), std::nullopt);
     EXPECT_FALSE(DDC::set(0x10, 20));
-    EXPECT_EQ(DDC::capabilities(), std::nullopt);
+    EXPECT_EQ(testoCapacita(), std::nullopt);
     EXPECT_EQ(DDC::monitorOrientation(), std::nullopt);
     EXPECT_EQ(w.adesso(), prima);
 }
@@ -155,19 +163,19 @@ TEST_F(DDCTest, OutOfRangeValuesAreNeverWritten) {
 }
 
 TEST_F(DDCTest, ReadsTheWholeCapabilityString) {
-    EXPECT_EQ(DDC::capabilities(), w.monitor->modello().capacita);
+    EXPECT_EQ(testoCapacita(), w.monitor->modello().capacita);
 }
 
 TEST(DDC, CapabilityTextWithoutVcpIsNone) {
     ModelloMonitor modello = ModelloMonitor::pa27jcv();
     modello.capacita = "(prot(monitor)type(LCD)model(PA27JCV))";
     MondoSimulato mondo(modello);
-    EXPECT_EQ(DDC::capabilities(), std::nullopt);
+    EXPECT_EQ(testoCapacita(), std::nullopt);
 }
 
 TEST(DDC, BrokenFirmwareTextKeepsItsVcpPartWithoutNulBytes) {
     MondoSimulato mondo(ModelloMonitor::va27ehe());
-    const auto testo = DDC::capabilities();
+    const auto testo = testoCapacita();
     ASSERT_TRUE(testo);
     EXPECT_EQ(testo->find('\0'), std::string::npos);
     EXPECT_NE(testo->find("\xEF\xBF\xBD"), std::string::npos);  // the stray 0xFF, replaced
@@ -226,7 +234,7 @@ std::vector<std::uint8_t> pezzo(int offset, std::string_view testo,
 class BusACopione : public ::testing::Test {
   protected:
     BusACopione() {
-        auto piattaforma = std::make_unique<Piattaforma>();
+        std::unique_ptr<Piattaforma> piattaforma = creaPiattaformaNulla();
         piattaforma->serviziAV = std::make_unique<ServiziCopione>(bus);
         auto orologio = std::make_unique<OrologioVirtuale>();
         orologio_ = orologio.get();
@@ -245,7 +253,7 @@ class BusACopione : public ::testing::Test {
 TEST_F(BusACopione, OverlongLengthIsAskedAgainAtOnceAndShortOneEnds) {
     bus->risposte = {pezzo(0, "vcp(10 ", 0x80 | 37),  // would end past the 38 bytes
                      pezzo(0, "vcp(10 "), pezzo(7, std::string("\0\0 12)", 6)), pezzo(13, "")};
-    EXPECT_EQ(DDC::capabilities(), "vcp(10  12)");
+    EXPECT_EQ(testoCapacita(), "vcp(10  12)");
     // Four requests, each followed by its 100 ms wait; the retry came without a 40 ms pause.
     ASSERT_EQ(bus->richieste.size(), 4u);
     EXPECT_EQ(orologio_->adesso(), 4 * 100ms);
@@ -255,12 +263,12 @@ TEST_F(BusACopione, OverlongLengthIsAskedAgainAtOnceAndShortOneEnds) {
 
 TEST_F(BusACopione, WrongEchoIsRetriedAfterAPauseAndTenFailuresGiveNone) {
     bus->risposte = {pezzo(1, "vcp(10)"), pezzo(0, "vcp(10)"), pezzo(7, "")};
-    EXPECT_EQ(DDC::capabilities(), "vcp(10)");
+    EXPECT_EQ(testoCapacita(), "vcp(10)");
     EXPECT_EQ(orologio_->adesso(), 3 * 100ms + 40ms);
 
     bus->risposte.clear();  // nothing answers any more
     bus->richieste.clear();
-    EXPECT_EQ(DDC::capabilities(), std::nullopt);
+    EXPECT_EQ(testoCapacita(), std::nullopt);
     EXPECT_EQ(bus->richieste.size(), 10u);
 }
 
@@ -270,7 +278,7 @@ TEST_F(BusACopione, AChunkWithAWrongChecksumIsAFailedTry) {
     std::vector<std::uint8_t> fineDanneggiata = pezzo(7, "");
     fineDanneggiata.back() ^= 0x01;
     bus->risposte = {danneggiato, pezzo(0, "vcp(10)"), fineDanneggiata, pezzo(7, "")};
-    EXPECT_EQ(DDC::capabilities(), "vcp(10)");
+    EXPECT_EQ(testoCapacita(), "vcp(10)");
     EXPECT_EQ(bus->richieste.size(), 4u);
     EXPECT_EQ(orologio_->adesso(), 4 * 100ms + 2 * 40ms);
 }
@@ -282,7 +290,7 @@ TEST_F(BusACopione, StopsAfterEightyChunks) {
         bus->risposte.push_back(pezzo(offset, testo));
         offset += static_cast<int>(testo.size());
     }
-    const auto testo = DDC::capabilities();
+    const auto testo = testoCapacita();
     ASSERT_TRUE(testo);
     EXPECT_EQ(*testo, "vcp(" + std::string(79, '1'));
     EXPECT_EQ(bus->richieste.size(), 80u);
@@ -298,7 +306,7 @@ TEST_F(BusACopione, NothingIsReadAfterARefusedRequest) {
     EXPECT_EQ(DDC::get(0x10, 1), std::nullopt);
     EXPECT_EQ(bus->risposte.size(), 1u);  // never read
     bus->risposte = {pezzo(0, "vcp(10)")};
-    EXPECT_EQ(DDC::capabilities(), std::nullopt);
+    EXPECT_EQ(testoCapacita(), std::nullopt);
     EXPECT_EQ(bus->risposte.size(), 1u);
 }
 

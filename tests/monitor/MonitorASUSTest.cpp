@@ -258,8 +258,8 @@ TEST(MonitorASUS, ABrokenFirmwareStringStillGivesItsCodes) {
     w.code().sfondo().pompa();
     ASSERT_TRUE(m.capacitaLette());
     EXPECT_TRUE(m.supporta(0x10));
-    EXPECT_EQ(m.valori(0x14), (std::vector<int>{5, 6, 8, 0x60, 1, 0x11}));
-    // "mccs_ver" declares 0xCC again, with no values: the languages stay unfiltered.
+    // The unclosed list swallows the rest; what is nested in it is no value of its own.
+    EXPECT_EQ(m.valori(0x14), (std::vector<int>{5, 6, 8, 0x60, 0xCC, 0xCC}));
     EXPECT_EQ(m.valori(0xCC), std::nullopt);
     EXPECT_EQ(m.filtra(Sistema::lingue(), 0xCC), Sistema::lingue());
 }

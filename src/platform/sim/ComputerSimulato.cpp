@@ -103,6 +103,10 @@ ComputerSimulato::ComputerSimulato(Orologio& orologio, Coda& principale,
         [this](const auto& argomenti) { return deskflow(argomenti); }, Durata{0}};
 }
 
+IdentitaDisplay ComputerSimulato::identita(const DisplaySimulato& display) {
+    return {display.info.produttore, display.info.modello, display.info.seriale};
+}
+
 ComputerSimulato::DisplaySimulato ComputerSimulato::laptop() {
     DisplaySimulato d;
     d.info.id = 1;
@@ -124,6 +128,7 @@ ComputerSimulato::DisplaySimulato ComputerSimulato::asus(std::string_view modell
     d.info.id = 2;
     d.info.produttore = codiceASUS;
     d.info.modello = static_cast<std::uint32_t>(fnv1a64(modello) & 0xFFFF);
+    d.info.seriale = 1;  // as its EDID says
     d.info.limiti = {0, 0, 2560, 1440};
     d.info.uuid = uuidPer(nome);
     d.nome = nome;
@@ -228,7 +233,7 @@ void ComputerSimulato::collegaDisplay(DisplaySimulato display) {
     // Every external display gets an AV service entry; one without a monitor behind it
     // answers nothing on its bus.
     std::optional<std::string> voce;
-    if (!display.info.integrato) voce = serviziAV_->collegaSenzaDDC();
+    if (!display.info.integrato) voce = serviziAV_->collegaSenzaDDC(identita(display));
     aggiungi(std::move(display), std::move(voce));
 }
 
@@ -237,7 +242,8 @@ IdDisplay ComputerSimulato::collegaMonitor(std::shared_ptr<MonitorSimulato> moni
                                            std::optional<DisplaySimulato> display) {
     DisplaySimulato d = display ? std::move(*display) : asus(monitor->modello().nome);
     const IdDisplay id = d.info.id;
-    aggiungi(std::move(d), serviziAV_->collega(std::move(monitor), ingresso));
+    const IdentitaDisplay chi = identita(d);
+    aggiungi(std::move(d), serviziAV_->collega(std::move(monitor), ingresso, chi));
     return id;
 }
 

@@ -204,6 +204,8 @@ class ComputerSimulato {
     // An ASUS monitor of that model ("PA27JCV"), on USB-C (DisplayPort, port 2, four lanes).
     static DisplaySimulato asus(std::string_view modello);
     static DisplaySimulato studioDisplay();
+    // The display's EDID identity, as its AV service entry carries it.
+    static IdentitaDisplay identita(const DisplaySimulato& display);
     // A 128-byte EDID for a display of that vendor, product and name.
     static std::vector<std::uint8_t> edid(std::uint32_t produttore, std::uint32_t prodotto,
                                           std::string_view nome);

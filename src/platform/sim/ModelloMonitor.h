@@ -82,6 +82,14 @@ struct ModelloMonitor {
     bool rispondeSuAltroIngresso = true;
     // Ignores writes of values the capability string does not declare for the code.
     bool ignoraValoriNonDichiarati = false;
+    // Answers a Get VCP of a code it lacks with the null message instead of the unsupported
+    // result code, as some ASUS firmwares do.
+    bool nulloPerCodiciAssenti = false;
+    // Serves its capability string; without, every capability request gets the null message
+    // (some monitors answer every control but never their capabilities).
+    bool rispondeCapacita = true;
+    // The capability chunk at this offset always carries the same wrong checksum.
+    std::optional<std::size_t> pezzoConSommaErrata;
     Ritardi ritardi;
 
     // The mode with that code, none when the model has no such mode.

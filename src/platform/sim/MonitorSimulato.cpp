@@ -232,6 +232,10 @@ std::string MonitorSimulato::ricevi(std::span<const std::uint8_t> messaggio) {
         const std::uint8_t codice = messaggio[1];
         auto voce = modello_.vcp.find(codice);
         const bool supportato = voce != modello_.vcp.end();
+        if (!supportato && modello_.nulloPerCodiciAssenti) {
+            rispondi(messaggioNullo, nomeCodice(codice), "non supportato: messaggio nullo");
+            return "ok";
+        }
         const std::uint16_t massimo = supportato ? voce->second.massimo : 0;
         const std::uint16_t corrente = supportato ? letto(codice) : 0;
         const std::uint8_t tipo = supportato ? static_cast<std::uint8_t>(voce->second.tipo) : 0;
@@ -256,6 +260,10 @@ std::string MonitorSimulato::ricevi(std::span<const std::uint8_t> messaggio) {
     }
     if (op == opChiediCapacita && messaggio.size() == 3) {
         const std::size_t offset = static_cast<std::size_t>(messaggio[1] << 8 | messaggio[2]);
+        if (!modello_.rispondeCapacita) {
+            rispondi(messaggioNullo, "capacita", "capacita non servite: messaggio nullo");
+            return "ok";
+        }
         const std::string& testo = modello_.capacita;
         const std::size_t n =
             offset < testo.size() ? std::min(testoPerPezzo, testo.size() - offset) : 0;
@@ -267,6 +275,12 @@ std::string MonitorSimulato::ricevi(std::span<const std::uint8_t> messaggio) {
         byte.insert(byte.end(), pezzo, pezzo + static_cast<std::ptrdiff_t>(n));
         byte.push_back(0);
         chiudiRisposta(byte);
+        if (modello_.pezzoConSommaErrata == offset) {
+            // The firmware's own mistake: the same wrong checksum on every read of the chunk.
+            byte.back() ^= 0x5A;
+            rispondi(std::move(byte), "capacita", "checksum errato del firmware");
+            return "ok";
+        }
         rispondi(std::move(byte), "capacita", "ok");
         return "ok";
     }

@@ -32,15 +32,18 @@ class CanaleSimulato final : public CanaleI2C {
 }  // namespace
 
 ServiziAVSimulati::ServiziAVSimulati() {
-    aggiungi("Embedded", nullptr, 0);
+    aggiungi("Embedded", nullptr, 0, std::nullopt);
 }
 
 std::string ServiziAVSimulati::aggiungi(std::string posizione,
                                         std::shared_ptr<MonitorSimulato> monitor,
-                                        std::uint8_t ingresso) {
+                                        std::uint8_t ingresso,
+                                        std::optional<IdentitaDisplay> display) {
     std::lock_guard blocco(mutex_);
     auto presa = std::make_shared<Presa>();
-    presa->voce = {"av" + std::to_string(prossimoId_++), std::move(posizione)};
+    const int numero = prossimoId_++;
+    presa->voce = {"av" + std::to_string(numero), std::move(posizione), display,
+                   "simulato:av" + std::to_string(numero)};
     presa->monitor = std::move(monitor);
     presa->ingresso = ingresso;
     prese_.push_back(presa);
@@ -48,12 +51,13 @@ std::string ServiziAVSimulati::aggiungi(std::string posizione,
 }
 
 std::string ServiziAVSimulati::collega(std::shared_ptr<MonitorSimulato> monitor,
-                                       std::uint8_t ingresso) {
-    return aggiungi("External", std::move(monitor), ingresso);
+                                       std::uint8_t ingresso,
+                                       std::optional<IdentitaDisplay> display) {
+    return aggiungi("External", std::move(monitor), ingresso, display);
 }
 
-std::string ServiziAVSimulati::collegaSenzaDDC() {
-    return aggiungi("External", nullptr, 0);
+std::string ServiziAVSimulati::collegaSenzaDDC(std::optional<IdentitaDisplay> display) {
+    return aggiungi("External", nullptr, 0, display);
 }
 
 bool ServiziAVSimulati::scollega(const std::string& id) {
@@ -67,6 +71,7 @@ bool ServiziAVSimulati::scollega(const std::string& id) {
 }
 
 std::vector<VoceServizioAV> ServiziAVSimulati::elenca() {
+    ++elencazioni_;
     std::lock_guard blocco(mutex_);
     std::vector<VoceServizioAV> voci;
     for (const auto& presa : prese_) voci.push_back(presa->voce);

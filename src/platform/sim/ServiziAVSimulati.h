@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,15 +21,20 @@ class ServiziAVSimulati final : public ServiziAV {
   public:
     ServiziAVSimulati();
 
-    // Plugs `monitor`, its cable in the monitor's input `ingresso`. Returns the new entry's id.
-    std::string collega(std::shared_ptr<MonitorSimulato> monitor, std::uint8_t ingresso);
+    // Plugs `monitor`, its cable in the monitor's input `ingresso`; the entry tells the
+    // display's identity when given. Returns the new entry's id.
+    std::string collega(std::shared_ptr<MonitorSimulato> monitor, std::uint8_t ingresso,
+                        std::optional<IdentitaDisplay> display = std::nullopt);
     // Plugs an external display that does not speak DDC/CI (nothing acknowledges on its bus).
-    std::string collegaSenzaDDC();
+    std::string collegaSenzaDDC(std::optional<IdentitaDisplay> display = std::nullopt);
     // Unplugs the entry; false when no plugged entry has that id.
     bool scollega(const std::string& id);
 
     std::vector<VoceServizioAV> elenca() override;
     std::shared_ptr<CanaleI2C> apri(const VoceServizioAV& voce) override;
+
+    // How many times the entries were listed: each is one discovery of the monitor.
+    int elencazioni() const { return elencazioni_.load(); }
 
     // One plugged connection, shared with the channels opened on it.
     struct Presa {
@@ -41,11 +47,12 @@ class ServiziAVSimulati final : public ServiziAV {
 
   private:
     std::string aggiungi(std::string posizione, std::shared_ptr<MonitorSimulato> monitor,
-                         std::uint8_t ingresso);
+                         std::uint8_t ingresso, std::optional<IdentitaDisplay> display);
 
     std::mutex mutex_;
     std::vector<std::shared_ptr<Presa>> prese_;
     int prossimoId_ = 0;
+    std::atomic<int> elencazioni_{0};
 };
 
 }  // namespace velarco
