@@ -24,6 +24,7 @@ namespace {
 constexpr Durata pausaDisplayWidget = 1s;
 constexpr Durata pausaCambio = 1s;
 constexpr Durata pausaRiposo = 250ms;
+constexpr Durata pausaLetturaCapacita = 100ms;
 
 constexpr Durata ritardoApriScorciatoie = 2s;
 constexpr Durata ritardoApriMenu = 7s;
@@ -74,6 +75,7 @@ void AppDelegate::applicationDidFinishLaunching(FinestreApp& finestre,
         if (allineamento_.richiedi) allineamento_.richiedi();
     });
     Riposo::avvia(allineamento_.richiedi);
+    primoPassaggioDovuto_ = true;
     avviaFilo([this] { polling(); });
 
     if (opzione(argomenti, "--apri-scorciatoie")) {
@@ -123,15 +125,7 @@ void AppDelegate::ruotaManuale(int gradi) {
 }
 
 void AppDelegate::polling() {
-    primoPassaggio();
     loop();
-}
-
-void AppDelegate::primoPassaggio() {
-    // DisplayWidget Center shares the I2C channel: the first pass waits until it is closed.
-    while (Monitor::displayWidgetRunning()) mondo_.orologio().attendi(pausaDisplayWidget);
-    // Every control once before the round-robin: the menu and the panel have values at once.
-    Immagine::shared().aggiornaTutti();
 }
 
 void AppDelegate::loop() {
@@ -152,9 +146,16 @@ Durata AppDelegate::giro() {
         decisione_.azzera();
         return pausaRiposo;
     }
+    MonitorASUS& monitor = MonitorASUS::shared();
+    if (primoPassaggioDovuto_) {
+        // A capability read under way tells which controls exist: the pass waits for it.
+        if (monitor.letturaInCorso()) return pausaLetturaCapacita;
+        // Every control once before the round-robin: the menu and the panel have values at once.
+        primoPassaggioDovuto_ = false;
+        Immagine::shared().aggiornaTutti();
+    }
     if (allineamento_.allineaSeRichiesto) allineamento_.allineaSeRichiesto();
 
-    MonitorASUS& monitor = MonitorASUS::shared();
     // None unless the read succeeded with a value in 1...4; a monitor without the sensor is
     // not asked.
     const std::optional<int> lettura =

@@ -58,11 +58,11 @@ class AppDelegate {
     // sensor does not turn the picture back, and the rotation runs in the background.
     void ruotaManuale(int gradi);
 
-    // The polling thread's first pass over every control, once DisplayWidget Center is closed.
-    void primoPassaggio();
-    // The rest of the polling thread's life, after its first pass over every control.
+    // The polling thread's life: one round after the other.
     [[noreturn]] void loop();
-    // One polling round; gives how long to wait before the next.
+    // One polling round; gives how long to wait before the next. After start-up the first
+    // round the monitor may be talked to reads every control once, as soon as no capability
+    // read is under way.
     Durata giro();
 
     // What the polling thread last saw, for the menu. Any thread.
@@ -80,7 +80,8 @@ class AppDelegate {
     std::optional<int> lastSensor_;  // guarded by `state_`
     bool connected_ = false;         // guarded by `state_`
 
-    DecisioneRotazione decisione_;  // polling thread only
+    DecisioneRotazione decisione_;       // polling thread only
+    bool primoPassaggioDovuto_ = false;  // set at start-up, then polling thread only
     Iscrizione schermiCambiati_;
     Iscrizione url_;
 };

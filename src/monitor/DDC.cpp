@@ -154,9 +154,10 @@ Lettura classificaRisposta(std::span<const std::uint8_t, 11> risposta, std::uint
     }
     if (risposta[0] != 0x6E || risposta[1] != 0x88 || risposta[2] != 0x02) return {};
     if (risposta[4] != code) return {};
-    std::uint8_t somma = 0;
-    for (std::size_t i = 4; i < 11; ++i) somma ^= risposta[i];
-    if (somma != 0xB4) return {};
+    // The XOR of the host address 0x50 and all eleven bytes is zero.
+    std::uint8_t somma = 0x50;
+    for (const std::uint8_t byte : risposta) somma ^= byte;
+    if (somma != 0) return {};
     if (risposta[3] == 0x01) return {EsitoLettura::nonSupportato};
     if (risposta[3] != 0x00) return {};
     return {EsitoLettura::letto,

@@ -427,6 +427,11 @@ bool MonitorASUS::capacitaLette() const {
     return lette_;
 }
 
+bool MonitorASUS::letturaInCorso() const {
+    std::lock_guard tenuto(l_);
+    return inLettura_;
+}
+
 bool MonitorASUS::supporta(std::uint8_t code) const {
     std::lock_guard tenuto(l_);
     return !lette_ || vcp_.contains(code);

@@ -68,6 +68,8 @@ class MonitorASUS {
     // "ASUS ProArt PA27JCV"; no series word for the standard series.
     std::string nomeCompleto() const;
     bool capacitaLette() const;
+    // A capability read from the monitor is under way.
+    bool letturaInCorso() const;
 
     // Until the capabilities are known every code counts as supported.
     bool supporta(std::uint8_t code) const;

@@ -128,14 +128,10 @@ Simulazione::~Simulazione() = default;
 
 nlohmann::ordered_json Simulazione::esegui() {
     if (rapporto_) return *rapporto_;
-    // The polling thread's body, run on the virtual clock: one full pass over the controls,
-    // then one round at a time, each followed by the pause it asks for.
-    AppDelegate::shared().applicationDidFinishLaunching(*shell_, {}, [this](auto) {
-        code_->seriale(filoPolling).esegui([this] {
-            AppDelegate::shared().primoPassaggio();
-            giro();
-        });
-    });
+    // The polling thread's body, run on the virtual clock: one round at a time, each
+    // followed by the pause it asks for.
+    AppDelegate::shared().applicationDidFinishLaunching(
+        *shell_, {}, [this](auto) { code_->seriale(filoPolling).esegui([this] { giro(); }); });
     code_->eseguiFino(*orologio_, fine_);
     rapporto_ = rapporto();
     return *rapporto_;

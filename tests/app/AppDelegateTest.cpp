@@ -246,6 +246,7 @@ TEST_F(AppDelegateTest, SleepAndWakeKeepTheBusQuietForTheirTimes) {
 
 TEST_F(AppDelegateTest, AMonitorThatNeverWakesIsPolledAgainAfterTwentyFiveSeconds) {
     avvia();
+    giro();  // the first pass over every control
     mondo.computer->svegliaSchermi();
     mondo.computer->modifica([&](Stato& s) {
         for (auto& d : s.display) d.info.dorme = d.info.id == asus;
