@@ -96,6 +96,112 @@ TEST_F(DDCTest, AFailedReadForgetsTheChannelAndTheNextOneDiscoversAgain) {
     EXPECT_EQ(DDC::get(0x10), (ValoreVCP{50, 100}));
 }
 
+// A display of another maker whose monitor speaks DDC/CI too.
+ComputerSimulato::DisplaySimulato displayDell() {
+    ComputerSimulato::DisplaySimulato dell = ComputerSimulato::asus("U2720Q");
+    dell.info.id = 7;
+    dell.info.produttore = 0x10AC;
+    dell.info.uuid = "0A1B2C3D-0000-4000-8000-000000000007";
+    dell.nome = "DELL U2720Q";
+    return dell;
+}
+
+TEST(DDC, TheChosenDisplaysConnectionIsTakenWithoutProbingTheOthers) {
+    MondoSimulato w;
+    auto dell = std::make_shared<MonitorSimulato>(w.orologio(), ModelloMonitor::vg27aq());
+    w.computer->collegaMonitor(dell, 0x0F, displayDell());
+    w.collegaMonitor();
+    const ComputerSimulato::DisplaySimulato asus = ComputerSimulato::asus("PA27JCV");
+
+    DDC::scegliDisplay(ComputerSimulato::identita(asus));
+    EXPECT_EQ(DDC::get(0x10), (ValoreVCP{50, 100}));
+    EXPECT_EQ(w.adesso(), 60ms);  // no probing
+    EXPECT_TRUE(DDC::set(0x10, 70));
+    EXPECT_EQ(w.monitor->valore(0x10), 70);
+    EXPECT_TRUE(dell->registro().trasferimenti().empty());
+
+    // Another choice is picked up by the next operation.
+    DDC::scegliDisplay(ComputerSimulato::identita(displayDell()));
+    EXPECT_EQ(DDC::get(0x10), (ValoreVCP{80, 100}));
+    // A chosen display with no connection of its own leaves only connections nobody can
+    // tell: here there are none, so nothing is driven in its place.
+    ComputerSimulato::DisplaySimulato assente = asus;
+    assente.info.seriale = 99;
+    DDC::scegliDisplay(ComputerSimulato::identita(assente));
+    EXPECT_EQ(DDC::get(0x10), std::nullopt);
+}
+
+TEST(DDC, AnswersWithoutAValueKeepTheChannel) {
+    struct Caso {
+        const char* cosa;
+        bool nullo;
+        std::size_t scambi;  // Get VCP requests for the missing code
+    };
+    const std::vector<Caso> casi{
+        {"unsupported result code", false, 1},  // a definite answer: not asked again
+        {"null message", true, 2},              // may mean "not ready": every try is used
+    };
+    for (const Caso& caso : casi) {
+        ModelloMonitor tuf = ModelloMonitor::vg27aq();
+        tuf.nulloPerCodiciAssenti = caso.nullo;
+        MondoSimulato w(tuf);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(DDC::get(0xAA, 2), std::nullopt) << caso.cosa;
+        EXPECT_EQ(w.monitor->registro().riassunto().at("0xAA").scritture, 5 * caso.scambi)
+            << caso.cosa;
+        EXPECT_EQ(DDC::get(0x10, 2), (ValoreVCP{80, 100})) << caso.cosa;
+        EXPECT_EQ(w.computer->serviziAV()->elencazioni(), 1) << caso.cosa;  // one discovery
+    }
+}
+
+TEST(DDC, NothingReachesTheBusWhileDisplayWidgetCenterRuns) {
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
+    const Pid dwc = w.computer->avviaApp(
+        {{0, "DisplayWidget Center", "com.asus.DisplayWidgetCenter", std::nullopt}, {}, true});
+    EXPECT_FALSE(DDC::busLibero());
+    EXPECT_EQ(DDC::get(0x10), std::nullopt);
+    EXPECT_FALSE(DDC::set(0x10, 20));
+    EXPECT_EQ(testoCapacita(), std::nullopt);
+    EXPECT_EQ(DDC::monitorOrientation(), std::nullopt);
+    EXPECT_EQ(w.trasferimenti(), 0u);
+    EXPECT_EQ(w.adesso(), 0ms);
+
+    w.computer->terminaApp(dwc);
+    EXPECT_EQ(DDC::get(0x10), (ValoreVCP{50, 100}));
+}
+
+TEST(DDC, TheModeIsVerifiedOnItsHighByte) {
+    ModelloMonitor modello = ModelloMonitor::pa27jcv();
+    modello.vcp.at(0xE3).bassoLetto = 0x00;  // this firmware reports 0x0500 for sRGB
+    MondoSimulato w(modello);
+    EXPECT_TRUE(DDC::set(0xE3, 0x05FF));
+    EXPECT_EQ(w.monitor->valore(0xE3), 0x0500);
+    EXPECT_EQ(w.scrittureDi(0xE3).size(), 1u);
+    EXPECT_TRUE(DDC::corrisponde(0xE3, 0x0500, 0x05FF));
+    EXPECT_FALSE(DDC::corrisponde(0xE3, 0x0800, 0x05FF));
+}
+
+TEST(DDC, AChunkWhoseChecksumIsAlwaysWrongIsTheFirmwaresOwn) {
+    ModelloMonitor modello = ModelloMonitor::pa27jcv();
+    modello.pezzoConSommaErrata = 32;
+    MondoSimulato w(modello);
+    EXPECT_EQ(testoCapacita(), modello.capacita);
+}
+
+// Corruption is random: whatever a damaged bus lets through is the monitor's text, never a
+// damaged one.
+TEST(DDC, ARandomlyCorruptedChunkNeverEntersTheString) {
+    int lette = 0;
+    for (std::uint64_t seme = 1; seme <= 40; ++seme) {
+        MondoSimulato w{ModelloMonitor::pa27jcv()};
+        w.monitor->impostaGuasti({.byteCorrotto = 0.3, .seme = seme});
+        if (const auto testo = testoCapacita()) {
+            EXPECT_EQ(*testo, w.monitor->modello().capacita) << seme;
+            ++lette;
+        }
+    }
+    EXPECT_GT(lette, 30);
+}
+
 TEST(DDC, FaultyRepliesAreFailedTries) {
     struct Caso {
         const char* cosa;
@@ -281,6 +387,17 @@ TEST_F(BusACopione, AChunkWithAWrongChecksumIsAFailedTry) {
     EXPECT_EQ(testoCapacita(), "vcp(10)");
     EXPECT_EQ(bus->richieste.size(), 4u);
     EXPECT_EQ(orologio_->adesso(), 4 * 100ms + 2 * 40ms);
+}
+
+TEST_F(BusACopione, TheSameWrongChecksumTwiceInARowIsTaken) {
+    std::vector<std::uint8_t> sbagliato = pezzo(0, "vcp(10)");
+    sbagliato.back() ^= 0x5A;
+    std::vector<std::uint8_t> altroSbagliato = sbagliato;
+    altroSbagliato[10] ^= 0x01;  // "10" becomes "11"
+    // Two different wrong chunks are noise; the same one twice is the firmware's text.
+    bus->risposte = {sbagliato, altroSbagliato, altroSbagliato, pezzo(7, "")};
+    EXPECT_EQ(testoCapacita(), "vcp(11)");
+    EXPECT_EQ(bus->richieste.size(), 4u);
 }
 
 TEST_F(BusACopione, StopsAfterEightyChunks) {

@@ -74,6 +74,61 @@ TEST(ModoProArt, WhatEachModeLetsTheUserAdjust) {
         (std::set<Ctrl>{Ctrl::luminosita, Ctrl::nitidezza, Ctrl::gainR, Ctrl::gainG, Ctrl::gainB}));
 }
 
+// Every mode the monitor may report, with the controls the user may adjust in it.
+TEST(ModoProArt, EveryModeWithItsAdjustableControls) {
+    using C = Ctrl;
+    const std::set<Ctrl> completi = ModoProArt::completi();
+    const std::set<Ctrl> rgb{C::gainR, C::gainG, C::gainB};
+    const auto meno = [&](std::set<Ctrl> tolti) {
+        std::set<Ctrl> resto;
+        for (Ctrl c : completi) {
+            if (!tolti.contains(c)) resto.insert(c);
+        }
+        return resto;
+    };
+    const auto conRgb = [&](std::set<Ctrl> insieme) {
+        insieme.insert(rgb.begin(), rgb.end());
+        return insieme;
+    };
+    std::set<Ctrl> nativo = completi;
+    nativo.insert(C::lucBlu);
+    struct Caso {
+        int code;
+        const char* nome;
+        std::set<Ctrl> ctrl;
+    };
+    const std::vector<Caso> casi{
+        {1, "Native", nativo},
+        {5, "sRGB", {C::contrasto, C::nitidezza}},
+        {8, "Adobe RGB", meno({C::temperatura})},
+        {9, "BT.2020", completi},
+        {10, "DCI-P3", completi},
+        {11, "DICOM", meno({C::gamma})},
+        {14, "Rec.709", completi},
+        {22, "User Mode 1", meno({C::gamma, C::temperatura})},
+        {23, "User Mode 2", meno({C::gamma, C::temperatura})},
+        {15, "HDR PQ DCI", conRgb({C::nitidezza})},
+        {16, "HDR PQ BT.2020", conRgb({C::nitidezza})},
+        {17, "HDR HLG BT.2100", conRgb({C::luminosita, C::nitidezza})},
+        {18, "HDR HLG DCI", conRgb({C::luminosita, C::nitidezza})},
+        {19, "HDR Dolby Vision", conRgb({C::nitidezza})},
+        {20, "HDR", conRgb({C::luminosita, C::nitidezza})},
+        {30, "User Mode 3", meno({C::gamma, C::temperatura})},
+        {31, "Display P3", completi},
+        {32, "M Model P3", completi},
+    };
+    EXPECT_EQ(ModoProArt::scelte().size() + ModoProArt::hdr().size(), casi.size());
+    for (const Caso& caso : casi) {
+        const auto modo = ModoProArt::da(caso.code * 256 + 0xFF);
+        ASSERT_TRUE(modo) << caso.nome;
+        EXPECT_EQ(modo->code, caso.code) << caso.nome;
+        EXPECT_EQ(modo->nome, caso.nome);
+        EXPECT_EQ(modo->ctrl, caso.ctrl) << caso.nome;
+        EXPECT_EQ(modo->isHDR(), caso.code >= 15 && caso.code <= 20) << caso.nome;
+        EXPECT_EQ(regolabiliIn(modo), conSempre(caso.ctrl)) << caso.nome;
+    }
+}
+
 TEST(ModoProArt, EnablementNeedsConnectionAndAKnownValue) {
     const auto srgb = ModoProArt::da(0x05FF);
     EXPECT_FALSE(ModoProArt::regolabile(Ctrl::volume, false, true, srgb));
