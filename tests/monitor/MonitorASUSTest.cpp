@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../MondoSimulato.h"
+#include "monitor/Immagine.h"
 #include "monitor/Sistema.h"
 
 namespace velarco {
@@ -101,6 +102,82 @@ TEST(MonitorASUS, ARegistryNameCountsOnlyForAnAsusEntryOfThatModel) {
     w.computer->collegaDisplay(studio);
     MonitorASUS::shared().aggiorna();
     EXPECT_EQ(MonitorASUS::shared().modello(), "ASUS " + std::to_string(display.info.modello));
+}
+
+// Many ASUS monitors (ProArt PA238, PB277Q, ROG Swift PG278Q) report "ACI" instead of "AUS".
+TEST(MonitorASUS, EveryAsusVendorNumberIsAsus) {
+    struct Caso {
+        std::uint32_t produttore;
+        bool asus;
+    };
+    for (const Caso& caso : {Caso{1715, true}, Caso{1129, true}, Caso{0x10AC, false}}) {
+        for (const bool dalRegistro : {false, true}) {
+            ComputerSimulato::DisplaySimulato display = ComputerSimulato::asus("PA238Q");
+            display.info.produttore = caso.produttore;
+            if (dalRegistro) display.nome = "";  // named by its framebuffer entry
+            MondoSimulato w(ModelloMonitor::pa27jcv(), display);
+            MonitorASUS& m = MonitorASUS::shared();
+            m.aggiorna();
+            w.code().sfondo().pompa();
+            const std::string quale = std::to_string(caso.produttore);
+            EXPECT_EQ(MonitorASUS::eASUS(caso.produttore), caso.asus) << quale;
+            EXPECT_EQ(m.displayID().has_value(), caso.asus) << quale;
+            if (!caso.asus) {
+                EXPECT_EQ(w.richiesteCapacita(), 0) << quale;
+                continue;
+            }
+            EXPECT_EQ(m.modello(), "PA238Q") << quale << dalRegistro;
+            EXPECT_EQ(m.nomeCompleto(), "ASUS ProArt PA238Q") << quale;
+            EXPECT_TRUE(m.capacitaLette()) << quale;
+            EXPECT_TRUE(w.impostazioni().testo("capacita.PA238Q")) << quale;
+        }
+    }
+}
+
+// Another DDC/CI monitor plugged in first: the ASUS is the one read, cached and written.
+TEST(MonitorASUS, AmongSeveralMonitorsTheAsusIsDriven) {
+    MondoSimulato w;
+    ComputerSimulato::DisplaySimulato dell = ComputerSimulato::asus("U2720Q");
+    dell.info.id = 7;
+    dell.info.produttore = 0x10AC;
+    dell.info.uuid = "0A1B2C3D-0000-4000-8000-000000000007";
+    dell.nome = "DELL U2720Q";
+    ModelloMonitor modelloDell = ModelloMonitor::vg27aq();
+    modelloDell.capacita = "(prot(monitor)model(U2720Q)vcp(10 12 60(0F 11)))";
+    auto altro = std::make_shared<MonitorSimulato>(w.orologio(), modelloDell);
+    w.computer->collegaMonitor(altro, 0x0F, dell);
+    w.collegaMonitor();
+
+    MonitorASUS& m = MonitorASUS::shared();
+    m.aggiorna();
+    w.code().sfondo().pompa();
+    EXPECT_EQ(m.displayID(), w.display);
+    EXPECT_EQ(w.impostazioni().testo(chiavePA27JCV), w.monitor->modello().capacita);
+    EXPECT_EQ(m.vcp(), MonitorASUS::analizza(w.monitor->modello().capacita));
+
+    Immagine::shared().imposta(Ctrl::luminosita, 70);
+    w.pompa();
+    EXPECT_EQ(w.monitor->valore(0x10), 70);
+    EXPECT_TRUE(altro->registro().trasferimenti().empty());
+}
+
+// A string read through a connection whose display the platform cannot tell serves this
+// run, but is never kept under the model's key.
+TEST(MonitorASUS, AStringFromAnUnknownConnectionIsNotKept) {
+    MondoSimulato w;
+    auto monitor = std::make_shared<MonitorSimulato>(w.orologio(), ModelloMonitor::pa27jcv());
+    w.computer->collegaDisplay(ComputerSimulato::asus("PA27JCV"));
+    // The platform cannot say whose its connection is.
+    ServiziAVSimulati& servizi = *w.computer->serviziAV();
+    for (const VoceServizioAV& voce : servizi.elenca()) {
+        if (voce.display) servizi.scollega(voce.id);
+    }
+    servizi.collega(monitor, MondoSimulato::usbC);
+    MonitorASUS& m = MonitorASUS::shared();
+    m.aggiorna();
+    w.code().sfondo().pompa();
+    EXPECT_TRUE(m.capacitaLette());
+    EXPECT_EQ(w.impostazioni().testo(chiavePA27JCV), std::nullopt);
 }
 
 TEST(MonitorASUS, SeriesComeFromTheModelName) {
@@ -204,6 +281,42 @@ TEST(MonitorASUS, ThenFromTheMonitorWithThreeTriesTwoSecondsApart) {
     EXPECT_EQ(w.impostazioni().testo(chiavePA27JCV), std::nullopt);
 
     m.aggiorna();  // tried again on the next identification
+    EXPECT_EQ(w.code().sfondo().inAttesa(), 1u);
+}
+
+// A failed read comes back when polling hears the monitor: at once after silence, then after
+// 30 s, 2 min and 10 min while the monitor answers its controls, then only on display changes.
+TEST(MonitorASUS, AFailedReadComesBackWithGrowingPauses) {
+    ModelloMonitor modello = ModelloMonitor::pa27jcv();
+    modello.rispondeCapacita = false;
+    MondoSimulato w(modello);
+    MonitorASUS& m = MonitorASUS::shared();
+    m.aggiorna();
+    // Each read is three tries, each asking ten times for the first chunk.
+    const auto letture = [&] { return w.lettureCapacita() / 30; };
+    w.code().sfondo().pompa();  // fails with nothing heard from the monitor: it was silent
+    ASSERT_EQ(letture(), 1);
+
+    // Polling hears the monitor every second from now on.
+    std::vector<Durata> riletture;
+    int lette = letture();
+    while (w.adesso() < 40min) {
+        m.monitorRisponde();
+        w.code().sfondo().pompa();
+        if (letture() > lette) {
+            riletture.push_back(w.adesso());
+            lette = letture();
+        }
+        w.orologio().attendi(1s);
+    }
+    ASSERT_EQ(riletture.size(), 4u);
+    EXPECT_LT(riletture[0], 20s);                 // at once: it had been silent
+    EXPECT_GE(riletture[1] - riletture[0], 30s);  // then answering controls: growing pauses
+    EXPECT_LT(riletture[1] - riletture[0], 45s);
+    EXPECT_GE(riletture[2] - riletture[1], 2min);
+    EXPECT_GE(riletture[3] - riletture[2], 10min);
+
+    m.aggiorna();  // a display change asks again
     EXPECT_EQ(w.code().sfondo().inAttesa(), 1u);
 }
 

@@ -76,10 +76,11 @@ const ModelloMonitor::Modo* ModelloMonitor::modo(std::uint8_t codice) const {
 }
 
 std::string ModelloMonitor::componiCapacita(std::string_view nome,
-                                            const std::map<std::uint8_t, VoceVcp>& vcp) {
+                                            const std::map<std::uint8_t, VoceVcp>& vcp,
+                                            Scrittura scrittura) {
     std::string codici;
     for (const auto& [codice, voce] : vcp) {
-        if (!codici.empty()) codici += ' ';
+        if (!codici.empty() && scrittura == Scrittura::spaziata) codici += ' ';
         codici += esadecimale(codice);
         if (voce.valori.empty()) continue;
         codici += '(';
@@ -180,7 +181,7 @@ ModelloMonitor ModelloMonitor::vg27aq() {
         {0xDF, versioneVcp()},
         {0xE1, scelta(1, 0, {0x00, 0x01})},
     };
-    m.capacita = componiCapacita(m.nome, m.vcp);
+    m.capacita = componiCapacita(m.nome, m.vcp, Scrittura::fitta);
     m.ingressi = {hdmi, hdmi2, displayPort};
     return m;
 }

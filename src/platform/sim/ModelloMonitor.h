@@ -95,14 +95,19 @@ struct ModelloMonitor {
     // The mode with that code, none when the model has no such mode.
     const Modo* modo(std::uint8_t codice) const;
 
+    // How a firmware writes its codes: spaced ("02 04 10 14(05 06)"), or packed without
+    // spaces ("02041014(05 06)16"), as many gaming monitors do.
+    enum class Scrittura { spaziata, fitta };
     // The capability string composed from the VCP table, in the layout monitors use.
     static std::string componiCapacita(std::string_view nome,
-                                       const std::map<std::uint8_t, VoceVcp>& vcp);
+                                       const std::map<std::uint8_t, VoceVcp>& vcp,
+                                       Scrittura scrittura = Scrittura::spaziata);
 
     // The built-in profiles.
     // ASUS ProArt PA27JCV: ProArt modes, orientation sensor, split screen, USB-C/DP/HDMI.
     static ModelloMonitor pa27jcv();
-    // A TUF gaming monitor: no ProArt modes, no sensor, no split screen, two HDMI and a DP.
+    // A TUF gaming monitor: no ProArt modes, no sensor, no split screen, two HDMI and a DP;
+    // its firmware packs the codes of its capability string.
     static ModelloMonitor vg27aq();
     // An entry-level monitor whose firmware serves a broken capability string.
     static ModelloMonitor va27ehe();
