@@ -11,9 +11,10 @@ namespace velarco {
 // The app's pool for one-off blocking work (full re-reads, rotations, capability reads).
 class PoolSfondo final : public CodaFili {
   public:
-    // At least two, so one long item never holds up every other.
+    // At least two, so one long item never holds up every other; at most four, since the work
+    // mostly waits on a bus or a process and a thread per core would only sit idle.
     static std::size_t filiPredefiniti() {
-        return std::max<std::size_t>(2, std::thread::hardware_concurrency());
+        return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 4);
     }
 
     explicit PoolSfondo(Orologio& orologio, std::size_t fili = filiPredefiniti())

@@ -81,6 +81,7 @@ TEST(CodaSeriale, ClosingDropsWorkNotStarted) {
 TEST(PoolSfondo, RunsItemsSideBySide) {
     OrologioVirtuale orologio;
     EXPECT_GE(PoolSfondo::filiPredefiniti(), 2u);
+    EXPECT_LE(PoolSfondo::filiPredefiniti(), 4u);
     constexpr int fili = 4;
     PoolSfondo pool(orologio, fili);
     // Each item waits for all the others: this only completes if they run at the same time.
