@@ -1,12 +1,11 @@
 #include "base/Traduzioni.h"
 
-#include <array>
-
 namespace velarco {
 
 namespace {
 // The Italian text is both what the program writes and the key; English is looked up here.
-constexpr std::array kRighe{
+// A plain array: deducing a std::array of this size exceeds clang's expression nesting limit.
+constexpr RigaTraduzione kRighe[]{
     // Status-bar menu
     RigaTraduzione{"In pausa: DisplayWidget Center è aperto",
                    "Paused: DisplayWidget Center is open"},
