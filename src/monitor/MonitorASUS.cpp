@@ -311,7 +311,7 @@ void MonitorASUS::caricaCapacita() {
         std::lock_guard tenuto(l_);
         if (!iniziaLettura()) return;
     }
-    mondo_.code().sfondo().esegui([this, nome] { leggiDalMonitor(nome); });
+    mondo_.code().sfondo().esegui([this, nome] { leggiDalMonitor(nome, 1); });
 }
 
 bool MonitorASUS::iniziaLettura() {
@@ -331,11 +331,11 @@ void MonitorASUS::monitorRisponde() {
         if (!dovuta || !iniziaLettura()) return;
         nome = modello_.empty() ? "ASUS" : modello_;
     }
-    mondo_.code().sfondo().esegui([this, nome] { leggiDalMonitor(nome); });
+    mondo_.code().sfondo().esegui([this, nome] { leggiDalMonitor(nome, 1); });
 }
 
-void MonitorASUS::leggiDalMonitor(const std::string& nome) {
-    for (int prova = 1; prova <= tentativiCapacita; ++prova) {
+void MonitorASUS::leggiDalMonitor(const std::string& nome, int prova) {
+    {
         const std::optional<DDC::TestoCapacita> letto = DDC::capabilities();
         std::optional<MappaVCP> mappa;
         if (letto) mappa = analizza(letto->testo);
@@ -367,7 +367,12 @@ void MonitorASUS::leggiDalMonitor(const std::string& nome) {
             }
             return;
         }
-        if (prova < tentativiCapacita) mondo_.orologio().attendi(pausaCapacita);
+    }
+    if (prova < tentativiCapacita) {
+        // The pause between tries leaves the bus, and the background queue, to others.
+        mondo_.code().sfondo().dopo(pausaCapacita,
+                                    [this, nome, prova] { leggiDalMonitor(nome, prova + 1); });
+        return;
     }
     letturaFallita();
 }

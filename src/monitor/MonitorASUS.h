@@ -109,7 +109,8 @@ class MonitorASUS {
     bool applica(const std::string& text);
     // Starts a read from the monitor unless one runs; call with `l_` held.
     bool iniziaLettura();
-    void leggiDalMonitor(const std::string& modello);
+    // Try `prova` of a read from the monitor; the next one is scheduled after a pause.
+    void leggiDalMonitor(const std::string& modello, int prova);
     void letturaFallita();
 
     Mondo& mondo_;

@@ -265,7 +265,7 @@ TEST(MonitorASUS, ThenFromTheMonitorWithThreeTriesTwoSecondsApart) {
     w.scriviInHome(fileDisplayWidget, R"([{"ModelName": "PA27JCV", "CapabilityString": ""}])");
     MonitorASUS& m = MonitorASUS::shared();
     m.aggiorna();
-    w.code().sfondo().pompa();
+    w.code().eseguiFino(w.orologio(), 10s);
     EXPECT_EQ(w.lettureCapacita(), 3);
     std::vector<Durata> inizi;
     const RegistroBus registro = w.monitor->registro();
@@ -294,7 +294,7 @@ TEST(MonitorASUS, AFailedReadComesBackWithGrowingPauses) {
     m.aggiorna();
     // Each read is three tries, each asking ten times for the first chunk.
     const auto letture = [&] { return w.lettureCapacita() / 30; };
-    w.code().sfondo().pompa();  // fails with nothing heard from the monitor: it was silent
+    w.code().eseguiFino(w.orologio(), 10s);  // fails with nothing heard: the monitor was silent
     ASSERT_EQ(letture(), 1);
 
     // Polling hears the monitor every second from now on.
@@ -302,12 +302,11 @@ TEST(MonitorASUS, AFailedReadComesBackWithGrowingPauses) {
     int lette = letture();
     while (w.adesso() < 40min) {
         m.monitorRisponde();
-        w.code().sfondo().pompa();
+        w.code().eseguiFino(w.orologio(), w.adesso() + 1s);
         if (letture() > lette) {
             riletture.push_back(w.adesso());
             lette = letture();
         }
-        w.orologio().attendi(1s);
     }
     ASSERT_EQ(riletture.size(), 4u);
     EXPECT_LT(riletture[0], 20s);                 // at once: it had been silent
