@@ -10,7 +10,7 @@ namespace velarco {
 // What a display's framebuffer says about the product on the other end of the cable. Each
 // field is none when the entry lacks it or holds it with another type.
 struct AttributiProdotto {
-    std::optional<std::int64_t> produttore{};  // EDID manufacturer code (ASUS: 1715, 0x06B3)
+    std::optional<std::int64_t> produttore{};  // EDID manufacturer code (ASUS: 1715 or 1129)
     std::optional<std::int64_t> prodotto{};    // EDID product code, the display's model number
     std::optional<std::string> nome{};         // product name, e.g. "ASUS PA27JCV"
 };
