@@ -91,6 +91,7 @@ bool MondoScenario::prepara(Opzioni opzioni, std::string& errore) {
 
     if (const std::optional<Scenario::Monitor>& m = scenario_.monitor) {
         monitor_ = std::make_shared<MonitorSimulato>(orologio, m->modello);
+        monitor_->impostaCapienzaRegistro(opzioni.capienzaRegistroBus);
         for (std::uint8_t ingresso : m->computerAccesi) monitor_->impostaComputer(ingresso, true);
         monitor_->giraSupporto(m->orientamento);
         monitor_->impostaAlimentazione(m->acceso);

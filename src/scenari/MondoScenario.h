@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -31,6 +32,9 @@ class MondoScenario {
         std::unique_ptr<Code> code;  // built on `orologio`
         // Leaves the simulation's folder on disk at the end, for a person to look at.
         bool conservaCartella = false;
+        // How many of the latest transfers the monitor's bus log keeps; all of them when none
+        // (a report lists them all).
+        std::optional<std::size_t> capienzaRegistroBus = std::nullopt;
     };
 
     // The displays the timeline plugs and unplugs.

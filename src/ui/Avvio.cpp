@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -34,6 +35,10 @@
 namespace velarco {
 
 namespace {
+
+// The simulated monitor's bus log in the app: the latest transfers only, since the app may
+// run for days and only what just happened on the bus is worth a look.
+constexpr std::size_t trasferimentiTenuti = 2000;
 
 constexpr const char* uso =
     "usage: velarco [--simula [SCENARIO.json]] [--istantanee DIR] [URL...]\n";
@@ -201,7 +206,11 @@ int eseguiApplicazione(int argc, char** argv) {
         const std::optional<Scenario> scenario = scenarioDi(*riga);
         if (!scenario) return 2;
         std::string errore;
-        simulato = MondoScenario::crea(*scenario, {std::move(orologio), std::move(code)}, errore);
+        simulato = MondoScenario::crea(*scenario,
+                                       {.orologio = std::move(orologio),
+                                        .code = std::move(code),
+                                        .capienzaRegistroBus = trasferimentiTenuti},
+                                       errore);
         if (!simulato) {
             std::fprintf(stderr, "velarco: %s\n", errore.c_str());
             return 1;

@@ -125,5 +125,30 @@ TEST(MondoScenario, TheTimelineIsScheduledOnTheWorldsClockFromItsPresent) {
     EXPECT_EQ(visti, attesi);
 }
 
+// The app keeps only the latest bus transfers; a report's world keeps them all. Either way the
+// counts per code cover every transfer.
+TEST(MondoScenario, TheMonitorsBusLogKeepsAsManyTransfersAsAsked) {
+    for (const std::optional<std::size_t> capienza :
+         {std::optional<std::size_t>{}, {std::size_t{4}}}) {
+        auto orologio = std::make_unique<OrologioVirtuale>();
+        auto code = std::make_unique<CodeDiProva>(*orologio);
+        std::string errore;
+        std::unique_ptr<MondoScenario> mondo =
+            MondoScenario::crea(Scenario{},
+                                {.orologio = std::move(orologio),
+                                 .code = std::move(code),
+                                 .capienzaRegistroBus = capienza},
+                                errore);
+        ASSERT_TRUE(mondo) << errore;
+        MonitorSimulato& monitor = *mondo->monitor();
+        monitor.svuotaRegistro();
+        const std::uint8_t chiedi[] = {0x82, 0x01, 0x10, 0xAC};  // Get VCP 0x10
+        for (int i = 0; i < 10; ++i) monitor.scrivi(0x1A, MonitorSimulato::chipDdc, 0x51, chiedi);
+        const RegistroBus registro = monitor.registro();
+        EXPECT_EQ(registro.trasferimenti().size(), capienza.value_or(10));
+        EXPECT_EQ(registro.riassunto().at("0x10").scritture, 10);
+    }
+}
+
 }  // namespace
 }  // namespace velarco

@@ -131,6 +131,11 @@ void MonitorSimulato::svuotaRegistro() {
     registro_.svuota();
 }
 
+void MonitorSimulato::impostaCapienzaRegistro(std::optional<std::size_t> capienza) {
+    std::lock_guard blocco(mutex_);
+    registro_.impostaCapienza(capienza);
+}
+
 // ---- The bus ----
 
 bool MonitorSimulato::mostra(std::uint8_t ingressoCavo) const {

@@ -94,6 +94,8 @@ class MonitorSimulato {
     // Every transfer so far (a copy), and a fresh start for it.
     RegistroBus registro();
     void svuotaRegistro();
+    // How many of the latest transfers the log keeps (RegistroBus); all of them by default.
+    void impostaCapienzaRegistro(std::optional<std::size_t> capienza);
 
   private:
     enum class Genere { valore, ingresso, diviso };

@@ -9,7 +9,17 @@ void RegistroBus::aggiungi(Trasferimento trasferimento) {
     (trasferimento.scrittura ? conteggio.scritture : conteggio.letture) += 1;
     if (trasferimento.esito != "ok") conteggio.fallimenti += 1;
     trasferimenti_.push_back(std::move(trasferimento));
-    while (trasferimenti_.size() > capienza_) trasferimenti_.pop_front();
+    taglia();
+}
+
+void RegistroBus::impostaCapienza(std::optional<std::size_t> capienza) {
+    capienza_ = capienza;
+    taglia();
+}
+
+void RegistroBus::taglia() {
+    if (!capienza_) return;
+    while (trasferimenti_.size() > *capienza_) trasferimenti_.pop_front();
 }
 
 void RegistroBus::svuota() {

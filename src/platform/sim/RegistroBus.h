@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,11 @@
 
 namespace velarco {
 
-// The record of every I2C transfer between a host and one simulated monitor, for assertions
-// and for the scenario runner's report. Not synchronised: its owner guards it.
+// The record of the I2C transfers between a host and one simulated monitor, for assertions
+// and for the scenario runner's report. It keeps every transfer, or only the latest ones when
+// given a capacity (the app runs for days: its log is for a person looking at what just
+// happened, not a record); the counts per subject always cover every transfer. Not
+// synchronised: its owner guards it.
 class RegistroBus {
   public:
     struct Trasferimento {
@@ -38,12 +42,19 @@ class RegistroBus {
         bool operator==(const Conteggio&) const = default;
     };
 
-    // Keeps at most `capienza` transfers, dropping the oldest; the counts cover them all.
-    explicit RegistroBus(std::size_t capienza = 200'000) : capienza_(capienza) {}
+    // Keeps at most `capienza` transfers, dropping the oldest; all of them when none.
+    explicit RegistroBus(std::optional<std::size_t> capienza = std::nullopt)
+        : capienza_(capienza) {}
 
     void aggiungi(Trasferimento trasferimento);
+    // Drops the transfers and the counts.
     void svuota();
 
+    // A new capacity drops at once the oldest transfers beyond it; the counts stay.
+    void impostaCapienza(std::optional<std::size_t> capienza);
+    std::optional<std::size_t> capienza() const { return capienza_; }
+
+    // The transfers kept, oldest first.
     const std::deque<Trasferimento>& trasferimenti() const { return trasferimenti_; }
     const std::map<std::string, Conteggio>& riassunto() const { return riassunto_; }
 
@@ -56,7 +67,9 @@ class RegistroBus {
     static std::string esadecimale(const std::vector<std::uint8_t>& byte);
 
   private:
-    std::size_t capienza_;
+    void taglia();
+
+    std::optional<std::size_t> capienza_;
     std::deque<Trasferimento> trasferimenti_;
     std::map<std::string, Conteggio> riassunto_;
 };
