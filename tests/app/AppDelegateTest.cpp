@@ -173,6 +173,24 @@ TEST_F(AppDelegateTest, WhileDisplayWidgetCenterRunsNotOneFrameGoesOnTheBus) {
     EXPECT_GT(frame(), prima);
 }
 
+// A monitor without the sensor and with codes it lacks: polling asks only for what it
+// declares, and its answers never make the link look for the monitor again.
+TEST_F(AppDelegateTest, AGamingMonitorIsFoundOnceAndAskedOnlyForWhatItHas) {
+    ASSERT_TRUE(mondo.computer->scollegaDisplay(asus));
+    mondo.collegaMonitor(ModelloMonitor::vg27aq());
+    mondo.pompa();
+    const int scoperte = mondo.computer->serviziAV()->elencazioni();
+    avvia();
+    mondo.pompa();  // the capability read
+    while (mondo.orologio().adesso() < 60s) giro();
+    EXPECT_TRUE(MonitorASUS::shared().capacitaLette());
+    EXPECT_EQ(mondo.computer->serviziAV()->elencazioni(), scoperte + 1);
+    const auto riassunto = mondo.monitor->registro().riassunto();
+    EXPECT_FALSE(riassunto.contains("0xAA"));  // no sensor, no sensor reads
+    EXPECT_FALSE(riassunto.contains("0xE3"));
+    EXPECT_GT(riassunto.at("0x10").scritture, 5);
+}
+
 TEST_F(AppDelegateTest, ASwitchInProgressPausesPollingForASecondAtATime) {
     Schermo::segnaOccupato(true);
     const std::size_t prima = frame();
