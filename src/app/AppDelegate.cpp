@@ -70,8 +70,12 @@ void AppDelegate::applicationDidFinishLaunching(FinestreApp& finestre,
     finestre.attaccaMenu();
     updateIcon();
     MonitorASUS::shared().aggiorna();
+    // Known at once, not only after the first round the bus may be used (a switch under way
+    // at launch would otherwise have the menu say that no monitor is connected).
+    notaCollegato();
     schermiCambiati_ = piattaforma.areaDiLavoro->suSchermiCambiati([this] {
         MonitorASUS::shared().aggiorna();
+        notaCollegato();
         if (allineamento_.richiedi) allineamento_.richiedi();
     });
     Riposo::avvia(allineamento_.richiedi);
@@ -179,6 +183,12 @@ Durata AppDelegate::giro() {
 std::optional<int> AppDelegate::lastSensor() const {
     std::lock_guard tenuto(state_);
     return lastSensor_;
+}
+
+void AppDelegate::notaCollegato() {
+    const bool collegato = MonitorASUS::shared().displayID().has_value();
+    std::lock_guard tenuto(state_);
+    connected_ = collegato;
 }
 
 bool AppDelegate::connected() const {

@@ -71,6 +71,8 @@ class AppDelegate {
 
   private:
     void polling();
+    // `connected` from the identification, between rounds too.
+    void notaCollegato();
 
     Mondo& mondo_;
     FinestreApp* finestre_ = nullptr;  // the shell, from start-up on; main queue only

@@ -27,7 +27,12 @@ std::optional<std::int64_t> Impostazioni::intero(const std::string& chiave) cons
     return comeTipo<std::int64_t>(valore(chiave));
 }
 std::optional<double> Impostazioni::decimale(const std::string& chiave) const {
-    return comeTipo<double>(valore(chiave));
+    const std::optional<Valore> letto = valore(chiave);
+    // A whole number written by hand or by another tool ("interval": 1) is the same number.
+    if (letto && std::holds_alternative<std::int64_t>(*letto)) {
+        return static_cast<double>(std::get<std::int64_t>(*letto));
+    }
+    return comeTipo<double>(letto);
 }
 std::optional<std::string> Impostazioni::testo(const std::string& chiave) const {
     return comeTipo<std::string>(valore(chiave));

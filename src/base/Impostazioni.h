@@ -19,7 +19,8 @@ using Valore = std::variant<bool, std::int64_t, double, std::string, Bytes, Ista
                             std::vector<std::int64_t>>;
 
 // The user defaults: one key per setting, safe from any thread. Reading an absent key, or a
-// key holding a value of another type, gives none; registered defaults answer for absent keys.
+// key holding a value of another type, gives none (a decimal read of an integer gives that
+// number); registered defaults answer for absent keys.
 class Impostazioni {
 public:
     virtual ~Impostazioni() = default;

@@ -191,6 +191,18 @@ TEST_F(AppDelegateTest, AGamingMonitorIsFoundOnceAndAskedOnlyForWhatItHas) {
     EXPECT_GT(riassunto.at("0x10").scritture, 5);
 }
 
+TEST_F(AppDelegateTest, ASwitchUnderWayAtLaunchStillShowsTheMonitorConnected) {
+    Schermo::segnaOccupato(true);
+    avvia();
+    EXPECT_TRUE(AppDelegate::shared().connected());
+    EXPECT_EQ(giro(), 1s);
+    EXPECT_TRUE(AppDelegate::shared().connected());
+    // Unplugged meanwhile: the menu knows at once.
+    ASSERT_TRUE(mondo.computer->scollegaDisplay(asus));
+    mondo.pompa();
+    EXPECT_FALSE(AppDelegate::shared().connected());
+}
+
 TEST_F(AppDelegateTest, ASwitchInProgressPausesPollingForASecondAtATime) {
     Schermo::segnaOccupato(true);
     const std::size_t prima = frame();

@@ -41,6 +41,11 @@ TEST_F(PrefsTest, ChangesAreStoredAtOnceAndReadBackByTheNextWorld) {
     EXPECT_EQ(Prefs::shared().interval(), 0.5);
 }
 
+TEST_F(PrefsTest, AWholeNumberIntervalCountsLikeTheSameDecimal) {
+    mondo.impostazioni().imposta("interval", std::int64_t{1});
+    EXPECT_EQ(Prefs::shared().interval(), 1.0);
+}
+
 TEST_F(PrefsTest, AStoredValueOfAnotherTypeCountsAsTheDefault) {
     mondo.impostazioni().imposta("enabled", std::string("no"));
     mondo.impostazioni().imposta("interval", std::string("fast"));

@@ -41,8 +41,9 @@ TEST(Impostazioni, TypedGettersAnswerOnlyForTheirOwnType) {
     EXPECT_EQ(impostazioni.data("a"), data);
     EXPECT_EQ(impostazioni.interi("n"), (std::vector<std::int64_t>{4, 5}));
 
-    // Another type, or no key at all: none, and no conversion (an integer is not a decimal).
-    EXPECT_EQ(impostazioni.decimale("i"), std::nullopt);
+    // Another type, or no key at all: none. The one conversion: a whole number read as a
+    // decimal is that number (a hand-edited "interval": 1); a decimal is never truncated.
+    EXPECT_EQ(impostazioni.decimale("i"), -7.0);
     EXPECT_EQ(impostazioni.intero("d"), std::nullopt);
     EXPECT_EQ(impostazioni.booleano("i"), std::nullopt);
     EXPECT_EQ(impostazioni.testo("y"), std::nullopt);
