@@ -31,6 +31,7 @@
 #include "ui/FinestraMonitorSimulato.h"
 #include "ui/Istantanee.h"
 #include "ui/IstanzaUnica.h"
+#include "ui/RigaDiComandoMonitor.h"
 
 namespace velarco {
 
@@ -107,6 +108,11 @@ void esciSuSegnale(QObject& contesto) {
 
 }  // namespace
 
+std::unique_ptr<Piattaforma> piattaformaDellaMacchina() {
+    // No backend for this machine's hardware yet: nothing is connected, and the app says so.
+    return creaPiattaformaNulla();
+}
+
 // The scenario and the same desk without its monitor each run headless in virtual time to
 // their end (start-up, identification, a full pass over the controls, the polling rounds), so
 // the menu shows what a user sees once the app has settled. Nothing depends on real time.
@@ -149,6 +155,8 @@ bool scriviIstantanee(const Scenario& scenario, const QString& cartella) {
 }
 
 int eseguiApplicazione(int argc, char** argv) {
+    // A command for the monitor runs once and exits: no tray, no running instance involved.
+    if (const std::optional<int> esito = RigaDiComandoMonitor::esegui(argc, argv)) return *esito;
     const std::vector<std::string> argomenti(argv + 1, argv + argc);
     const std::optional<RigaDiComando> riga = RigaDiComando::analizza(argomenti);
     if (!riga) {
@@ -216,9 +224,8 @@ int eseguiApplicazione(int argc, char** argv) {
             return 1;
         }
     } else {
-        // No backend for this machine's hardware yet: nothing is connected, and the app says so.
         reale = std::make_unique<Mondo>(
-            creaPiattaformaNulla(), std::move(orologio), std::move(code),
+            piattaformaDellaMacchina(), std::move(orologio), std::move(code),
             std::make_unique<ImpostazioniFile>(ImpostazioniFile::percorsoPredefinito()));
         Mondo::installa(reale.get());
     }

@@ -1,15 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 namespace velarco {
 
+struct Piattaforma;
 struct Scenario;
 
 // The process: reads the command line, hands it to a running instance or becomes it, builds
 // the world on the chosen platform and runs the Qt shell. Returns the exit code when it stops
 // early; once the event loop has run it ends the process itself.
 int eseguiApplicazione(int argc, char** argv);
+
+// The platform of this machine: what the app runs on without --simula, and the commands for
+// the monitor too.
+std::unique_ptr<Piattaforma> piattaformaDellaMacchina();
 
 // `--istantanee`: draws into `cartella` the menu of `scenario` and of the same desk without
 // its monitor, in Italian and English, light and dark, the icon with rotation on and off, and

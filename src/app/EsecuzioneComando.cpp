@@ -1,0 +1,253 @@
+#include "app/EsecuzioneComando.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "base/L.h"
+#include "base/Mondo.h"
+#include "monitor/Ctrl.h"
+#include "monitor/DDC.h"
+#include "monitor/MonitorASUS.h"
+#include "platform/Piattaforma.h"
+
+namespace velarco {
+
+namespace EsecuzioneComando {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// "0x10" for a code or a byte, "0x05FF" for a wider value.
+std::string esadecimale(int valore) {
+    char testo[8];
+    std::snprintf(testo, sizeof testo, valore > 0xFF ? "0x%04X" : "0x%02X", valore);
+    return testo;
+}
+
+// The three letters of an EDID manufacturer code: five bits each, 1 standing for "A".
+std::string lettereProduttore(std::uint32_t codice) {
+    std::string lettere;
+    for (const int spostamento : {10, 5, 0}) {
+        const std::uint32_t n = (codice >> spostamento) & 0x1F;
+        lettere += n >= 1 && n <= 26 ? static_cast<char>('A' + n - 1) : '?';
+    }
+    return lettere;
+}
+
+Risposta fatto(json dati, std::string testo) {
+    return {ComandoMonitor::ok, std::move(dati), std::move(testo)};
+}
+
+Risposta nessunMonitorASUS() {
+    return errore(ComandoMonitor::nessunMonitor, L("Nessun monitor ASUS collegato"));
+}
+
+Risposta nessunaRisposta(std::uint8_t codice) {
+    return errore(ComandoMonitor::guasto,
+                  L("nessuna risposta valida del monitor per VCP %@", esadecimale(codice)));
+}
+
+// The EDID identity of the display MonitorASUS identified.
+std::optional<IdentitaDisplay> identitaIdentificato() {
+    const std::optional<IdDisplay> id = MonitorASUS::shared().displayID();
+    if (!id) return std::nullopt;
+    const std::optional<InfoDisplay> info = Mondo::corrente().piattaforma().display->info(*id);
+    if (!info) return std::nullopt;
+    return IdentitaDisplay{info->produttore, info->modello, info->seriale};
+}
+
+Risposta elenca() {
+    const MonitorASUS& monitor = MonitorASUS::shared();
+    const std::optional<IdentitaDisplay> identificato = identitaIdentificato();
+    json elenco = json::array();
+    std::string testo;
+    for (const VoceServizioAV& voce : Mondo::corrente().piattaforma().serviziAV->elenca()) {
+        if (voce.posizione != "External") continue;
+        json riga{{"id", voce.id}, {"bus", voce.bus.empty() ? json() : json(voce.bus)}};
+        std::string descrizione = voce.id;
+        if (!voce.bus.empty()) descrizione += " · " + L("bus %@", voce.bus);
+        if (const std::optional<IdentitaDisplay>& d = voce.display) {
+            riga["produttore"] = lettereProduttore(d->produttore);
+            riga["prodotto"] = d->prodotto;
+            // 0: the display gives no serial.
+            riga["seriale"] = d->seriale != 0 ? json(d->seriale) : json();
+            descrizione +=
+                " · " +
+                (d->seriale != 0
+                     ? L("%1$@, prodotto %2$d, seriale %3$d", lettereProduttore(d->produttore),
+                         d->prodotto, d->seriale)
+                     : L("%1$@, prodotto %2$d", lettereProduttore(d->produttore), d->prodotto));
+        } else {
+            riga["produttore"] = nullptr;
+            riga["prodotto"] = nullptr;
+            riga["seriale"] = nullptr;
+            descrizione += " · " + L("display sconosciuto");
+        }
+        if (identificato && voce.display == identificato) {
+            riga["modello"] = monitor.modello();
+            riga["nome"] = monitor.nomeCompleto();
+            descrizione += " · " + monitor.nomeCompleto();
+        }
+        elenco.push_back(std::move(riga));
+        testo += (testo.empty() ? "" : "\n") + descrizione;
+    }
+    if (elenco.empty()) {
+        const std::string motivo = L("nessun monitor trovato");
+        return {ComandoMonitor::nessunMonitor, json{{"monitor", elenco}, {"errore", motivo}},
+                motivo};
+    }
+    return fatto(json{{"monitor", std::move(elenco)}}, std::move(testo));
+}
+
+Risposta capacita() {
+    const std::optional<DDC::TestoCapacita> letto = DDC::capabilities();
+    if (!letto) {
+        return errore(ComandoMonitor::guasto,
+                      L("il monitor non ha dato la sua stringa delle capacità"));
+    }
+    json codici = json::object();
+    std::string testo = letto->testo;
+    for (const auto& [codice, valori] : MonitorASUS::analizza(letto->testo).value_or(MappaVCP{})) {
+        codici[esadecimale(codice)] = valori;
+        testo += "\n" + esadecimale(codice);
+        for (std::size_t i = 0; i < valori.size(); ++i) {
+            testo += (i == 0 ? ": " : " ") + esadecimale(valori[i]);
+        }
+    }
+    return fatto(json{{"testo", letto->testo}, {"vcp", std::move(codici)}}, std::move(testo));
+}
+
+Risposta leggi(std::uint8_t codice) {
+    const std::optional<ValoreVCP> letto = DDC::get(codice);
+    if (!letto) return nessunaRisposta(codice);
+    return fatto(
+        json{{"codice", esadecimale(codice)}, {"cur", letto->cur}, {"max", letto->max}},
+        L("VCP %1$@: attuale %2$d, massimo %3$d", esadecimale(codice), letto->cur, letto->max));
+}
+
+// MonitorASUS reads the capabilities on the background queue, its tries some seconds apart on
+// the world's clock: the queues are run, and time let pass, until the read is over.
+void attendiCapacita(const std::function<void()>& pompaCode) {
+    constexpr Durata fetta = 50ms;
+    pompaCode();
+    while (MonitorASUS::shared().letturaInCorso()) {
+        Mondo::corrente().orologio().attendi(fetta);
+        pompaCode();
+    }
+}
+
+// Whether a declared value allows writing `valore`. Gamma and the ProArt mode carry their
+// choice in the high byte (a read-back confirms them whatever its low byte), and a byte their
+// list declares is such a choice.
+bool consentito(std::uint8_t codice, int dichiarato, int valore) {
+    const bool sceltaNelByteAlto = DDC::corrisponde(codice, 0x00, 0xFF);
+    if (sceltaNelByteAlto && dichiarato <= 0xFF) return dichiarato == valore >> 8;
+    return DDC::corrisponde(codice, dichiarato, valore);
+}
+
+// Why the monitor refuses the write, when its capabilities are known and say so.
+std::optional<std::string> rifiuto(std::uint8_t codice, int valore) {
+    const MonitorASUS& monitor = MonitorASUS::shared();
+    // Unknown capabilities: every code counts as supported, as in the app.
+    if (!monitor.capacitaLette()) return std::nullopt;
+    if (!monitor.supporta(codice)) {
+        return L("%1$@ non dichiara VCP %2$@", monitor.nomeCompleto(), esadecimale(codice));
+    }
+    const std::optional<std::vector<int>> dichiarati = monitor.valori(codice);
+    if (!dichiarati || std::any_of(dichiarati->begin(), dichiarati->end(),
+                                   [&](int d) { return consentito(codice, d, valore); })) {
+        return std::nullopt;
+    }
+    std::string elenco;
+    for (const int d : *dichiarati) elenco += (elenco.empty() ? "" : " ") + esadecimale(d);
+    return L("%1$@ non dichiara il valore %2$@ per VCP %3$@ (dichiarati: %4$@)",
+             monitor.nomeCompleto(), esadecimale(valore), esadecimale(codice), elenco);
+}
+
+Risposta scrivi(std::uint8_t codice, int valore, const std::function<void()>& pompaCode) {
+    attendiCapacita(pompaCode);
+    if (const std::optional<std::string> motivo = rifiuto(codice, valore)) {
+        return errore(ComandoMonitor::rifiutato, *motivo);
+    }
+    if (!DDC::set(codice, valore)) {
+        return errore(ComandoMonitor::guasto, L("il monitor non ha preso %1$@ per VCP %2$@",
+                                                esadecimale(valore), esadecimale(codice)));
+    }
+    const std::optional<ValoreVCP> letto = DDC::get(codice);
+    if (!letto) return nessunaRisposta(codice);
+    return fatto(json{{"codice", esadecimale(codice)},
+                      {"valore", valore},
+                      {"cur", letto->cur},
+                      {"max", letto->max}},
+                 L("VCP %1$@ portato a %2$d: attuale %3$d, massimo %4$d", esadecimale(codice),
+                   valore, letto->cur, letto->max));
+}
+
+Risposta modo(const ModoProArt& modo, const std::function<void()>& pompaCode) {
+    attendiCapacita(pompaCode);
+    const MonitorASUS& monitor = MonitorASUS::shared();
+    if (!monitor.haModiProArt()) {
+        return errore(ComandoMonitor::rifiutato,
+                      L("%@ non ha modi ProArt", monitor.nomeCompleto()));
+    }
+    const std::vector<ModoProArt> dichiarati = monitor.modiProArt();
+    if (std::find(dichiarati.begin(), dichiarati.end(), modo) == dichiarati.end()) {
+        return errore(ComandoMonitor::rifiutato,
+                      L("%1$@ non dichiara il modo %2$@", monitor.nomeCompleto(), modo.nome));
+    }
+    if (!DDC::set(Ctrl::modo, modo.valoreVCP())) {
+        return errore(ComandoMonitor::guasto, L("il monitor non ha preso il modo %@", modo.nome));
+    }
+    const std::optional<ValoreVCP> letto = DDC::get(Ctrl::modo);
+    if (!letto) return nessunaRisposta(Ctrl::modo);
+    const std::optional<ModoProArt> attuale = ModoProArt::da(letto->cur);
+    const std::string nome = attuale ? attuale->nome : esadecimale(letto->cur);
+    return fatto(json{{"modo", nome}, {"cur", letto->cur}, {"max", letto->max}},
+                 L("Modo ProArt: %@", nome));
+}
+
+}  // namespace
+
+Risposta errore(int esito, std::string messaggio) {
+    return {esito, json{{"errore", messaggio}}, std::move(messaggio)};
+}
+
+Risposta esegui(const ComandoMonitor& comando, const std::function<void()>& pompaCode) {
+    // Identification only asks the platform; the capability read it may start waits on the
+    // queues until a command needs it.
+    MonitorASUS::shared().aggiorna();
+    using Azione = ComandoMonitor::Azione;
+    if (comando.azione != Azione::elenca && !MonitorASUS::shared().displayID()) {
+        return nessunMonitorASUS();
+    }
+    switch (comando.azione) {
+        case Azione::elenca:
+            return elenca();
+        case Azione::capacita:
+            return capacita();
+        case Azione::leggi:
+            return leggi(comando.codice);
+        case Azione::scrivi:
+            return scrivi(comando.codice, comando.valore, pompaCode);
+        case Azione::modo:
+            return modo(comando.modo, pompaCode);
+    }
+    return elenca();
+}
+
+std::string uscita(const Risposta& risposta, bool comeJson) {
+    if (comeJson) {
+        // Names from the platform may not be valid UTF-8; they must not stop the output.
+        return risposta.json.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+    }
+    if (risposta.esito != ComandoMonitor::ok) return "velarco: " + risposta.testo + "\n";
+    return risposta.testo + "\n";
+}
+
+}  // namespace EsecuzioneComando
+
+}  // namespace velarco

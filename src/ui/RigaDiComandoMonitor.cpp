@@ -1,0 +1,143 @@
+#include "ui/RigaDiComandoMonitor.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "app/EsecuzioneComando.h"
+#include "base/CodeDiProva.h"
+#include "base/ImpostazioniMemoria.h"
+#include "base/L.h"
+#include "base/Mondo.h"
+#include "base/OrologioReale.h"
+#include "base/OrologioVirtuale.h"
+#include "platform/Piattaforma.h"
+#include "scenari/MondoScenario.h"
+#include "scenari/Scenario.h"
+#include "ui/Avvio.h"
+
+namespace velarco {
+
+namespace RigaDiComandoMonitor {
+
+namespace {
+
+using EsecuzioneComando::Risposta;
+
+// The world a command runs on, with queues that run only when the command pumps them, so
+// that it waits for background work (the capability read) in its own thread and leaves none
+// behind. The simulated desk is the built-in scenario's, as "velarco --simula" builds it, in
+// virtual time: it answers at once and always alike. This machine's is the platform the app
+// would choose, in real time; its user defaults start empty and are never written, so nothing
+// the running app stores is overwritten.
+Risposta eseguiNelMondo(const ComandoMonitor& comando) {
+    if (comando.simula) {
+        auto orologio = std::make_unique<OrologioVirtuale>();
+        auto code = std::make_unique<CodeDiProva>(*orologio);
+        CodeDiProva& lavori = *code;
+        std::string errore;
+        const std::unique_ptr<MondoScenario> simulato =
+            MondoScenario::crea(Scenario{}, {std::move(orologio), std::move(code)}, errore);
+        if (!simulato) return EsecuzioneComando::errore(ComandoMonitor::guasto, errore);
+        return EsecuzioneComando::esegui(comando, [&lavori] { lavori.pompaTutto(); });
+    }
+    auto orologio = std::make_unique<OrologioReale>();
+    auto code = std::make_unique<CodeDiProva>(*orologio);
+    CodeDiProva& lavori = *code;
+    Mondo mondo(piattaformaDellaMacchina(), std::move(orologio), std::move(code),
+                std::make_unique<ImpostazioniMemoria>());
+    Mondo::installa(&mondo);
+    Risposta risposta = EsecuzioneComando::esegui(comando, [&lavori] { lavori.pompaTutto(); });
+    Mondo::installa(nullptr);
+    return risposta;
+}
+
+void stampa(std::FILE* dove, const std::string& testo) {
+    std::fputs(testo.c_str(), dove);
+    std::fflush(dove);
+}
+
+}  // namespace
+
+Richiesta leggi(const QStringList& argomenti) {
+    QCommandLineParser parser;
+    const QCommandLineOption aiuto = parser.addHelpOption();
+    const QCommandLineOption versione = parser.addVersionOption();
+    const QCommandLineOption json(QStringLiteral("json"));
+    const QCommandLineOption simula(QStringLiteral("simula"));
+    parser.addOptions({json, simula});
+
+    Richiesta richiesta;
+    const bool letta = parser.parse(QStringList{QStringLiteral("velarco")} + argomenti);
+    richiesta.comando.json = parser.isSet(json);
+    richiesta.comando.simula = parser.isSet(simula);
+    if (!letta) {
+        const QStringList sconosciute = parser.unknownOptionNames();
+        if (sconosciute.isEmpty()) {
+            richiesta.errore =
+                L("riga di comando non valida: %@", parser.errorText().toStdString());
+        } else {
+            const QString& nome = sconosciute.first();
+            richiesta.errore =
+                L("opzione sconosciuta: %@", (nome.size() == 1 ? "-" : "--") + nome.toStdString());
+        }
+        return richiesta;
+    }
+    if (parser.isSet(aiuto) || parser.isSet(QStringLiteral("help-all"))) {
+        richiesta.tipo = Richiesta::Tipo::aiuto;
+        return richiesta;
+    }
+    if (parser.isSet(versione)) {
+        richiesta.tipo = Richiesta::Tipo::versione;
+        return richiesta;
+    }
+    std::vector<std::string> parole;
+    for (const QString& parola : parser.positionalArguments())
+        parole.push_back(parola.toStdString());
+    LetturaComando analisi = ComandoMonitor::analizza(parole);
+    if (!analisi.comando) {
+        richiesta.errore = std::move(analisi.errore);
+        return richiesta;
+    }
+    analisi.comando->json = richiesta.comando.json;
+    analisi.comando->simula = richiesta.comando.simula;
+    richiesta.comando = *analisi.comando;
+    richiesta.tipo = Richiesta::Tipo::comando;
+    return richiesta;
+}
+
+std::optional<int> esegui(int argc, char** argv) {
+    const std::vector<std::string> argomenti(argv + 1, argv + argc);
+    if (!ComandoMonitor::richiesto(argomenti)) return std::nullopt;
+    QStringList lista;
+    for (const std::string& argomento : argomenti) lista << QString::fromLocal8Bit(argomento);
+    const Richiesta richiesta = leggi(lista);
+    const bool json = richiesta.comando.json;
+    switch (richiesta.tipo) {
+        case Richiesta::Tipo::aiuto:
+            stampa(stdout, ComandoMonitor::aiuto());
+            return ComandoMonitor::ok;
+        case Richiesta::Tipo::versione:
+            stampa(stdout, "velarco " VELARCO_VERSIONE "\n");
+            return ComandoMonitor::ok;
+        case Richiesta::Tipo::errore: {
+            const Risposta errore =
+                EsecuzioneComando::errore(ComandoMonitor::uso, richiesta.errore);
+            stampa(json ? stdout : stderr, EsecuzioneComando::uscita(errore, json));
+            if (!json) stampa(stderr, L("velarco --help mostra l'aiuto") + "\n");
+            return ComandoMonitor::uso;
+        }
+        case Richiesta::Tipo::comando:
+            break;
+    }
+    const Risposta risposta = eseguiNelMondo(richiesta.comando);
+    const bool riuscito = risposta.esito == ComandoMonitor::ok;
+    stampa(json || riuscito ? stdout : stderr, EsecuzioneComando::uscita(risposta, json));
+    return risposta.esito;
+}
+
+}  // namespace RigaDiComandoMonitor
+
+}  // namespace velarco

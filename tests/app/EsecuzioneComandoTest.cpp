@@ -1,0 +1,264 @@
+#include "app/EsecuzioneComando.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "../MondoSimulato.h"
+#include "base/L.h"
+#include "monitor/MonitorASUS.h"
+
+namespace velarco {
+namespace {
+
+using EsecuzioneComando::Risposta;
+
+Risposta esegui(MondoSimulato& w, const std::vector<std::string>& parole) {
+    const LetturaComando letto = ComandoMonitor::analizza(parole);
+    EXPECT_TRUE(letto.comando) << letto.errore;
+    return EsecuzioneComando::esegui(*letto.comando, [&w] { w.pompa(); });
+}
+
+// The monitor identified and its capabilities read, as an earlier command would leave them.
+void capacitaLette(MondoSimulato& w) {
+    MonitorASUS::shared().aggiorna();
+    w.pompa();
+    ASSERT_TRUE(MonitorASUS::shared().capacitaLette());
+}
+
+// Transfers about one VCP code, requests and replies alike.
+int trasferimentiDi(MondoSimulato& w, std::uint8_t codice) {
+    const RegistroBus registro = w.monitor->registro();
+    char oggetto[5];
+    std::snprintf(oggetto, sizeof oggetto, "0x%02X", codice);
+    return static_cast<int>(
+        std::count_if(registro.trasferimenti().begin(), registro.trasferimenti().end(),
+                      [&](const RegistroBus::Trasferimento& t) { return t.oggetto == oggetto; }));
+}
+
+ModelloMonitor senzaModo(std::uint16_t modo) {
+    ModelloMonitor m = ModelloMonitor::pa27jcv();
+    std::erase(m.vcp.at(0xE3).valori, modo);
+    m.capacita = ModelloMonitor::componiCapacita(m.nome, m.vcp);
+    return m;
+}
+
+TEST(EsecuzioneComandoTest, ReadsWithoutWaitingForTheCapabilities) {
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
+    const Risposta r = esegui(w, {"leggi", "0x10"});
+    EXPECT_EQ(r.esito, ComandoMonitor::ok);
+    EXPECT_EQ(r.json, nlohmann::ordered_json({{"codice", "0x10"}, {"cur", 50}, {"max", 100}}));
+    EXPECT_EQ(r.testo, L("VCP %1$@: attuale %2$d, massimo %3$d", "0x10", 50, 100));
+    EXPECT_EQ(w.lettureCapacita(), 0);
+}
+
+TEST(EsecuzioneComandoTest, WritesDeclaredValuesVerifiedAndReadsThemBack) {
+    struct Caso {
+        std::vector<std::string> parole;
+        std::uint8_t codice;
+        int scritto;
+        int letto;
+    };
+    const std::vector<Caso> casi = {
+        {{"scrivi", "0x10", "40"}, 0x10, 40, 40},  // no value list: anything up to the maximum
+        {{"set", "0x14", "0x05"}, 0x14, 5, 5},
+        // Gamma declares its choice, the high byte, and reads back its own low byte.
+        {{"set", "0x72", "0x8C00"}, 0x72, 0x8C00, 0x8CFF},
+        {{"set", "0xE3", "0x09FF"}, 0xE3, 0x09FF, 0x09FF},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(::testing::PrintToString(caso.parole));
+        MondoSimulato w{ModelloMonitor::pa27jcv()};
+        const Risposta r = esegui(w, caso.parole);
+        ASSERT_EQ(r.esito, ComandoMonitor::ok) << r.testo;
+        EXPECT_EQ(r.json["valore"], caso.scritto);
+        EXPECT_EQ(r.json["cur"], caso.letto);
+        EXPECT_EQ(w.monitor->valore(caso.codice), caso.letto);
+        ASSERT_FALSE(w.scrittureDi(caso.codice).empty());
+        EXPECT_EQ(w.scrittureDi(caso.codice).front().valore, caso.scritto);
+        EXPECT_EQ(w.lettureCapacita(), 1);
+    }
+}
+
+TEST(EsecuzioneComandoTest, RefusesWhatTheMonitorDoesNotDeclareWithoutBusTraffic) {
+    struct Caso {
+        ModelloMonitor modello;
+        std::vector<std::string> parole;
+        std::string motivo;
+    };
+    const std::string pa = "ASUS ProArt PA27JCV";
+    const std::string dichiaratiGamma = "0x50 0x64 0x78 0x8C 0xA0";
+    const std::vector<Caso> casi = {
+        {ModelloMonitor::pa27jcv(),
+         {"scrivi", "0x8D", "1"},
+         L("%1$@ non dichiara VCP %2$@", pa, "0x8D")},
+        {ModelloMonitor::pa27jcv(),
+         {"scrivi", "0x14", "2"},
+         L("%1$@ non dichiara il valore %2$@ per VCP %3$@ (dichiarati: %4$@)", pa, "0x02", "0x14",
+           "0x03 0x04 0x05 0x06 0x07 0x08 0x09 0x0E 0x0F 0x11")},
+        {ModelloMonitor::pa27jcv(),
+         {"scrivi", "0x72", "0x7700"},
+         L("%1$@ non dichiara il valore %2$@ per VCP %3$@ (dichiarati: %4$@)", pa, "0x7700", "0x72",
+           dichiaratiGamma)},
+        // A declared choice is no value of its own for a code that carries it in the high byte.
+        {ModelloMonitor::pa27jcv(),
+         {"scrivi", "0x72", "0x78"},
+         L("%1$@ non dichiara il valore %2$@ per VCP %3$@ (dichiarati: %4$@)", pa, "0x78", "0x72",
+           dichiaratiGamma)},
+        {senzaModo(0x0B), {"modo", "dicom"}, L("%1$@ non dichiara il modo %2$@", pa, "DICOM")},
+        {ModelloMonitor::vg27aq(), {"modo", "sRGB"}, L("%@ non ha modi ProArt", "ASUS TUF VG27AQ")},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(::testing::PrintToString(caso.parole));
+        MondoSimulato w{caso.modello};
+        capacitaLette(w);
+        const std::size_t prima = w.trasferimenti();
+        const Risposta r = esegui(w, caso.parole);
+        EXPECT_EQ(r.esito, ComandoMonitor::rifiutato);
+        EXPECT_EQ(r.testo, caso.motivo);
+        EXPECT_EQ(r.json, nlohmann::ordered_json({{"errore", caso.motivo}}));
+        EXPECT_EQ(w.trasferimenti(), prima);
+    }
+}
+
+TEST(EsecuzioneComandoTest, ARefusalWaitsForTheCapabilitiesAndNeverTouchesTheCode) {
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
+    const Risposta r = esegui(w, {"scrivi", "0x8D", "1"});
+    EXPECT_EQ(r.esito, ComandoMonitor::rifiutato);
+    EXPECT_EQ(w.lettureCapacita(), 1);
+    EXPECT_EQ(trasferimentiDi(w, 0x8D), 0);
+}
+
+TEST(EsecuzioneComandoTest, WaitsForTheCapabilityReadsLaterTries) {
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
+    // Silent for the first try; the next comes a couple of seconds later.
+    w.monitor->impostaAlimentazione(false);
+    w.orologio().programma(w.adesso() + 1s, [&w] { w.monitor->impostaAlimentazione(true); });
+    const Risposta r = esegui(w, {"scrivi", "0x8D", "1"});
+    EXPECT_EQ(r.esito, ComandoMonitor::rifiutato);
+    EXPECT_TRUE(MonitorASUS::shared().capacitaLette());
+    EXPECT_GE(w.adesso(), 2s);
+    EXPECT_EQ(trasferimentiDi(w, 0x8D), 0);
+}
+
+TEST(EsecuzioneComandoTest, UnknownCapabilitiesRefuseNothing) {
+    ModelloMonitor muto = ModelloMonitor::pa27jcv();
+    muto.rispondeCapacita = false;
+    MondoSimulato w{muto};
+    const Risposta r = esegui(w, {"scrivi", "0x14", "2"});
+    EXPECT_FALSE(MonitorASUS::shared().capacitaLette());
+    EXPECT_EQ(r.esito, ComandoMonitor::ok) << r.testo;
+    EXPECT_EQ(w.monitor->valore(0x14), 2);
+    EXPECT_EQ(esegui(w, {"modo", "DICOM"}).esito, ComandoMonitor::ok);
+}
+
+TEST(EsecuzioneComandoTest, ChoosesAProArtModeByItsCodeInTheHighByte) {
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
+    const Risposta r = esegui(w, {"mode", "adobe rgb"});
+    ASSERT_EQ(r.esito, ComandoMonitor::ok) << r.testo;
+    ASSERT_EQ(w.scrittureDi(0xE3).size(), 1u);
+    EXPECT_EQ(w.scrittureDi(0xE3).front().valore, 8 * 256 + 255);
+    EXPECT_EQ(r.json["modo"], "Adobe RGB");
+    EXPECT_EQ(r.json["cur"], 8 * 256 + 255);
+    EXPECT_EQ(r.testo, L("Modo ProArt: %@", "Adobe RGB"));
+}
+
+TEST(EsecuzioneComandoTest, ListsTheExternalConnectionsAndNamesTheIdentifiedMonitor) {
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
+    w.computer->serviziAV()->collegaSenzaDDC();
+    const std::optional<InfoDisplay> info = w.mondo().piattaforma().display->info(w.display);
+    ASSERT_TRUE(info);
+
+    const Risposta r = esegui(w, {"list"});
+    ASSERT_EQ(r.esito, ComandoMonitor::ok) << r.testo;
+    using json = nlohmann::ordered_json;
+    EXPECT_EQ(r.json, json({{"monitor",
+                             {{{"id", "av1"},
+                               {"bus", "simulato:av1"},
+                               {"produttore", "AUS"},
+                               {"prodotto", info->modello},
+                               {"seriale", 1},
+                               {"modello", "PA27JCV"},
+                               {"nome", "ASUS ProArt PA27JCV"}},
+                              {{"id", "av2"},
+                               {"bus", "simulato:av2"},
+                               {"produttore", nullptr},
+                               {"prodotto", nullptr},
+                               {"seriale", nullptr}}}}}));
+    EXPECT_EQ(r.testo, "av1 · " + L("bus %@", "simulato:av1") + " · " +
+                           L("%1$@, prodotto %2$d, seriale %3$d", "AUS", info->modello, 1) +
+                           " · ASUS ProArt PA27JCV\nav2 · " + L("bus %@", "simulato:av2") + " · " +
+                           L("display sconosciuto"));
+    EXPECT_EQ(w.trasferimenti(), 0u);
+}
+
+TEST(EsecuzioneComandoTest, ManufacturerLettersComeFromTheEdidCode) {
+    ComputerSimulato::DisplaySimulato schermo = ComputerSimulato::asus("PA27JCV");
+    schermo.info.produttore = MonitorASUS::codiceACI;
+    schermo.info.seriale = 0;
+    MondoSimulato w{ModelloMonitor::pa27jcv(), schermo};
+    const Risposta r = esegui(w, {"elenca"});
+    ASSERT_EQ(r.esito, ComandoMonitor::ok);
+    EXPECT_EQ(r.json["monitor"][0]["produttore"], "ACI");
+    EXPECT_EQ(r.json["monitor"][0]["seriale"], nullptr);  // the display gives none
+    EXPECT_EQ(r.json["monitor"][0]["modello"], "PA27JCV");
+}
+
+TEST(EsecuzioneComandoTest, WithoutAMonitorEveryCommandSaysSo) {
+    MondoSimulato w;
+    const Risposta elenco = esegui(w, {"elenca"});
+    EXPECT_EQ(elenco.esito, ComandoMonitor::nessunMonitor);
+    EXPECT_EQ(elenco.json, nlohmann::ordered_json({{"monitor", nlohmann::ordered_json::array()},
+                                                   {"errore", L("nessun monitor trovato")}}));
+    for (const std::vector<std::string>& parole : std::vector<std::vector<std::string>>{
+             {"capacita"}, {"leggi", "0x10"}, {"scrivi", "0x10", "1"}, {"modo", "sRGB"}}) {
+        const Risposta r = esegui(w, parole);
+        EXPECT_EQ(r.esito, ComandoMonitor::nessunMonitor) << parole[0];
+        EXPECT_EQ(r.testo, L("Nessun monitor ASUS collegato"));
+    }
+}
+
+TEST(EsecuzioneComandoTest, AMonitorThatDoesNotAnswerOrTakeTheValueIsAFailure) {
+    MondoSimulato spento{ModelloMonitor::pa27jcv()};
+    spento.monitor->impostaAlimentazione(false);
+    for (const std::vector<std::string>& parole :
+         std::vector<std::vector<std::string>>{{"leggi", "0x10"}, {"capacita"}}) {
+        EXPECT_EQ(esegui(spento, parole).esito, ComandoMonitor::guasto) << parole[0];
+    }
+    EXPECT_EQ(esegui(spento, {"leggi", "0x10"}).testo,
+              L("nessuna risposta valida del monitor per VCP %@", "0x10"));
+
+    MondoSimulato sordo{ModelloMonitor::pa27jcv()};
+    sordo.monitor->impostaGuasti({.scritturaIgnorata = 1});
+    const Risposta r = esegui(sordo, {"scrivi", "0x10", "40"});
+    EXPECT_EQ(r.esito, ComandoMonitor::guasto);
+    EXPECT_EQ(r.testo, L("il monitor non ha preso %1$@ per VCP %2$@", "0x28", "0x10"));
+    EXPECT_EQ(esegui(sordo, {"modo", "sRGB"}).testo,
+              L("il monitor non ha preso il modo %@", "sRGB"));
+}
+
+TEST(EsecuzioneComandoTest, GivesTheCapabilityStringAndTheCodesItDeclares) {
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
+    const Risposta r = esegui(w, {"capabilities"});
+    ASSERT_EQ(r.esito, ComandoMonitor::ok);
+    const std::string& testo = w.monitor->modello().capacita;
+    EXPECT_EQ(r.json["testo"], testo);
+    EXPECT_EQ(r.json["vcp"]["0x10"], nlohmann::ordered_json::array());
+    EXPECT_EQ(r.json["vcp"]["0x60"], nlohmann::ordered_json({0x0F, 0x11, 0x1A}));
+    EXPECT_EQ(r.json["vcp"].size(), MonitorASUS::analizza(testo)->size());
+    EXPECT_TRUE(r.testo.starts_with(testo + "\n0x02\n0x04\n0x10\n"));
+    EXPECT_NE(r.testo.find("\n0x60: 0x0F 0x11 0x1A\n"), std::string::npos);
+}
+
+TEST(EsecuzioneComandoTest, PrintsOneJsonLineOrTheTextEvenForBadBytes) {
+    const Risposta errore = EsecuzioneComando::errore(ComandoMonitor::uso, "no \xFF");
+    EXPECT_EQ(EsecuzioneComando::uscita(errore, true), "{\"errore\":\"no \xEF\xBF\xBD\"}\n");
+    EXPECT_EQ(EsecuzioneComando::uscita(errore, false), "velarco: no \xFF\n");
+    const Risposta fatto{ComandoMonitor::ok, {{"cur", 1}}, "uno"};
+    EXPECT_EQ(EsecuzioneComando::uscita(fatto, true), "{\"cur\":1}\n");
+    EXPECT_EQ(EsecuzioneComando::uscita(fatto, false), "uno\n");
+}
+
+}  // namespace
+}  // namespace velarco

@@ -1,0 +1,174 @@
+#include "ui/RigaDiComandoMonitor.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "../base/CartellaTemporanea.h"
+#include "base/File.h"
+#include "base/L.h"
+
+namespace velarco {
+namespace {
+
+using Tipo = RigaDiComandoMonitor::Richiesta::Tipo;
+
+TEST(RigaDiComandoMonitorTest, QtsParserTakesTheOptionsAnywhereAndLeavesTheWords) {
+    struct Caso {
+        QStringList argomenti;
+        Tipo tipo;
+        bool json;
+        bool simula;
+        std::string errore;
+    };
+    const std::vector<Caso> casi = {
+        {{"leggi", "0x10", "--simula"}, Tipo::comando, false, true, ""},
+        {{"--simula", "--json", "get", "0x10"}, Tipo::comando, true, true, ""},
+        {{"--json", "list"}, Tipo::comando, true, false, ""},
+        {{"--help"}, Tipo::aiuto, false, false, ""},
+        {{"leggi", "0x10", "-h"}, Tipo::aiuto, false, false, ""},
+        {{"--help-all"}, Tipo::aiuto, false, false, ""},
+        {{"-v"}, Tipo::versione, false, false, ""},
+        {{"--simula", "--version"}, Tipo::versione, false, true, ""},
+        {{"leggi", "0x10", "--bogus", "--json"},
+         Tipo::errore,
+         true,
+         false,
+         L("opzione sconosciuta: %@", "--bogus")},
+        // A negative number reads as an option, and none takes it.
+        {{"scrivi", "0x10", "-5"}, Tipo::errore, false, false, L("opzione sconosciuta: %@", "-5")},
+        {{"frob", "--simula"}, Tipo::errore, false, true, L("comando sconosciuto: %@", "frob")},
+        {{"leggi", "--json"}, Tipo::errore, true, false, L("manca il CODICE VCP")},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.argomenti.join(' ').toStdString());
+        const RigaDiComandoMonitor::Richiesta r = RigaDiComandoMonitor::leggi(caso.argomenti);
+        EXPECT_EQ(r.tipo, caso.tipo);
+        EXPECT_EQ(r.comando.json, caso.json);
+        EXPECT_EQ(r.comando.simula, caso.simula);
+        EXPECT_EQ(r.errore, caso.errore);
+    }
+    const RigaDiComandoMonitor::Richiesta scrivi =
+        RigaDiComandoMonitor::leggi({"--simula", "set", "0x12", "0x20", "--json"});
+    EXPECT_EQ(scrivi.comando.azione, ComandoMonitor::Azione::scrivi);
+    EXPECT_EQ(scrivi.comando.codice, 0x12);
+    EXPECT_EQ(scrivi.comando.valore, 0x20);
+    // An option with a value it does not take.
+    const RigaDiComandoMonitor::Richiesta valore =
+        RigaDiComandoMonitor::leggi({"--json=1", "list"});
+    EXPECT_EQ(valore.tipo, Tipo::errore);
+    EXPECT_TRUE(valore.errore.starts_with(L("riga di comando non valida: %@", "")))
+        << valore.errore;
+}
+
+// The built program, run as a script would run it, in English, with its own home and
+// temporary folders.
+class VelarcoDaRigaDiComando : public ::testing::Test {
+  protected:
+    struct Esito {
+        int codice = -1;
+        std::string uscita;
+        std::string errori;
+    };
+
+    Esito esegui(const std::string& argomenti, const std::string& lingua = "en") {
+        std::filesystem::create_directories(cartella / "tmp");
+        const std::string comando =
+            "env LANGUAGE=" + lingua + " HOME=" + (cartella / "home").string() +
+            " XDG_CONFIG_HOME=" + (cartella / "config").string() +
+            " TMPDIR=" + (cartella / "tmp").string() + " " + VELARCO + " " + argomenti + " >" +
+            (cartella / "out").string() + " 2>" + (cartella / "err").string();
+        const int stato = std::system(comando.c_str());
+        return {WIFEXITED(stato) ? WEXITSTATUS(stato) : -1,
+                leggiFile(cartella / "out").value_or(""), leggiFile(cartella / "err").value_or("")};
+    }
+    // Nothing of the simulated desk stays behind.
+    bool temporaneiVuoti() const { return std::filesystem::is_empty(cartella / "tmp"); }
+
+    CartellaTemporanea cartella;
+};
+
+TEST_F(VelarcoDaRigaDiComando, ReadsTheSimulatedBrightness) {
+    const Esito e = esegui("leggi 0x10 --simula");
+    EXPECT_EQ(e.codice, 0) << e.errori;
+    EXPECT_EQ(e.uscita, "VCP 0x10: current 50, maximum 100\n");
+    EXPECT_EQ(e.errori, "");
+    EXPECT_TRUE(temporaneiVuoti());
+}
+
+TEST_F(VelarcoDaRigaDiComando, PrintsOneJsonObject) {
+    const Esito e = esegui("get 0x10 --simula --json");
+    EXPECT_EQ(e.codice, 0) << e.errori;
+    const nlohmann::json letto = nlohmann::json::parse(e.uscita, nullptr, false);
+    ASSERT_TRUE(letto.is_object()) << e.uscita;
+    EXPECT_EQ(letto["cur"], 50);
+    EXPECT_EQ(letto["max"], 100);
+    EXPECT_EQ(e.errori, "");
+}
+
+TEST_F(VelarcoDaRigaDiComando, WritesAndReadsTheValueBack) {
+    const Esito e = esegui("scrivi 0x10 40 --simula");
+    EXPECT_EQ(e.codice, 0) << e.errori;
+    EXPECT_EQ(e.uscita, "VCP 0x10 set to 40: current 40, maximum 100\n");
+    const nlohmann::json letto =
+        nlohmann::json::parse(esegui("set 16 0x28 --json --simula").uscita, nullptr, false);
+    EXPECT_EQ(letto["cur"], 40) << letto;
+}
+
+TEST_F(VelarcoDaRigaDiComando, ListsTheSimulatedMonitor) {
+    const Esito e = esegui("elenca --simula");
+    EXPECT_EQ(e.codice, 0) << e.errori;
+    EXPECT_TRUE(e.uscita.starts_with("av1 · bus simulato:av1 · AUS, product ")) << e.uscita;
+    EXPECT_TRUE(e.uscita.ends_with(", serial 1 · ASUS ProArt PA27JCV\n")) << e.uscita;
+}
+
+TEST_F(VelarcoDaRigaDiComando, ChoosesAProArtMode) {
+    const Esito e = esegui("modo sRGB --simula");
+    EXPECT_EQ(e.codice, 0) << e.errori;
+    EXPECT_EQ(e.uscita, "ProArt mode: sRGB\n");
+    const Esito rifiutato = esegui("set 0x8D 1 --simula --json");
+    EXPECT_EQ(rifiutato.codice, 4);
+    EXPECT_EQ(rifiutato.uscita, "{\"errore\":\"ASUS ProArt PA27JCV does not declare VCP 0x8D\"}\n");
+}
+
+TEST_F(VelarcoDaRigaDiComando, HelpListsTheExitCodesInTheInterfaceLanguage) {
+    const Esito e = esegui("--help");
+    EXPECT_EQ(e.codice, 0);
+    EXPECT_TRUE(e.uscita.starts_with("Usage:\n")) << e.uscita;
+    EXPECT_NE(e.uscita.find("Exit codes:\n"
+                            "  0   done\n"
+                            "  1   the monitor did not answer or did not take the value\n"
+                            "  2   wrong command line\n"
+                            "  3   no monitor found\n"
+                            "  4   refused: the monitor does not declare the code, the value or "
+                            "the mode\n"),
+              std::string::npos)
+        << e.uscita;
+    EXPECT_TRUE(esegui("-h", "it").uscita.starts_with("Uso:\n"));
+    EXPECT_TRUE(esegui("--version").uscita.starts_with("velarco "));
+}
+
+TEST_F(VelarcoDaRigaDiComando, AWrongLineExitsWithTwo) {
+    const Esito e = esegui("frob");
+    EXPECT_EQ(e.codice, 2);
+    EXPECT_EQ(e.uscita, "");
+    EXPECT_EQ(e.errori, "velarco: unknown command: frob\nvelarco --help shows the help\n");
+    EXPECT_EQ(esegui("leggi 0x100 --simula").codice, 2);
+    EXPECT_EQ(esegui("leggi 0x10 --simula --bogus").codice, 2);
+}
+
+TEST_F(VelarcoDaRigaDiComando, ThisMachineHasNoMonitorYet) {
+    const Esito e = esegui("leggi 0x10");
+    EXPECT_EQ(e.codice, 3);
+    EXPECT_EQ(e.errori, "velarco: No ASUS monitor connected\n");
+    EXPECT_EQ(esegui("list --json").uscita, "{\"monitor\":[],\"errore\":\"no monitor found\"}\n");
+    // A command never writes the user's defaults.
+    EXPECT_FALSE(std::filesystem::exists(cartella / "config"));
+}
+
+}  // namespace
+}  // namespace velarco
