@@ -9,12 +9,14 @@
 #include "app/RigaDiComando.h"
 #include "app/Riposo.h"
 #include "base/Mondo.h"
+#include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
 #include "monitor/DDC.h"
 #include "monitor/Immagine.h"
 #include "monitor/Monitor.h"
 #include "monitor/MonitorASUS.h"
 #include "platform/Piattaforma.h"
+#include "windows/Disposizione.h"
 
 namespace velarco {
 
@@ -27,6 +29,8 @@ constexpr Durata pausaRiposo = 250ms;
 constexpr Durata pausaLetturaCapacita = 100ms;
 
 constexpr Durata ritardoApriScorciatoie = 2s;
+// A calibration application leaves the displays as it likes: realign once it is surely gone.
+constexpr Durata ritardoDopoCalibratore = 2s;
 constexpr Durata ritardoApriMenu = 7s;
 
 constexpr const char* impostazioniSchermo =
@@ -46,10 +50,6 @@ AppDelegate::AppDelegate(Mondo& mondo) : mondo_(mondo) {}
 
 AppDelegate& AppDelegate::shared() {
     return Mondo::corrente().sottosistema<AppDelegate>();
-}
-
-void AppDelegate::impostaAllineamento(Allineamento allineamento) {
-    allineamento_ = std::move(allineamento);
 }
 
 void AppDelegate::applicationDidFinishLaunching(FinestreApp& finestre,
@@ -73,12 +73,20 @@ void AppDelegate::applicationDidFinishLaunching(FinestreApp& finestre,
     // Known at once, not only after the first round the bus may be used (a switch under way
     // at launch would otherwise have the menu say that no monitor is connected).
     notaCollegato();
+    // Inputs changed with the monitor's own buttons are learnt from every read of the input.
+    Immagine::shared().impostaOsservatoreIngresso(
+        [](int ingresso) { Collegamenti::osserva(ingresso); });
+    Disposizione::impostaAllineamento(Collegamenti::richiediAllineamento);
     schermiCambiati_ = piattaforma.areaDiLavoro->suSchermiCambiati([this] {
         MonitorASUS::shared().aggiorna();
         notaCollegato();
-        if (allineamento_.richiedi) allineamento_.richiedi();
+        Collegamenti::richiediAllineamento();
     });
-    Riposo::avvia(allineamento_.richiedi);
+    appTerminata_ = piattaforma.areaDiLavoro->suAppTerminata([this](const AppInEsecuzione& app) {
+        if (!Disposizione::eCalibratore(app)) return;
+        mondo_.code().principale().dopo(ritardoDopoCalibratore, Collegamenti::richiediAllineamento);
+    });
+    Riposo::avvia(Collegamenti::richiediAllineamento);
     primoPassaggioDovuto_ = true;
     avviaFilo([this] { polling(); });
 
@@ -103,7 +111,7 @@ bool AppDelegate::applicationShouldHandleReopen() {
 }
 
 void AppDelegate::applicationOpen(const std::vector<std::string>& urls) {
-    mondo_.sottosistema<RichiesteUrl>().apri(urls);
+    RichiesteUrl::apri(urls);
 }
 
 void AppDelegate::showPrefs() {
@@ -158,7 +166,7 @@ Durata AppDelegate::giro() {
         primoPassaggioDovuto_ = false;
         Immagine::shared().aggiornaTutti();
     }
-    if (allineamento_.allineaSeRichiesto) allineamento_.allineaSeRichiesto();
+    if (Collegamenti::daAllineare()) Collegamenti::allinea();
 
     // None unless the read succeeded with a value in 1...4; a monitor without the sensor is
     // not asked.

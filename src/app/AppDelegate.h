@@ -25,18 +25,8 @@ class AppDelegate {
     // A dedicated thread, detached: it ends with the process.
     static void filoDedicato(std::function<void()> corpo);
 
-    // How the connection logic is asked to realign its record (it only raises its flag), and
-    // how a pending realignment runs on the polling thread. Either may be empty.
-    struct Allineamento {
-        std::function<void()> richiedi{};
-        std::function<void()> allineaSeRichiesto{};
-    };
-
     explicit AppDelegate(Mondo& mondo);
     static AppDelegate& shared();
-
-    // Set before start-up by the connection logic.
-    void impostaAllineamento(Allineamento allineamento);
 
     // The start-up sequence, on the main queue. `argomenti` are the command line's arguments
     // after the program name; the polling thread is started with `avviaFilo`.
@@ -76,7 +66,6 @@ class AppDelegate {
 
     Mondo& mondo_;
     FinestreApp* finestre_ = nullptr;  // the shell, from start-up on; main queue only
-    Allineamento allineamento_;
 
     mutable std::mutex state_;
     std::optional<int> lastSensor_;  // guarded by `state_`
@@ -86,6 +75,7 @@ class AppDelegate {
     bool primoPassaggioDovuto_ = false;  // set at start-up, then polling thread only
     Iscrizione schermiCambiati_;
     Iscrizione url_;
+    Iscrizione appTerminata_;
 };
 
 }  // namespace velarco

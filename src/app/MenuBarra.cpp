@@ -9,6 +9,7 @@
 #include "app/Prefs.h"
 #include "base/L.h"
 #include "base/Mondo.h"
+#include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
 #include "monitor/Ctrl.h"
 #include "monitor/Immagine.h"
@@ -110,14 +111,18 @@ void aggiungiAvviso(std::vector<VoceMenu>& menu, const Contesto& x) {
     }
 }
 
-void aggiungiSchermo(std::vector<VoceMenu>& menu, const Contesto& x,
-                     const MenuBarra::Commutazione& commutazione) {
-    if (!x.monitor.supporta(Ctrl::ingresso) || x.monitor.ingressi().size() < 2) return;
+void aggiungiSchermo(std::vector<VoceMenu>& menu, const Contesto& x) {
+    if (!Schermo::available()) return;
     const bool occupato = Schermo::busy();
     const bool libero = x.connesso && !occupato;
     const std::optional<std::string> modoAttuale = Schermo::mode();
-    const MenuBarra::Commutazione::Stato stato =
-        commutazione.stato ? commutazione.stato() : MenuBarra::Commutazione::Stato{};
+    const Collegamenti::Stato record = Collegamenti::stato();
+    const std::optional<int> altro = Collegamenti::altroDi(record);
+    const std::optional<std::string> nomeMac =
+        record.mac ? std::optional(Collegamenti::nome(*record.mac)) : std::nullopt;
+    const std::optional<std::string> nomeAltro =
+        altro ? std::optional(Collegamenti::nome(*altro)) : std::nullopt;
+    const std::optional<std::string> messaggio = Collegamenti::messaggio();
 
     menu.push_back(VoceMenu::intestazione(
         "schermo", occupato ? L("Schermo · cambio in corso…") : L("Schermo")));
@@ -128,17 +133,15 @@ void aggiungiSchermo(std::vector<VoceMenu>& menu, const Contesto& x,
         voce.spunta = spunta(modoAttuale == parola);
         menu.push_back(std::move(voce));
     };
-    modo("mac", stato.nomeMac ? L("Tutto Mac (%@)", *stato.nomeMac) : L("Tutto Mac"),
-         stato.nomeMac.has_value());
+    modo("mac", nomeMac ? L("Tutto Mac (%@)", *nomeMac) : L("Tutto Mac"), nomeMac.has_value());
     modo("pc",
-         stato.nomeAltro ? L("Tutto PC (%@)", *stato.nomeAltro)
-                         : L("Tutto PC · nessun computer rilevato"),
-         stato.nomeAltro.has_value());
+         nomeAltro ? L("Tutto PC (%@)", *nomeAltro) : L("Tutto PC · nessun computer rilevato"),
+         nomeAltro.has_value());
     if (x.monitor.haPBP()) {
-        modo("pbp", L("Schermo diviso (PC | Mac)"), stato.nomeMac && stato.nomeAltro);
+        modo("pbp", L("Schermo diviso (PC | Mac)"), nomeMac && nomeAltro);
     }
-    if (stato.messaggio) {
-        menu.push_back(rientrata(VoceMenu::soloTesto("schermo.messaggio", *stato.messaggio)));
+    if (messaggio) {
+        menu.push_back(rientrata(VoceMenu::soloTesto("schermo.messaggio", *messaggio)));
     }
 
     VoceMenu rileva = rientrata(
@@ -368,10 +371,6 @@ MenuBarra& MenuBarra::shared() {
     return Mondo::corrente().sottosistema<MenuBarra>();
 }
 
-void MenuBarra::impostaCommutazione(Commutazione commutazione) {
-    commutazione_ = std::move(commutazione);
-}
-
 std::vector<VoceMenu> MenuBarra::costruisci() const {
     const Contesto x{.monitor = MonitorASUS::shared(),
                      .immagine = Immagine::shared(),
@@ -387,7 +386,7 @@ std::vector<VoceMenu> MenuBarra::costruisci() const {
     aggiungiPrincipale(menu);
     aggiungiAvviso(menu, x);
     menu.push_back(VoceMenu::separatore("sep.stato"));
-    aggiungiSchermo(menu, x, commutazione_);
+    aggiungiSchermo(menu, x);
     aggiungiImmagine(menu, x);
     aggiungiZone(menu, mondo_.impostazioni());
     aggiungiRotazione(menu, x);
@@ -408,13 +407,14 @@ void MenuBarra::esegui(const Azione& azione) {
     if (id == "scegli") {
         scegli(n);
     } else if (id == "setMode") {
-        if (commutazione_.passa) commutazione_.passa(azione.parametro);
+        if (azione.parametro == "mac" || azione.parametro == "pc" || azione.parametro == "pbp")
+            Collegamenti::passa(azione.parametro);
     } else if (id == "rilevaCollegamenti") {
-        if (commutazione_.rileva) commutazione_.rileva();
+        Collegamenti::rileva();
     } else if (id == "resetMouse") {
-        Schermo::run(Schermo::deskflowScript(), "mac");
+        Schermo::resetMouse();
     } else if (id == "toggleAcquisizione") {
-        Schermo::impostaAcquisizione(!Schermo::acquisizione());
+        Schermo::toggleAcquisizione();
     } else if (id == "disponi") {
         disponi(azione);
     } else if (id == "scegliPrincipale") {

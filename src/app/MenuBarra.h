@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "app/Azione.h"
@@ -18,25 +16,8 @@ class Mondo;
 // chosen. One per world; main queue only.
 class MenuBarra {
   public:
-    // What the switching logic shows and does in the screen-mode block. Until it is installed
-    // the Mac's input and the other computer are unknown, there is no message, and the
-    // switching and detection requests go nowhere.
-    struct Commutazione {
-        struct Stato {
-            std::optional<std::string> nomeMac;    // name of the Mac's input, when known
-            std::optional<std::string> nomeAltro;  // the other computer's input, when known
-            std::optional<std::string> messaggio;  // the last failure, already translated
-        };
-        std::function<Stato()> stato{};
-        std::function<void(const std::string& modo)> passa{};  // "mac", "pc" or "pbp"
-        std::function<void()> rileva{};
-    };
-
     explicit MenuBarra(Mondo& mondo);
     static MenuBarra& shared();
-
-    // Set once at start-up by the switching logic.
-    void impostaCommutazione(Commutazione commutazione);
 
     // Every item of the menu, top to bottom, titles in the interface language. Keys are
     // stable across rebuilds and unique among siblings.
@@ -56,7 +37,6 @@ class MenuBarra {
     void disponi(const Azione& azione);
 
     Mondo& mondo_;
-    Commutazione commutazione_;
 };
 
 }  // namespace velarco

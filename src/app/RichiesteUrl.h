@@ -1,29 +1,36 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velarco {
 
-class Mondo;
+// The requests other programs send as URLs of the "velarco" scheme (the user's scripts, a
+// link opened): "velarco://rileva" runs a detection, "velarco://modo/<mac|pc|pbp>" a switch,
+// with "?ingresso=N" for a given input. Anything else is ignored.
+namespace RichiesteUrl {
 
-// Where the URLs the desktop hands the app arrive (a "velarco:" link opened, a second launch
-// with URLs). URLs of the "velarco" scheme are kept in order for the switching requests; other
-// schemes are ignored. Main thread only.
-class RichiesteUrl {
-  public:
-    explicit RichiesteUrl(Mondo&) {}
-
-    void apri(const std::vector<std::string>& url);
-
-    // The "velarco" URLs received so far, oldest first.
-    const std::vector<std::string>& ricevute() const { return ricevute_; }
-
-    // Whether `url` has the scheme "velarco" (scheme names ignore case).
-    static bool eVelarco(const std::string& url);
-
-  private:
-    std::vector<std::string> ricevute_;
+struct Richiesta {
+    bool rileva = false;                 // a detection run; otherwise a switch to `modo`
+    std::string modo{};                  // "mac", "pc" or "pbp"
+    std::optional<int> ingresso{};       // the input asked for, when it reads as a number
+    bool operator==(const Richiesta&) const = default;
 };
+
+// Whether `url` has the scheme "velarco" (scheme names ignore case).
+bool eVelarco(std::string_view url);
+
+// What a URL asks for; none for another scheme, another host, another last path component,
+// or an input number no VCP code could be (beyond 32 bits). The host ignores case; the path's
+// last component and the query are read percent-decoded; the input is the first query item
+// named "ingresso" when it is a decimal integer with an optional sign, otherwise none.
+std::optional<Richiesta> analizza(std::string_view url);
+
+// Acts on every request of a batch, in order (main queue): the switching queue takes them.
+void apri(const std::vector<std::string>& url);
+
+}  // namespace RichiesteUrl
 
 }  // namespace velarco

@@ -8,7 +8,11 @@
 
 #include "base/File.h"
 #include "base/Mondo.h"
+#include "macpc/Collegamenti.h"
+#include "monitor/Ctrl.h"
+#include "monitor/MonitorASUS.h"
 #include "platform/Piattaforma.h"
+#include "windows/Disposizione.h"
 
 namespace velarco {
 
@@ -138,6 +142,11 @@ bool busy() {
     return Mondo::corrente().orologio().data() - creato < durataOccupato;
 }
 
+bool available() {
+    const MonitorASUS& monitor = MonitorASUS::shared();
+    return monitor.supporta(Ctrl::ingresso) && monitor.ingressi().size() > 1;
+}
+
 bool scriptPresenti() {
     return eseguibile(script());
 }
@@ -173,6 +182,11 @@ void run(const fs::path& path, const std::string& argument) {
     Mondo::corrente().piattaforma().processi->avvia(path.string(), {argument});
 }
 
+void set(const std::string& modo, std::optional<int> ingresso,
+         std::function<void(bool riuscito)> fatto) {
+    Collegamenti::passa(modo, ingresso, std::move(fatto));
+}
+
 void scriviModo(const std::string& modo) {
     if (mode() == modo) return;
     scriviAtomico(stateFile(), modo + "\n");
@@ -191,6 +205,11 @@ void segnaOccupato(bool on) {
         busyFile(), std::chrono::file_clock::from_sys(Mondo::corrente().orologio().data()), errore);
 }
 
+void deskflow(const std::string& modo) {
+    if (!deskflowPresente()) return;
+    deskflow(modo, Disposizione::dueSchermi());
+}
+
 void deskflow(const std::string& modo, bool dueSchermi) {
     if (!deskflowPresente()) return;
     const bool pc2 =
@@ -200,6 +219,14 @@ void deskflow(const std::string& modo, bool dueSchermi) {
 
 void impostaAcquisizione(bool on) {
     run(deskflowScript(), on ? "acq" : "mac");
+}
+
+void resetMouse() {
+    run(deskflowScript(), "mac");
+}
+
+void toggleAcquisizione() {
+    impostaAcquisizione(!acquisizione());
 }
 
 void scriviIngressi(std::optional<int> mac, std::optional<int> pc) {

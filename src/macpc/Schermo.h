@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,10 @@ std::optional<std::string> mode();
 // date in the future counts too), so a crashed switch blocks for a minute at most.
 bool busy();
 
+// Mac/PC switching can be offered: the monitor has the input control (VCP 0x60) and lists
+// more than one input.
+bool available();
+
 // The user's scripts are installed (executable files).
 bool scriptPresenti();
 bool deskflowPresente();
@@ -47,6 +52,11 @@ bool acquisizioneDisponibile();
 // a shell), output and errors to the null device; returns at once, a failed launch ignored.
 void run(const std::filesystem::path& path, const std::string& argument);
 
+// Asks for a switch to `modo` ("mac", "pc" or "pbp"), optionally to a given input, with an
+// optional completion taking the success flag: handed unchanged to Collegamenti::passa.
+void set(const std::string& modo, std::optional<int> ingresso = std::nullopt,
+         std::function<void(bool riuscito)> fatto = {});
+
 // Records `modo` as the current mode; a file already saying so is left untouched.
 void scriviModo(const std::string& modo);
 
@@ -54,12 +64,18 @@ void scriviModo(const std::string& modo);
 void segnaOccupato(bool on);
 
 // Moves Deskflow to the side of `modo` through the user's script, when it is installed. With
-// the Mac driving two displays (`dueSchermi`) and the two-display configuration installed,
-// "pc" becomes "pc2".
+// the Mac driving two displays (Disposizione::dueSchermi) and the two-display configuration
+// installed, "pc" becomes "pc2".
+void deskflow(const std::string& modo);
+// The same with the two-display answer given.
 void deskflow(const std::string& modo, bool dueSchermi);
 
 // Turns Deskflow's HDMI capture mode on ("acq") or back to the Mac ("mac").
 void impostaAcquisizione(bool on);
+// The menu's two Deskflow commands, which leave the monitor alone: Deskflow back to the Mac,
+// and the capture mode switched over. Neither checks that the script is installed.
+void resetMouse();
+void toggleAcquisizione();
 
 // Writes the inputs file for the user's script: "MAC=" and "PC=" lines with the inputs' VCP
 // 0x60 codes, each only when known (the file is written, empty, even when neither is).

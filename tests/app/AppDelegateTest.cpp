@@ -11,7 +11,7 @@
 #include "../MondoSimulato.h"
 #include "app/FinestreApp.h"
 #include "app/Prefs.h"
-#include "app/RichiesteUrl.h"
+#include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
 #include "monitor/Monitor.h"
 #include "monitor/MonitorASUS.h"
@@ -354,24 +354,25 @@ TEST_F(AppDelegateTest, OptionsMatchOnlyWholeArguments) {
 }
 
 TEST_F(AppDelegateTest, AScreenChangeIdentifiesTheMonitorAgainAndAsksForRealignment) {
-    int richieste = 0;
-    AppDelegate::shared().impostaAllineamento({.richiedi = [&] { ++richieste; }});
     avvia();
+    giro();
+    ASSERT_FALSE(Collegamenti::daAllineare());
     mondo.computer->scollegaDisplay(asus);
     mondo.pompa();
     EXPECT_EQ(MonitorASUS::shared().displayID(), std::nullopt);
-    EXPECT_EQ(richieste, 1);
+    EXPECT_TRUE(Collegamenti::daAllineare());
 }
 
 TEST_F(AppDelegateTest, APendingRealignmentRunsInTheNextReadingRound) {
-    int allineamenti = 0;
-    AppDelegate::shared().impostaAllineamento({.allineaSeRichiesto = [&] { ++allineamenti; }});
+    EXPECT_TRUE(Collegamenti::daAllineare()) << "the first round realigns";
     Schermo::segnaOccupato(true);
     giro();
-    EXPECT_EQ(allineamenti, 0) << "not while a switch runs";
+    EXPECT_TRUE(Collegamenti::daAllineare()) << "not while a switch runs";
+    EXPECT_EQ(Collegamenti::stato().mac, std::nullopt);
     Schermo::segnaOccupato(false);
     giro();
-    EXPECT_EQ(allineamenti, 1);
+    EXPECT_FALSE(Collegamenti::daAllineare());
+    EXPECT_EQ(Collegamenti::stato().mac, MondoSimulato::usbC) << "the input on screen is the Mac's";
 }
 
 TEST_F(AppDelegateTest, ReopeningShowsTheControlPanel) {
@@ -381,15 +382,21 @@ TEST_F(AppDelegateTest, ReopeningShowsTheControlPanel) {
 }
 
 TEST_F(AppDelegateTest, VelarcoUrlsReachTheSwitchingRequestsInOrder) {
+    CodaManuale& cambi = mondo.code().seriale("collegamenti.cambi");
+    mondo.monitor->impostaComputer(0x11, true);
     avvia({"velarco://modo/pc?ingresso=17"});
-    mondo.computer->riceviUrl("velarco://modo/pc?ingresso=x");
+    EXPECT_EQ(cambi.inAttesa(), 1u) << "the command line's URL";
     mondo.pompa();
-    AppDelegate::shared().applicationOpen(
-        {"velarco://modo/tv", "https://rileva", "rileva://x", "velarco://rileva"});
-    EXPECT_EQ(
-        mondo.mondo().sottosistema<RichiesteUrl>().ricevute(),
-        (std::vector<std::string>{"velarco://modo/pc?ingresso=17", "velarco://modo/pc?ingresso=x",
-                                  "velarco://modo/tv", "velarco://rileva"}));
+    EXPECT_EQ(Collegamenti::messaggio(),
+              "Ingresso del Mac non ancora rilevato: usa «Rileva collegamenti».");
+
+    AppDelegate::shared().applicationOpen({"velarco://modo/tv", "https://rileva", "rileva://x"});
+    EXPECT_EQ(cambi.inAttesa(), 0u) << "nothing the switching understands";
+    mondo.computer->riceviUrl("velarco://rileva");
+    mondo.pompa();
+    EXPECT_EQ(Collegamenti::stato().mac, MondoSimulato::usbC);
+    EXPECT_EQ(Collegamenti::stato().presenti, std::vector<int>{0x11}) << "the PC on HDMI";
+    EXPECT_EQ(Collegamenti::messaggio(), std::nullopt);
 }
 
 TEST_F(AppDelegateTest, DisplaySettingsOpenThroughTheWorkspace) {

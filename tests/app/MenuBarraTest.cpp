@@ -15,6 +15,7 @@
 #include "app/Prefs.h"
 #include "base/File.h"
 #include "base/Lingua.h"
+#include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
 #include "monitor/Immagine.h"
 #include "monitor/Monitor.h"
@@ -411,10 +412,8 @@ TEST_F(MenuBarraTest, WithoutASensorNoSensorLineAndNoAutomaticRotation) {
 
 TEST_F(MenuBarraTest, ScreenModeItemsFollowTheConnectionsTheSwitchAndTheModeFile) {
     collega();
-    MenuBarra::Commutazione::Stato stato;
-    MenuBarra::shared().impostaCommutazione({.stato = [&stato] { return stato; }});
     struct Caso {
-        std::optional<std::string> mac, altro;
+        std::optional<int> mac, altro;
         bool occupato;
         std::string intestazione, titoloMac, titoloPc;
         bool macAttivo, pcAttivo, pbpAttivo, rilevaAttivo;
@@ -422,16 +421,21 @@ TEST_F(MenuBarraTest, ScreenModeItemsFollowTheConnectionsTheSwitchAndTheModeFile
     const std::vector<Caso> casi = {
         {std::nullopt, std::nullopt, false, "Schermo", "Tutto Mac",
          "Tutto PC · nessun computer rilevato", false, false, false, true},
-        {"USB-C", std::nullopt, false, "Schermo", "Tutto Mac (USB-C)",
+        {0x1A, std::nullopt, false, "Schermo", "Tutto Mac (USB-C)",
          "Tutto PC · nessun computer rilevato", true, false, false, true},
-        {"USB-C", "HDMI", false, "Schermo", "Tutto Mac (USB-C)", "Tutto PC (HDMI)", true, true,
-         true, true},
-        {"USB-C", "HDMI", true, "Schermo · cambio in corso…", "Tutto Mac (USB-C)",
-         "Tutto PC (HDMI)", false, false, false, false},
+        {0x1A, 0x11, false, "Schermo", "Tutto Mac (USB-C)", "Tutto PC (HDMI)", true, true, true,
+         true},
+        {0x1A, 0x11, true, "Schermo · cambio in corso…", "Tutto Mac (USB-C)", "Tutto PC (HDMI)",
+         false, false, false, false},
+        {0x1A, 99, false, "Schermo", "Tutto Mac (USB-C)", "Tutto PC (#99)", true, true, true,
+         true},
     };
     for (const Caso& caso : casi) {
-        stato.nomeMac = caso.mac;
-        stato.nomeAltro = caso.altro;
+        Collegamenti::modifica([&caso](Collegamenti::Stato& r) {
+            r.mac = caso.mac;
+            r.presenti.clear();
+            if (caso.altro) r.presenti.push_back(*caso.altro);
+        });
         Schermo::segnaOccupato(caso.occupato);
         const auto m = menu();
         EXPECT_EQ(trova(m, {"schermo"})->titolo, caso.intestazione);
@@ -444,7 +448,7 @@ TEST_F(MenuBarraTest, ScreenModeItemsFollowTheConnectionsTheSwitchAndTheModeFile
     }
     Schermo::segnaOccupato(false);
 
-    stato.messaggio = "Nessun segnale sull'ingresso del PC";
+    Collegamenti::impostaMessaggio("Nessun segnale sull'ingresso del PC");
     Schermo::scriviModo("pc");
     const auto m = menu();
     const std::optional<VoceMenu> messaggio = trova(m, {"schermo.messaggio"});
@@ -598,16 +602,24 @@ TEST_F(MenuBarraTest, WindowsSettingsAndSwitchingGoWhereTheyBelong) {
               std::vector<std::string>{
                   "x-apple.systempreferences:com.apple.Displays-Settings.extension"});
 
-    // Without the switching logic the requests go nowhere; with it, to it.
-    esegui(Azione{"setMode", "pc"});
-    esegui(Azione{"rilevaCollegamenti"});
-    std::vector<std::string> richieste;
-    MenuBarra::shared().impostaCommutazione(
-        {.passa = [&](const std::string& modo) { richieste.push_back("passa " + modo); },
-         .rileva = [&] { richieste.push_back("rileva"); }});
-    esegui(*trova(menu(), {"schermo.pbp"})->azione);
+    // The mode items and the detection item queue their work for the switching; a word
+    // that is no mode queues nothing.
+    CodaManuale& cambi = mondo.code().seriale("collegamenti.cambi");
+    mondo.monitor->impostaComputer(0x11, true);
+    esegui(Azione{"setMode", "tv"});
+    EXPECT_EQ(cambi.inAttesa(), 0u);
     esegui(*trova(menu(), {"rileva"})->azione);
-    EXPECT_EQ(richieste, (std::vector<std::string>{"passa pbp", "rileva"}));
+    mondo.pompa();
+    ASSERT_EQ(Collegamenti::altro(), 0x11) << "the detection found the PC on HDMI";
+    esegui(*trova(menu(), {"schermo.pc"})->azione);
+    EXPECT_EQ(cambi.inAttesa(), 1u);
+    attendi(30s);
+    EXPECT_EQ(mondo.monitor->ingresso(), 0x11);
+    EXPECT_EQ(Schermo::mode(), "pc");
+    esegui(*trova(menu(), {"schermo.mac"})->azione);
+    attendi(30s);
+    EXPECT_EQ(mondo.monitor->ingresso(), MondoSimulato::usbC);
+    EXPECT_EQ(Schermo::mode(), "mac");
 }
 
 }  // namespace

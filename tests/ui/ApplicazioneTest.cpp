@@ -10,7 +10,6 @@
 #include "../MondoSimulato.h"
 #include "app/AppDelegate.h"
 #include "app/Prefs.h"
-#include "app/RichiesteUrl.h"
 #include "base/Lingua.h"
 #include "ui/FinestraPannello.h"
 #include "ui/FinestraPreferenze.h"
@@ -77,8 +76,7 @@ TEST_F(ApplicazioneTest, QuitLeavesTheEventLoop) {
 
 TEST_F(ApplicazioneTest, LaterLaunchOpensUrlsOrReopensThePanel) {
     applicazione.lanciataDiNuovo({"--simula", "velarco://rileva", "https://x.org"});
-    EXPECT_EQ(mondo.mondo().sottosistema<RichiesteUrl>().ricevute(),
-              std::vector<std::string>{"velarco://rileva"});
+    EXPECT_EQ(mondo.code().seriale("collegamenti.cambi").inAttesa(), 1u) << "the detection run";
     EXPECT_FALSE(applicazione.pannello().isVisible());
 
     applicazione.lanciataDiNuovo({"--simula"});
