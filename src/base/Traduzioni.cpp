@@ -636,6 +636,25 @@ constexpr RigaTraduzione kRighe[]{
     RigaTraduzione{"Scaricamento…", "Downloading…"},
     RigaTraduzione{"Installazione: l'app si riaprirà da sola…",
                    "Installing: the app will reopen by itself…"},
+    // One instance per user: later launches and the runtime folder
+    RigaTraduzione{"Velarco è già aperta ma non risponde: chiudila e riprova",
+                   "Velarco is already running but does not answer: quit it and try again"},
+    RigaTraduzione{"Velarco già aperta ha rifiutato gli argomenti",
+                   "The running Velarco refused the arguments"},
+    RigaTraduzione{"Argomenti troppo lunghi da passare a Velarco già aperta",
+                   "The arguments are too long to hand to the running Velarco"},
+    RigaTraduzione{"Impossibile ricevere i lanci successivi su %@: %@",
+                   "Cannot receive later launches on %@: %@"},
+    RigaTraduzione{"Impossibile usare il file di blocco %@: %@", "Cannot use the lock file %@: %@"},
+    RigaTraduzione{"La cartella %@ non è utilizzabile: %@", "The folder %@ cannot be used: %@"},
+    RigaTraduzione{"%@ non è una cartella (o è un collegamento): per sicurezza Velarco non la usa",
+                   "%@ is not a folder (or is a link): Velarco does not use it, for safety"},
+    RigaTraduzione{"La cartella %@ appartiene a un altro utente: per sicurezza Velarco non la usa",
+                   "The folder %@ belongs to another user: Velarco does not use it, for safety"},
+    RigaTraduzione{"La cartella %@ ha i permessi %@ invece di 0700: per sicurezza Velarco non la "
+                   "usa",
+                   "The folder %@ has mode %@ instead of 0700: Velarco does not use it, for "
+                   "safety"},
 };
 
 }  // namespace

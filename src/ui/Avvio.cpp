@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/RigaDiComando.h"
+#include "base/CartellaRuntime.h"
 #include "base/CodeReali.h"
 #include "base/File.h"
 #include "base/ImpostazioniFile.h"
@@ -193,14 +194,17 @@ int eseguiApplicazione(int argc, char** argv) {
     }
 
     Applicazione* shell = nullptr;
-    IstanzaUnica istanza(IstanzaUnica::nomePredefinito(), [&shell](const QStringList& altri) {
+    IstanzaUnica istanza(CartellaRuntime::predefinita(), [&shell](const QStringList& altri) {
         if (shell != nullptr) shell->lanciataDiNuovo(altri);
     });
     switch (istanza.avvia(QApplication::arguments().mid(1))) {
         case IstanzaUnica::Esito::consegnata:
             return 0;
-        case IstanzaUnica::Esito::nessuna:
-            std::fputs("velarco: cannot claim the single-instance socket; running alone\n", stderr);
+        case IstanzaUnica::Esito::rifiutata:
+            std::fprintf(stderr, "velarco: %s\n", istanza.messaggio().c_str());
+            return 1;
+        case IstanzaUnica::Esito::sola:
+            std::fprintf(stderr, "velarco: %s\n", istanza.messaggio().c_str());
             break;
         case IstanzaUnica::Esito::prima:
             break;

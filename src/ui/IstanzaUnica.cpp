@@ -1,74 +1,106 @@
 #include "ui/IstanzaUnica.h"
 
-#include <unistd.h>
-
-#include <QDir>
+#include <QDeadlineTimer>
 #include <QLocalSocket>
-#include <memory>
+#include <QThread>
+#include <vector>
+
+#include "base/CartellaRuntime.h"
+#include "base/L.h"
+#include "base/MessaggioAvvio.h"
 
 namespace velarco {
 
 namespace {
-constexpr int attesaMs = 2000;
-// Arguments are a few URLs at most; anything larger is not a launch of ours.
-constexpr qint64 massimoByte = 64 * 1024;
+// Between tries while the instance starts listening, or is busy with other launches.
+constexpr unsigned long pausaMs = 20;
+// The longest answer is one short word.
+constexpr qint64 massimoRisposta = 64;
 }  // namespace
 
-IstanzaUnica::IstanzaUnica(QString nome, std::function<void(const QStringList&)> ricevuti)
-    : nome_(std::move(nome)), ricevuti_(std::move(ricevuti)) {
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this] { accogli(); });
-}
+IstanzaUnica::IstanzaUnica(std::filesystem::path cartella,
+                           std::function<void(const QStringList&)> ricevuti, Limiti limiti)
+    : cartella_(std::move(cartella)),
+      limiti_(limiti),
+      server_(std::move(ricevuti), limiti.server) {}
 
-QString IstanzaUnica::nomePredefinito() {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir(runtime).exists()) return runtime + "/velarco.sock";
-    return QStringLiteral("velarco-%1").arg(getuid());
-}
+IstanzaUnica::IstanzaUnica(std::filesystem::path cartella,
+                           std::function<void(const QStringList&)> ricevuti)
+    : IstanzaUnica(std::move(cartella), std::move(ricevuti), Limiti{}) {}
 
 IstanzaUnica::Esito IstanzaUnica::avvia(const QStringList& argomenti) {
-    if (consegna(argomenti)) return Esito::consegnata;
-    if (server_.listen(nome_)) return Esito::prima;
-    if (server_.serverError() != QAbstractSocket::AddressInUseError) return Esito::nessuna;
-    // Either a launch racing this one just took the socket, or a crash left it behind.
-    if (consegna(argomenti)) return Esito::consegnata;
-    QLocalServer::removeServer(nome_);
-    return server_.listen(nome_) ? Esito::prima : Esito::nessuna;
+    std::string errore;
+    const std::optional<CartellaRuntime> cartella = CartellaRuntime::apri(cartella_, errore);
+    if (!cartella) return rifiuta(errore);
+    const std::filesystem::path socket = cartella->percorso() / "velarco.sock";
+    const std::filesystem::path blocco = cartella->percorso() / "velarco.lock";
+
+    std::vector<std::string> testi;
+    for (const QString& argomento : argomenti) testi.push_back(argomento.toStdString());
+    const std::optional<std::string> messaggio = MessaggioAvvio::codifica(testi);
+
+    const QDeadlineTimer scadenza(limiti_.risposta);
+    for (;;) {
+        // Asked again on every try: the instance may have ended meanwhile.
+        blocco_.emplace(blocco);
+        if (blocco_->stato() == BloccoEsclusivo::Stato::preso) {
+            if (server_.ascolta(socket, errore)) return Esito::prima;
+            messaggio_ = errore;
+            return Esito::sola;
+        }
+        if (blocco_->stato() == BloccoEsclusivo::Stato::errore) return rifiuta(blocco_->errore());
+        blocco_.reset();
+        if (!messaggio) {
+            return rifiuta(L("Argomenti troppo lunghi da passare a Velarco già aperta"));
+        }
+        const auto resto = std::chrono::milliseconds(scadenza.remainingTime());
+        switch (consegna(socket, *messaggio, resto)) {
+            case Consegna::presa:
+                return Esito::consegnata;
+            case Consegna::rifiutata:
+                return rifiuta(L("Velarco già aperta ha rifiutato gli argomenti"));
+            case Consegna::nessuna:
+                break;
+        }
+        if (scadenza.hasExpired()) {
+            return rifiuta(L("Velarco è già aperta ma non risponde: chiudila e riprova"));
+        }
+        QThread::msleep(pausaMs);
+    }
 }
 
-bool IstanzaUnica::consegna(const QStringList& argomenti) {
-    QLocalSocket socket;
-    socket.connectToServer(nome_);
-    // Once connected, an instance is running: it is that one's turn, even if sending fails.
-    if (!socket.waitForConnected(attesaMs)) return false;
-    // Each argument as UTF-8 ending in a NUL, which no argument can contain.
-    QByteArray dati;
-    for (const QString& argomento : argomenti) dati += argomento.toUtf8() + '\0';
-    socket.write(dati);
-    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(attesaMs)) {
+IstanzaUnica::Consegna IstanzaUnica::consegna(const std::filesystem::path& socket,
+                                              const std::string& messaggio,
+                                              std::chrono::milliseconds entro) {
+    const QDeadlineTimer scadenza(entro);
+    QLocalSocket canale;
+    canale.connectToServer(QString::fromStdString(socket.string()));
+    // Not listening yet (it has just taken the lock) or any more (it is ending).
+    if (!canale.waitForConnected(static_cast<int>(scadenza.remainingTime()))) {
+        return Consegna::nessuna;
     }
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(attesaMs);
-    return true;
+    canale.write(messaggio.data(), static_cast<qint64>(messaggio.size()));
+    QByteArray risposta;
+    while (!risposta.contains('\n') && risposta.size() < massimoRisposta) {
+        if (canale.bytesAvailable() == 0 &&
+            !canale.waitForReadyRead(static_cast<int>(scadenza.remainingTime()))) {
+            break;
+        }
+        risposta += canale.read(massimoRisposta - risposta.size());
+    }
+    // Closed or silent: it may be ending, or too busy to answer in time.
+    if (risposta.isEmpty()) return Consegna::nessuna;
+    const std::optional<MessaggioAvvio::Risposta> detta =
+        MessaggioAvvio::daRiga(risposta.left(risposta.indexOf('\n') + 1).toStdString());
+    if (detta == MessaggioAvvio::Risposta::presa) return Consegna::presa;
+    // Busy with other launches: its turn comes again.
+    if (detta == MessaggioAvvio::Risposta::occupata) return Consegna::nessuna;
+    return Consegna::rifiutata;
 }
 
-void IstanzaUnica::accogli() {
-    while (QLocalSocket* socket = server_.nextPendingConnection()) {
-        auto dati = std::make_shared<QByteArray>();
-        QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, dati] {
-            dati->append(socket->readAll());
-            if (dati->size() > massimoByte) socket->abort();
-        });
-        QObject::connect(socket, &QLocalSocket::disconnected, &server_, [this, socket, dati] {
-            socket->deleteLater();
-            if (dati->size() > massimoByte) return;
-            if (!dati->isEmpty() && !dati->endsWith('\0')) return;  // cut short: not a launch
-            QStringList argomenti;
-            for (const QByteArray& parte : dati->split('\0')) argomenti << QString::fromUtf8(parte);
-            argomenti.removeLast();  // what follows the last NUL
-            ricevuti_(argomenti);
-        });
-    }
+IstanzaUnica::Esito IstanzaUnica::rifiuta(std::string messaggio) {
+    messaggio_ = std::move(messaggio);
+    return Esito::rifiutata;
 }
 
 }  // namespace velarco

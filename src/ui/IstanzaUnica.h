@@ -1,37 +1,67 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QStringList>
+#include <chrono>
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
+
+#include "base/BloccoEsclusivo.h"
+#include "ui/ServerIstanza.h"
 
 namespace velarco {
 
-// One running Velarco per user. The first launch listens on a local socket; a later launch
-// hands its arguments over that socket and exits.
+// One running Velarco per user. Whoever holds the exclusive lock in the user's private
+// runtime folder is the instance and listens on the socket beside it; every later launch
+// hands its arguments over that socket and exits. The lock decides, not the socket: two
+// launches at the same moment cannot both win, and a lock left by a process that died is
+// free at once.
 class IstanzaUnica final {
   public:
     enum class Esito {
         prima,       // this process is now the running instance
-        consegnata,  // a running instance took the arguments: exit
-        nessuna,     // the socket cannot be used: run alone
+        consegnata,  // the running instance took the arguments: exit
+        sola,        // this process is the instance but later launches cannot reach it:
+                     // run, after showing messaggio()
+        rifiutata,   // neither the instance nor handed over: exit, showing messaggio()
     };
 
-    // `nome`: the socket's name or path; `ricevuti` gets each later launch's arguments.
-    IstanzaUnica(QString nome, std::function<void(const QStringList&)> ricevuti);
+    struct Limiti {
+        // For the running instance to take the arguments, from the first try.
+        std::chrono::milliseconds risposta{10000};
+        ServerIstanza::Limiti server;
+    };
 
-    // Hands `argomenti` to a running instance, or becomes it.
+    // `cartella`: the runtime folder (CartellaRuntime::predefinita()); `ricevuti` gets each
+    // later launch's arguments once this process is the instance.
+    IstanzaUnica(std::filesystem::path cartella, std::function<void(const QStringList&)> ricevuti,
+                 Limiti limiti);
+    IstanzaUnica(std::filesystem::path cartella, std::function<void(const QStringList&)> ricevuti);
+
+    // Becomes the instance, or hands `argomenti` to the one running.
     Esito avvia(const QStringList& argomenti);
 
-    // This user's socket: in XDG_RUNTIME_DIR when there is one, else named after the user id.
-    static QString nomePredefinito();
+    // Why, translated, after sola and rifiutata.
+    const std::string& messaggio() const { return messaggio_; }
 
   private:
-    bool consegna(const QStringList& argomenti);
-    void accogli();
+    enum class Consegna {
+        presa,      // the instance acted on the arguments
+        rifiutata,  // it answered, and not with a yes
+        nessuna,    // no answer: try again while there is time
+    };
 
-    QString nome_;
-    std::function<void(const QStringList&)> ricevuti_;
-    QLocalServer server_;
+    Consegna consegna(const std::filesystem::path& socket, const std::string& messaggio,
+                      std::chrono::milliseconds entro);
+    Esito rifiuta(std::string messaggio);
+
+    std::filesystem::path cartella_;
+    Limiti limiti_;
+    std::string messaggio_;
+    // Before the server: it stops listening and removes its socket while the lock is held.
+    std::optional<BloccoEsclusivo> blocco_;
+    ServerIstanza server_;
 };
 
 }  // namespace velarco

@@ -1,74 +1,147 @@
 #include "ui/IstanzaUnica.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QFile>
-#include <QLocalSocket>
 #include <QTemporaryDir>
+#include <future>
 #include <optional>
 #include <vector>
+
+#include "SocketDiProva.h"
+#include "base/BloccoEsclusivo.h"
+#include "base/CartellaRuntime.h"
+#include "base/L.h"
 
 namespace velarco {
 namespace {
 
-class IstanzaUnicaTest : public ::testing::Test {
-  protected:
-    // Runs the event loop until `fatto` holds, giving up after a few seconds: the other side
-    // of a socket answers when the system delivers, not on a clock of ours.
-    static bool attendi(const std::function<bool()>& fatto) {
-        QDeadlineTimer scadenza(5000);
-        while (!fatto() && !scadenza.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        }
-        return fatto();
-    }
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Esito = IstanzaUnica::Esito;
 
-    QTemporaryDir cartella;
-    QString nome = cartella.filePath("velarco.sock");
-    std::vector<QStringList> ricevuti;
-    IstanzaUnica prima{nome, [this](const QStringList& a) { ricevuti.push_back(a); }};
+struct Lancio {
+    Esito esito;
+    std::string messaggio;
 };
 
-TEST_F(IstanzaUnicaTest, SecondLaunchHandsItsArgumentsToTheFirst) {
-    ASSERT_EQ(prima.avvia({}), IstanzaUnica::Esito::prima);
+class IstanzaUnicaTest : public ::testing::Test {
+  protected:
+    // A later launch runs in a thread of its own: it waits for the answer that the instance,
+    // on this thread's event loop, sends.
+    Lancio lancia(const QStringList& argomenti, std::chrono::milliseconds risposta = 10s) {
+        IstanzaUnica::Limiti limiti;
+        limiti.risposta = risposta;
+        auto futuro = std::async(std::launch::async, [&] {
+            IstanzaUnica seconda(
+                runtime, [](const QStringList&) {}, limiti);
+            const Esito esito = seconda.avvia(argomenti);
+            return Lancio{esito, seconda.messaggio()};
+        });
+        EXPECT_TRUE(
+            attendi([&] { return futuro.wait_for(0s) == std::future_status::ready; }, 60000));
+        return futuro.get();
+    }
 
-    IstanzaUnica seconda(nome, [](const QStringList&) { FAIL() << "the second never listens"; });
-    const QStringList argomenti{"--simula", "velarco://modo/pc?ingresso=17", "città"};
-    EXPECT_EQ(seconda.avvia(argomenti), IstanzaUnica::Esito::consegnata);
-    IstanzaUnica terza(nome, [](const QStringList&) {});
-    EXPECT_EQ(terza.avvia({}), IstanzaUnica::Esito::consegnata);
+    QTemporaryDir temporanea;
+    fs::path runtime = fs::path(temporanea.path().toStdString()) / "run";
+    std::vector<QStringList> ricevuti;
+    IstanzaUnica prima{runtime, [this](const QStringList& a) { ricevuti.push_back(a); }};
+};
 
-    ASSERT_TRUE(attendi([&] { return ricevuti.size() == 2; }));
-    EXPECT_EQ(ricevuti[0], argomenti);
-    EXPECT_EQ(ricevuti[1], QStringList{});
+TEST_F(IstanzaUnicaTest, LaterLaunchesHandTheirArgumentsToTheFirst) {
+    ASSERT_EQ(prima.avvia({"--simula"}), Esito::prima);
+    EXPECT_EQ((fs::status(runtime).permissions() & fs::perms::all), fs::perms::owner_all);
+
+    const QStringList argomenti{"--simula", "velarco://modo/pc?ingresso=17", "città", ""};
+    EXPECT_EQ(lancia(argomenti).esito, Esito::consegnata);
+    EXPECT_EQ(lancia({}).esito, Esito::consegnata);
+    EXPECT_EQ(ricevuti, (std::vector<QStringList>{argomenti, {}}));
 }
 
-TEST_F(IstanzaUnicaTest, TakesOverASocketLeftByACrash) {
-    QFile resto(nome);
-    ASSERT_TRUE(resto.open(QIODevice::WriteOnly));
-    resto.close();
-    EXPECT_EQ(prima.avvia({}), IstanzaUnica::Esito::prima);
+TEST_F(IstanzaUnicaTest, WhatADeadInstanceLeftIsTakenOverAtOnce) {
+    std::string errore;
+    ASSERT_TRUE(CartellaRuntime::apri(runtime, errore)) << errore;
+    // Its socket file, bound and no longer listened on, and its lock file.
+    const int morto = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(
+        ::bind(morto, IndirizzoLocale(runtime / "velarco.sock").dati(), IndirizzoLocale::lunghezza),
+        0);
+    ASSERT_EQ(::listen(morto, 8), 0);
+    ::close(morto);
+    { const BloccoEsclusivo blocco(runtime / "velarco.lock"); }
+    ASSERT_TRUE(fs::exists(runtime / "velarco.sock"));
+    ASSERT_TRUE(fs::exists(runtime / "velarco.lock"));
+
+    ASSERT_EQ(prima.avvia({}), Esito::prima);
+    EXPECT_EQ(lancia({"dopo"}).esito, Esito::consegnata);
+    EXPECT_EQ(ricevuti, std::vector<QStringList>{{"dopo"}});
 }
 
-TEST_F(IstanzaUnicaTest, IgnoresMessagesThatAreNotALaunch) {
-    ASSERT_EQ(prima.avvia({}), IstanzaUnica::Esito::prima);
-    auto invia = [&](const QByteArray& dati) {
-        QLocalSocket socket;
-        socket.connectToServer(nome);
-        ASSERT_TRUE(socket.waitForConnected(5000));
-        socket.write(dati);
-        socket.waitForBytesWritten(5000);
-        socket.disconnectFromServer();
-    };
-    invia(QByteArray("troncato\0senza fine", 19));
-    invia(QByteArray(100 * 1024, 'x'));
-    invia(QByteArray("buono\0", 6));
+TEST_F(IstanzaUnicaTest, AnInstanceThatDoesNotAnswerIsReportedWithinTheTime) {
+    std::string errore;
+    ASSERT_TRUE(CartellaRuntime::apri(runtime, errore)) << errore;
+    const BloccoEsclusivo viva(runtime / "velarco.lock");
+    ASSERT_EQ(viva.stato(), BloccoEsclusivo::Stato::preso);
+    const std::string nonRisponde = L("Velarco è già aperta ma non risponde: chiudila e riprova");
 
-    ASSERT_TRUE(attendi([&] { return !ricevuti.empty(); }));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(ricevuti, (std::vector<QStringList>{{"buono"}}));
+    // Nothing listening at all, then something that takes the connection and stays silent.
+    Lancio lancio = lancia({"x"}, 300ms);
+    EXPECT_EQ(lancio.esito, Esito::rifiutata);
+    EXPECT_EQ(lancio.messaggio, nonRisponde);
+
+    const int muto = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(
+        ::bind(muto, IndirizzoLocale(runtime / "velarco.sock").dati(), IndirizzoLocale::lunghezza),
+        0);
+    ASSERT_EQ(::listen(muto, 8), 0);
+    lancio = lancia({"x"}, 300ms);
+    EXPECT_EQ(lancio.esito, Esito::rifiutata);
+    EXPECT_EQ(lancio.messaggio, nonRisponde);
+    ::close(muto);
+}
+
+TEST_F(IstanzaUnicaTest, AFolderThatFailsTheCheckIsRefusedAndNothingIsSentToIt) {
+    fs::create_directory(runtime);
+    ::chmod(runtime.c_str(), 0755);
+    const int ascolto = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    ASSERT_EQ(::bind(ascolto, IndirizzoLocale(runtime / "velarco.sock").dati(),
+                     IndirizzoLocale::lunghezza),
+              0);
+    ASSERT_EQ(::listen(ascolto, 8), 0);
+
+    const Lancio lancio = lancia({"segreto"});
+    EXPECT_EQ(lancio.esito, Esito::rifiutata);
+    std::string atteso;
+    EXPECT_FALSE(CartellaRuntime::apri(runtime, atteso));
+    EXPECT_EQ(lancio.messaggio, atteso);
+    EXPECT_EQ(prima.avvia({}), Esito::rifiutata);
+
+    EXPECT_LT(::accept4(ascolto, nullptr, nullptr, SOCK_CLOEXEC), 0) << "no one connected";
+    EXPECT_FALSE(fs::exists(runtime / "velarco.lock"));
+    ::close(ascolto);
+}
+
+TEST_F(IstanzaUnicaTest, ArgumentsLargerThanALaunchStayWithTheirOwnProcess) {
+    const QStringList lunghi{QString(70 * 1024, 'u')};
+    ASSERT_EQ(prima.avvia(lunghi), Esito::prima);
+    const Lancio lancio = lancia(lunghi);
+    EXPECT_EQ(lancio.esito, Esito::rifiutata);
+    EXPECT_EQ(lancio.messaggio, L("Argomenti troppo lunghi da passare a Velarco già aperta"));
+    EXPECT_TRUE(ricevuti.empty());
+}
+
+TEST_F(IstanzaUnicaTest, AnInstanceThatCannotListenStillKeepsTheOthersOut) {
+    std::string errore;
+    ASSERT_TRUE(CartellaRuntime::apri(runtime, errore)) << errore;
+    fs::create_directory(runtime / "velarco.sock");
+    ASSERT_EQ(prima.avvia({}), Esito::sola);
+    EXPECT_NE(prima.messaggio().find((runtime / "velarco.sock").string()), std::string::npos)
+        << prima.messaggio();
+
+    const Lancio lancio = lancia({"x"}, 300ms);
+    EXPECT_EQ(lancio.esito, Esito::rifiutata);
+    EXPECT_EQ(lancio.messaggio, L("Velarco è già aperta ma non risponde: chiudila e riprova"));
 }
 
 }  // namespace
