@@ -17,8 +17,8 @@ namespace {
 
 void rispondi(int fd, MessaggioAvvio::Risposta risposta) {
     const std::string_view riga = MessaggioAvvio::riga(risposta);
-    // A few bytes into a fresh socket's empty buffer: it fits at once. A sender that has gone
-    // away misses nothing it would read.
+    // A few bytes into a fresh socket's empty buffer: they fit at once. When the send fails,
+    // the sender has gone and there is no one left to tell.
     [[maybe_unused]] const ssize_t scritti =
         ::send(fd, riga.data(), riga.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
 }
