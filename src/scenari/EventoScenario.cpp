@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "app/MenuBarra.h"
 #include "monitor/Ctrl.h"
 #include "monitor/Immagine.h"
 #include "scenari/LettoreJson.h"
@@ -41,6 +42,19 @@ QualeDisplay leggiDisplay(const LettoreJson& voce, const Scenario& scenario) {
     const QualeDisplay quale = quali[nome.scelta({"laptop", "monitor", "studioDisplay"})];
     if (quale == QualeDisplay::monitor) richiediMonitor(nome, scenario);
     return quale;
+}
+
+// The menu item the user means: its key ("schermo.pc"), its title as shown, or the title up to
+// what follows it in brackets or after " ·" ("Tutto PC" for "Tutto PC (HDMI)"), at any depth.
+const VoceMenu* voceDi(const std::vector<VoceMenu>& menu, const std::string& nome) {
+    for (const VoceMenu& voce : menu) {
+        if (voce.chiave == nome || voce.titolo == nome || voce.titolo.starts_with(nome + " (") ||
+            voce.titolo.starts_with(nome + " ·")) {
+            return &voce;
+        }
+        if (const VoceMenu* dentro = voceDi(voce.sottomenu, nome)) return dentro;
+    }
+    return nullptr;
 }
 
 // A subsystem the timeline cannot reach yet: the event is read, and refused when it comes.
@@ -203,11 +217,39 @@ const Tipo tipi[] = {
          const Ctrl c = *ctrl;
          return [c, valore](MondoScenario&) { Immagine::shared().imposta(c, valore); };
      }},
+    {"cavo",
+     [](const LettoreJson& v, const Scenario& s) -> Azione {
+         campi(v, {"ingresso", "porta", "corsie", "tunnel"});
+         richiediMonitor(v, s);
+         MondoScenario::Cavo cavo;
+         cavo.ingresso = Scenario::leggiIngressoDi(v.richiesto("ingresso"), s.monitor->modello);
+         if (auto porta = v.campo("porta")) {
+             cavo.porta = porta->nullo() ? std::nullopt
+                                         : std::optional<std::int64_t>(porta->intero(1, 16));
+         }
+         if (auto corsie = v.campo("corsie")) cavo.corsie = corsie->intero(1, 4);
+         if (auto tunnel = v.campo("tunnel")) cavo.tunnel = tunnel->booleano();
+         return [cavo](MondoScenario& mondo) { mondo.cambiaCavo(cavo); };
+     }},
     {"menu",
      [](const LettoreJson& v, const Scenario&) -> Azione {
          campi(v, {"voce"});
-         return nonDisponibile("menu",
-                               "the status-bar menu (\"" + v.richiesto("voce").testo() + "\")");
+         const std::string nome = v.richiesto("voce").testo();
+         // The menu as it stands when the user opens it, then the item chosen.
+         return [nome](MondoScenario& mondo) {
+             const std::vector<VoceMenu> menu = MenuBarra::shared().costruisci();
+             const VoceMenu* voce = voceDi(menu, nome);
+             if (!voce) {
+                 mondo.errore("menu", "no item \"" + nome + "\" in the menu");
+             } else if (!voce->azione || !voce->abilitata) {
+                 mondo.errore("menu", "the item \"" + voce->titolo + "\" cannot be chosen now");
+             } else if (voce->azione->id == "esci") {
+                 // Ending the process is the shell's; a run goes on to its end.
+                 mondo.errore("menu", "\"" + voce->titolo + "\" would end the app");
+             } else {
+                 MenuBarra::shared().esegui(*voce->azione);
+             }
+         };
      }},
     {"pannello",
      [](const LettoreJson& v, const Scenario&) -> Azione {

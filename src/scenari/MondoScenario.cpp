@@ -71,6 +71,15 @@ bool MondoScenario::prepara(Opzioni opzioni, std::string& errore) {
             errore = "cannot write " + file.percorso.generic_string() + " in the home folder";
             return false;
         }
+        // The user's own scripts live in ~/bin, ready to run.
+        if (file.percorso.begin() != file.percorso.end() && *file.percorso.begin() == "bin") {
+            std::error_code ignorato;
+            std::filesystem::permissions(home() / file.percorso,
+                                         std::filesystem::perms::owner_exec |
+                                             std::filesystem::perms::group_exec |
+                                             std::filesystem::perms::others_exec,
+                                         std::filesystem::perm_options::add, ignorato);
+        }
     }
     std::unique_ptr<Impostazioni> impostazioni;
     if (scenario_.impostazioniSuFile) {
@@ -127,7 +136,18 @@ bool MondoScenario::collega(QualeDisplay quale) {
     });
     if (presente) return false;
     if (quale == QualeDisplay::monitor) {
-        computer_->collegaMonitor(monitor_, scenario_.monitor->ingressoMac, std::move(display));
+        std::uint8_t ingresso = scenario_.monitor->ingressoMac;
+        if (cavo_) {
+            ingresso = cavo_->ingresso;
+            if (cavo_->porta) {
+                display.trasporto->porta = cavo_->porta;
+                display.trasporto->corsie = cavo_->corsie;
+                display.trasporto->tunnel = cavo_->tunnel;
+            } else {
+                display.trasporto.reset();
+            }
+        }
+        computer_->collegaMonitor(monitor_, ingresso, std::move(display));
     } else {
         computer_->collegaDisplay(std::move(display));
     }
@@ -137,6 +157,23 @@ bool MondoScenario::collega(QualeDisplay quale) {
 bool MondoScenario::scollega(QualeDisplay quale) {
     const std::string modello = monitor_ ? monitor_->modello().nome : std::string();
     return computer_->scollegaDisplay(displayDi(quale, modello).info.id);
+}
+
+bool MondoScenario::cambiaCavo(const Cavo& cavo) {
+    if (!monitor_) return false;
+    const std::uint8_t prima = cavo_ ? cavo_->ingresso : scenario_.monitor->ingressoMac;
+    const bool collegato = scollega(QualeDisplay::monitor);
+    // The Mac's picture goes where its cable goes, and the monitor finds it there.
+    if (prima != cavo.ingresso) monitor_->impostaComputer(prima, false);
+    monitor_->impostaComputer(cavo.ingresso, true);
+    monitor_->premiTastoIngresso(cavo.ingresso);
+    cavo_ = cavo;
+    if (!collegato) return true;
+    // The Mac sees the display again once the monitor shows its picture.
+    Orologio& orologio = mondo_->orologio();
+    orologio.programma(orologio.adesso() + monitor_->modello().ritardi.aggancioIngresso,
+                       [this] { collega(QualeDisplay::monitor); });
+    return true;
 }
 
 std::optional<Pid> MondoScenario::pid(std::string_view nomeOBundle) const {

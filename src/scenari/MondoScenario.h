@@ -40,6 +40,15 @@ class MondoScenario {
     // The displays the timeline plugs and unplugs.
     enum class QualeDisplay { laptop, monitor, studioDisplay };
 
+    // How the Mac's cable reaches the monitor: the monitor input it goes into and the Mac's
+    // DisplayPort link it leaves from (none: HDMI, no DisplayPort link).
+    struct Cavo {
+        std::uint8_t ingresso = 0;
+        std::optional<std::int64_t> porta = 2;
+        std::int64_t corsie = 4;
+        bool tunnel = false;
+    };
+
     // Builds and installs the world; the timeline starts from the clock's present. None, and
     // why in `errore`, when the folder or its files cannot be made.
     static std::unique_ptr<MondoScenario> crea(const Scenario& scenario, Opzioni opzioni,
@@ -62,6 +71,9 @@ class MondoScenario {
     // already plugged (or not), the scenario has no monitor, the application is not running.
     bool collega(QualeDisplay display);
     bool scollega(QualeDisplay display);
+    // The Mac's cable moved: the monitor's display goes away and comes back over `cavo`, this
+    // Mac's picture now on its input. False without a monitor.
+    bool cambiaCavo(const Cavo& cavo);
     // The running application with that name or bundle identifier.
     std::optional<Pid> pid(std::string_view nomeOBundle) const;
 
@@ -83,6 +95,7 @@ class MondoScenario {
     bool conserva_;
     std::shared_ptr<ComputerSimulato> computer_;
     std::shared_ptr<MonitorSimulato> monitor_;
+    std::optional<Cavo> cavo_;  // the Mac's cable once moved; the scenario's until then
     std::unique_ptr<Mondo> mondo_;
 };
 

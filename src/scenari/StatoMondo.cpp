@@ -1,13 +1,17 @@
 #include "scenari/StatoMondo.h"
 
+#include <filesystem>
 #include <string>
 
 #include "app/AppDelegate.h"
+#include "macpc/Collegamenti.h"
+#include "macpc/Schermo.h"
 #include "monitor/Ctrl.h"
 #include "monitor/Immagine.h"
 #include "monitor/MonitorASUS.h"
 #include "platform/Piattaforma.h"
 #include "scenari/MondoScenario.h"
+#include "windows/Disposizione.h"
 
 namespace velarco {
 
@@ -37,6 +41,33 @@ ordered_json polling() {
     const std::optional<int> sensore = app.lastSensor();
     return {{"connected", app.connected()},
             {"lastSensor", sensore ? ordered_json(*sensore) : ordered_json()}};
+}
+
+template <class T>
+ordered_json facoltativo(const std::optional<T>& valore) {
+    return valore ? ordered_json(*valore) : ordered_json();
+}
+
+// The connection record as stored, what it makes of it and the switching's last word.
+ordered_json collegamenti() {
+    const Collegamenti::Stato record = Collegamenti::stato();
+    return {
+        {"stato", ordered_json::parse(record.codifica())},
+        {"altro", facoltativo(Collegamenti::altroDi(record))},
+        {"messaggio", facoltativo(Collegamenti::messaggio())},
+        {"daAllineare", Collegamenti::daAllineare()},
+    };
+}
+
+// The files shared with the user's scripts as the system reads them.
+ordered_json schermo() {
+    std::error_code errore;
+    return {
+        {"modo", facoltativo(Schermo::mode())},
+        {"occupato", Schermo::busy()},
+        {"fileOccupato", std::filesystem::exists(Schermo::busyFile(), errore)},
+        {"deskflow", facoltativo(Schermo::deskflowMode())},
+    };
 }
 
 // The simulated monitor as it is, whatever the app believes.
@@ -104,6 +135,9 @@ ordered_json StatoMondo::descrivi(MondoScenario& mondo) {
         {"hardware", mondo.monitor() ? hardware(*mondo.monitor()) : ordered_json()},
         {"display", display(piattaforma)},
         {"primoPiano", davanti ? ordered_json(davanti->nome) : ordered_json()},
+        {"collegamenti", collegamenti()},
+        {"schermo", schermo()},
+        {"disposizione", Disposizione::descrivi()},
     };
     return stato;
 }

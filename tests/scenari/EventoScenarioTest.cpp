@@ -166,19 +166,29 @@ TEST(EventoScenario, ApplicationsComeToTheFrontLaunchedWhenNeeded) {
     EXPECT_EQ(r["errori"], ordered_json::array());
 }
 
-TEST(EventoScenario, MenuPanelAndShortcutsAreRefusedNotIgnored) {
+TEST(EventoScenario, PanelAndShortcutsAreRefusedNotIgnored) {
     const ordered_json r = rapportoDi(conCheckpoint(R"(
-        {"t": 1, "evento": "menu", "voce": "Tutto PC"},
         {"t": 2, "evento": "pannello", "azione": "luminosita"},
         {"t": 3, "evento": "tastoRapido", "combinazione": "ctrl+alt+1"})"));
-    ASSERT_EQ(r["errori"].size(), 3u);
-    EXPECT_EQ(r["errori"][0]["t_ms"], 1000);
-    EXPECT_EQ(r["errori"][0]["evento"], "menu");
-    EXPECT_EQ(
-        r["errori"][0]["errore"],
-        "not available yet: the status-bar menu (\"Tutto PC\") cannot be driven in this build");
-    EXPECT_EQ(r["errori"][1]["evento"], "pannello");
-    EXPECT_EQ(r["errori"][2]["evento"], "tastoRapido");
+    ASSERT_EQ(r["errori"].size(), 2u);
+    EXPECT_EQ(r["errori"][0]["t_ms"], 2000);
+    EXPECT_EQ(r["errori"][0]["evento"], "pannello");
+    EXPECT_EQ(r["errori"][1]["evento"], "tastoRapido");
+}
+
+TEST(EventoScenario, MenuItemsThatCannotBeChosenAreRefused) {
+    const ordered_json r = rapportoDi(conCheckpoint(R"(
+        {"t": 1, "evento": "menu", "voce": "Tutto la TV"},
+        {"t": 2, "evento": "menu", "voce": "Tutto PC"},
+        {"t": 3, "evento": "menu", "voce": "Esci"},
+        {"t": 4, "evento": "menu", "voce": "stato"})"));
+    ASSERT_EQ(r["errori"].size(), 4u);
+    EXPECT_EQ(r["errori"][0]["errore"], "no item \"Tutto la TV\" in the menu");
+    EXPECT_EQ(r["errori"][1]["errore"],
+              "the item \"Tutto PC · nessun computer rilevato\" cannot be chosen now");
+    EXPECT_EQ(r["errori"][2]["errore"], "\"Esci\" would end the app");
+    EXPECT_EQ(r["errori"][3]["errore"],
+              "the item \"ASUS ProArt PA27JCV · orizzontale (0°)\" cannot be chosen now");
 }
 
 TEST(EventoScenario, EveryEventHasANameTheDocumentationLists) {

@@ -84,8 +84,7 @@ TEST_F(VelarcoSim, RefusedEventsAreRepeatedOnTheStandardError) {
         esegui(scenario(R"({"cronologia": [{"t": 1, "evento": "menu", "voce": "Esci"}]})"));
     EXPECT_EQ(e.codice, 0);
     EXPECT_EQ(e.errori,
-              "velarco-sim: at 1000 ms, event \"menu\": not available yet: the status-bar menu "
-              "(\"Esci\") cannot be driven in this build\n");
+              "velarco-sim: at 1000 ms, event \"menu\": \"Esci\" would end the app\n");
 }
 
 TEST_F(VelarcoSim, KeepsTheFolderWhenAsked) {
