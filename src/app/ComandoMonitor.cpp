@@ -203,6 +203,7 @@ std::string ComandoMonitor::aiuto() {
         {std::to_string(nessunMonitor), L("nessun monitor trovato")},
         {std::to_string(rifiutato),
          L("rifiutato: il monitor non dichiara il codice, il valore o il modo")},
+        {std::to_string(occupato), L("occupato: Velarco aperta usa il monitor")},
     });
     return testo;
 }

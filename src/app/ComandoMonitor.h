@@ -26,6 +26,7 @@ struct ComandoMonitor {
         uso = 2,            // the command line is wrong
         nessunMonitor = 3,  // no monitor found
         rifiutato = 4,      // the monitor does not declare the code, the value or the mode
+        occupato = 5,       // the running app is using the monitor's bus
     };
 
     Azione azione = Azione::elenca;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -13,13 +14,16 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "app/RigaDiComando.h"
+#include "base/BloccoBus.h"
 #include "base/CartellaRuntime.h"
 #include "base/CodeReali.h"
 #include "base/File.h"
 #include "base/ImpostazioniFile.h"
+#include "base/L.h"
 #include "base/Mondo.h"
 #include "base/OrologioReale.h"
 #include "platform/Piattaforma.h"
@@ -105,6 +109,23 @@ void esciSuSegnale(QObject& contesto) {
     std::fflush(stdout);
     std::fflush(stderr);
     std::_Exit(esito);
+}
+
+// The machine's monitor bus for the app's whole life. A one-shot command may hold it for a
+// few seconds: the app waits for it that long; none, after saying why, if it never frees.
+std::unique_ptr<BloccoEsclusivo> prendiBus() {
+    constexpr int tentativi = 150;
+    constexpr auto pausa = std::chrono::milliseconds(100);
+    std::string motivo;
+    const std::optional<CartellaRuntime> cartella =
+        CartellaRuntime::apri(CartellaRuntime::predefinita(), motivo);
+    for (int prova = 0; cartella && prova < tentativi; ++prova) {
+        if (auto bus = BloccoBus::prendi(*cartella, motivo)) return bus;
+        std::this_thread::sleep_for(pausa);
+    }
+    if (cartella) motivo = L("Un altro programma di Velarco usa il bus del monitor: riprova");
+    std::fprintf(stderr, "velarco: %s\n", motivo.c_str());
+    return nullptr;
 }
 
 }  // namespace
@@ -214,6 +235,7 @@ int eseguiApplicazione(int argc, char** argv) {
     auto code = std::make_unique<CodeReali>(*orologio, std::make_unique<CodaQt>(*orologio));
     std::unique_ptr<MondoScenario> simulato;
     std::unique_ptr<Mondo> reale;
+    std::unique_ptr<BloccoEsclusivo> bus;  // this machine's monitor bus, for the app's life
     if (riga->simula) {
         const std::optional<Scenario> scenario = scenarioDi(*riga);
         if (!scenario) return 2;
@@ -228,6 +250,8 @@ int eseguiApplicazione(int argc, char** argv) {
             return 1;
         }
     } else {
+        bus = prendiBus();
+        if (!bus) return 1;
         reale = std::make_unique<Mondo>(
             piattaformaDellaMacchina(), std::move(orologio), std::move(code),
             std::make_unique<ImpostazioniFile>(ImpostazioniFile::percorsoPredefinito()));

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/EsecuzioneComando.h"
+#include "base/BloccoBus.h"
+#include "base/CartellaRuntime.h"
 #include "base/CodeDiProva.h"
 #include "base/ImpostazioniMemoria.h"
 #include "base/L.h"
@@ -43,6 +45,14 @@ Risposta eseguiNelMondo(const ComandoMonitor& comando) {
         if (!simulato) return EsecuzioneComando::errore(ComandoMonitor::guasto, errore);
         return EsecuzioneComando::esegui(comando, [&lavori] { lavori.pompaTutto(); });
     }
+    // The running app may be talking to the same monitor: then the command does not run.
+    std::string motivo;
+    const std::optional<CartellaRuntime> cartella =
+        CartellaRuntime::apri(CartellaRuntime::predefinita(), motivo);
+    if (!cartella) return EsecuzioneComando::errore(ComandoMonitor::guasto, motivo);
+    const std::unique_ptr<BloccoEsclusivo> bus = BloccoBus::prendi(*cartella, motivo);
+    if (!bus) return EsecuzioneComando::errore(ComandoMonitor::occupato, motivo);
+
     auto orologio = std::make_unique<OrologioReale>();
     auto code = std::make_unique<CodeDiProva>(*orologio);
     CodeDiProva& lavori = *code;

@@ -1,7 +1,6 @@
 #include "ui/RigaDiComandoMonitor.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -9,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "../base/CartellaTemporanea.h"
+#include "base/BloccoBus.h"
+#include "base/CartellaRuntime.h"
 #include "base/File.h"
 #include "base/L.h"
 
@@ -79,6 +80,7 @@ class VelarcoDaRigaDiComando : public ::testing::Test {
         std::filesystem::create_directories(cartella / "tmp");
         const std::string comando =
             "env LANGUAGE=" + lingua + " HOME=" + (cartella / "home").string() +
+            " XDG_RUNTIME_DIR=" + runtime().percorso().string() +
             " XDG_CONFIG_HOME=" + (cartella / "config").string() +
             " TMPDIR=" + (cartella / "tmp").string() + " " + VELARCO + " " + argomenti + " >" +
             (cartella / "out").string() + " 2>" + (cartella / "err").string();
@@ -88,6 +90,13 @@ class VelarcoDaRigaDiComando : public ::testing::Test {
     }
     // Nothing of the simulated desk stays behind.
     bool temporaneiVuoti() const { return std::filesystem::is_empty(cartella / "tmp"); }
+    // The private folder of the program's sockets and locks.
+    CartellaRuntime runtime() const {
+        std::string errore;
+        const std::optional<CartellaRuntime> aperta = CartellaRuntime::apri(cartella / "run", errore);
+        EXPECT_TRUE(aperta) << errore;
+        return *aperta;
+    }
 
     CartellaTemporanea cartella;
 };
@@ -159,6 +168,21 @@ TEST_F(VelarcoDaRigaDiComando, AWrongLineExitsWithTwo) {
     EXPECT_EQ(e.errori, "velarco: unknown command: frob\nvelarco --help shows the help\n");
     EXPECT_EQ(esegui("leggi 0x100 --simula").codice, 2);
     EXPECT_EQ(esegui("leggi 0x10 --simula --bogus").codice, 2);
+}
+
+// The running app holds this machine's monitor bus: a command does not talk over it.
+TEST_F(VelarcoDaRigaDiComando, ACommandLeavesTheBusToTheRunningApp) {
+    std::string motivo;
+    std::unique_ptr<BloccoEsclusivo> app = BloccoBus::prendi(runtime(), motivo);
+    ASSERT_TRUE(app) << motivo;
+    const Esito e = esegui("leggi 0x10");
+    EXPECT_EQ(e.codice, 5);
+    EXPECT_EQ(e.errori, "velarco: The monitor is in use by the running Velarco: quit it, or use "
+                        "its menu\n");
+    EXPECT_EQ(esegui("leggi 0x10 --simula").codice, 0);  // the simulated bus is its own
+    EXPECT_EQ(BloccoBus::prendi(runtime(), motivo), nullptr) << "still the app's";
+    app.reset();
+    EXPECT_NE(esegui("leggi 0x10").codice, 5);
 }
 
 TEST_F(VelarcoDaRigaDiComando, ThisMachineHasNoMonitorYet) {
