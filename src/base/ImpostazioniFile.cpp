@@ -1,13 +1,18 @@
 #include "base/ImpostazioniFile.h"
 
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
+#include <system_error>
 
 #include "base/Base64.h"
 #include "base/DataIso.h"
 #include "base/File.h"
+#include "base/L.h"
 
 namespace velarco {
 
@@ -99,9 +104,88 @@ struct Letto {
     bool vociScartate = false;
 };
 
+bool cifra(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Whether `testo` is a whole JSON number: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool numeroJson(std::string_view testo) {
+    std::size_t i = 0;
+    const auto cifre = [&] {
+        const std::size_t inizio = i;
+        while (i < testo.size() && cifra(testo[i])) ++i;
+        return i > inizio;
+    };
+    if (i < testo.size() && testo[i] == '-') ++i;
+    if (i < testo.size() && testo[i] == '0') {
+        ++i;
+    } else if (!cifre()) {
+        return false;
+    }
+    if (i < testo.size() && testo[i] == '.' && (++i, !cifre())) return false;
+    if (i < testo.size() && (testo[i] == 'e' || testo[i] == 'E')) {
+        ++i;
+        if (i < testo.size() && (testo[i] == '+' || testo[i] == '-')) ++i;
+        if (!cifre()) return false;
+    }
+    return i == testo.size();
+}
+
+// Whether the parser would reject this number as beyond a double's range. It reads numbers
+// with strtod and refuses the infinite results; the C locale gives the same reading whatever
+// locale the process runs in.
+bool fuoriScala(std::string_view numero) {
+    static const locale_t localeC = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+    const std::string copia(numero);
+    const double valore = localeC != locale_t{} ? ::strtod_l(copia.c_str(), nullptr, localeC)
+                                                : std::strtod(copia.c_str(), nullptr);
+    return !std::isfinite(valore);
+}
+
+// nlohmann::json cannot hold a number beyond a double's range (1e400): without exceptions it
+// discards the whole document, with them it throws out_of_range (which is no parse_error).
+// Each such number becomes null here, so that only the entry holding it is unusable. Null is
+// valid wherever a number is and, unlike a string, not as a key: no invalid text turns valid.
+std::string senzaNumeriFuoriScala(std::string_view testo) {
+    std::string risultato;
+    std::size_t copiati = 0;
+    bool inStringa = false;
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        const char c = testo[i];
+        if (inStringa) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inStringa = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inStringa = true;
+            continue;
+        }
+        if (c != '-' && !cifra(c)) continue;
+        std::size_t fine = i;
+        while (fine < testo.size() &&
+               std::string_view("0123456789+-.eE").find(testo[fine]) != std::string_view::npos) {
+            ++fine;
+        }
+        const std::string_view numero = testo.substr(i, fine - i);
+        if (numeroJson(numero) && fuoriScala(numero)) {
+            risultato.append(testo.substr(copiati, i - copiati));
+            risultato += "null";
+            copiati = fine;
+        }
+        i = fine - 1;
+    }
+    risultato.append(testo.substr(copiati));
+    return risultato;
+}
+
 // None when the text is not a store at all.
 std::optional<Letto> leggi(const std::string& testo) {
-    const json documento = json::parse(testo, nullptr, /*allow_exceptions=*/false);
+    const json documento =
+        json::parse(senzaNumeriFuoriScala(testo), nullptr, /*allow_exceptions=*/false);
     if (!documento.is_object()) return std::nullopt;
     Letto letto;
     for (const auto& [chiave, voce] : documento.items()) {
@@ -132,17 +216,94 @@ fs::path percorsoDaParte(const fs::path& percorso) {
 
 }  // namespace
 
-ImpostazioniFile::ImpostazioniFile(fs::path percorso) : percorso_(std::move(percorso)) {
+ImpostazioniFile::ImpostazioniFile(fs::path percorso, Lettore lettore)
+    : percorso_(std::move(percorso)) {
+    apri(lettore);
+}
+
+void ImpostazioniFile::apri(Lettore lettore) {
+    rimuoviTemporaneiAbbandonati(percorso_);
     std::error_code errore;
-    if (!fs::exists(percorso_, errore)) return;
-    const auto testo = leggiFile(percorso_);
-    const auto letto = testo ? leggi(*testo) : std::nullopt;
-    if (!letto) {
-        fs::rename(percorso_, percorsoDaParte(percorso_), errore);
-        return;
+    const fs::file_status stato = fs::status(percorso_, errore);
+    if (stato.type() == fs::file_type::not_found) return;
+    if (errore) return nonLetto(errore.message());
+    // Reading a pipe or a device could block or never end.
+    if (!fs::is_regular_file(stato)) return nonLetto("not a regular file");
+    const std::optional<std::string> testo = lettore(percorso_, errore);
+    if (!testo) {
+        if (errore == std::errc::no_such_file_or_directory) return;
+        return nonLetto(errore.message());
     }
-    if (letto->vociScartate) fs::copy_file(percorso_, percorsoDaParte(percorso_), errore);
+    const std::optional<Letto> letto = leggi(*testo);
+    // Kept beside the real file: a link stays a link for the next write to go through.
+    const fs::path reale = fs::canonical(percorso_, errore);
+    if (errore) return nonLetto(errore.message());
+    if (!letto) {
+        const fs::path daParte = percorsoDaParte(reale);
+        fs::rename(reale, daParte, errore);
+        if (errore) {
+            return nonLetto("not a settings file, and it cannot be moved aside: " +
+                            errore.message());
+        }
+        return avvisa({.tipo = Avviso::Tipo::spostato, .percorso = percorso_, .copia = daParte});
+    }
     carica(letto->valori);
+    if (!letto->vociScartate) return;
+    const fs::path daParte = percorsoDaParte(reale);
+    fs::copy_file(reale, daParte, errore);
+    if (errore) {
+        return nonLetto("some entries are not usable, and no copy of the file can be kept: " +
+                        errore.message());
+    }
+    avvisa({.tipo = Avviso::Tipo::copiato, .percorso = percorso_, .copia = daParte});
+}
+
+void ImpostazioniFile::nonLetto(std::string motivo) {
+    scrivibile_ = false;
+    avvisa({.tipo = Avviso::Tipo::nonLetto, .percorso = percorso_, .motivo = std::move(motivo)});
+}
+
+void ImpostazioniFile::avvisa(Avviso avviso) {
+    std::lock_guard blocco(mutexAvvisi_);
+    if (osservatore_) {
+        osservatore_(avviso);
+    } else {
+        avvisi_.push_back(std::move(avviso));
+    }
+}
+
+void ImpostazioniFile::osserva(Osservatore osservatore) {
+    std::lock_guard blocco(mutexAvvisi_);
+    osservatore_ = std::move(osservatore);
+    if (!osservatore_) return;
+    for (const Avviso& avviso : avvisi_) osservatore_(avviso);
+    avvisi_.clear();
+}
+
+std::string ImpostazioniFile::Avviso::testo() const {
+    switch (tipo) {
+        case Tipo::nonLetto:
+            return L(
+                "Impossibile leggere le impostazioni da %@ (%@): Velarco usa i valori "
+                "predefiniti e lascia il file com'è.",
+                percorso.string(), motivo);
+        case Tipo::nonScritto:
+            return L(
+                "Impossibile salvare le impostazioni in %@ (%@): le modifiche valgono fino "
+                "all'uscita e Velarco riprova alla prossima.",
+                percorso.string(), motivo);
+        case Tipo::spostato:
+            return L(
+                "Le impostazioni in %@ erano illeggibili: il file è stato spostato in %@ e "
+                "Velarco riparte dai valori predefiniti.",
+                percorso.string(), copia.string());
+        case Tipo::copiato:
+            return L(
+                "Alcune impostazioni in %@ non erano valide e sono state ignorate; il file "
+                "com'era è conservato in %@.",
+                percorso.string(), copia.string());
+    }
+    return {};
 }
 
 fs::path ImpostazioniFile::percorsoPredefinito(const Ambiente& ambiente) {
@@ -157,7 +318,15 @@ std::string ImpostazioniFile::testoJson(const std::map<std::string, Valore>& val
 }
 
 void ImpostazioniFile::salva(const std::map<std::string, Valore>& tutte) {
-    scriviAtomico(percorso_, testoJson(tutte));
+    if (!scrivibile_) return;
+    std::error_code errore;
+    if (scriviAtomico(percorso_, testoJson(tutte), errore)) {
+        scritturaFallita_ = false;
+        return;
+    }
+    if (scritturaFallita_) return;
+    scritturaFallita_ = true;
+    avvisa({.tipo = Avviso::Tipo::nonScritto, .percorso = percorso_, .motivo = errore.message()});
 }
 
 }  // namespace velarco

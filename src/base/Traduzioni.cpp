@@ -661,6 +661,23 @@ constexpr RigaTraduzione kRighe[]{
                    "usa",
                    "The folder %@ has mode %@ instead of 0700: Velarco does not use it, for "
                    "safety"},
+    // Settings file
+    RigaTraduzione{"Impossibile leggere le impostazioni da %@ (%@): Velarco usa i valori "
+                   "predefiniti e lascia il file com'è.",
+                   "Cannot read the settings from %@ (%@): Velarco uses the defaults and leaves "
+                   "the file as it is."},
+    RigaTraduzione{"Impossibile salvare le impostazioni in %@ (%@): le modifiche valgono fino "
+                   "all'uscita e Velarco riprova alla prossima.",
+                   "Cannot save the settings to %@ (%@): changes last until you quit, and "
+                   "Velarco tries again at the next one."},
+    RigaTraduzione{"Le impostazioni in %@ erano illeggibili: il file è stato spostato in %@ e "
+                   "Velarco riparte dai valori predefiniti.",
+                   "The settings in %@ could not be read: the file was moved to %@ and Velarco "
+                   "starts again from the defaults."},
+    RigaTraduzione{"Alcune impostazioni in %@ non erano valide e sono state ignorate; il file "
+                   "com'era è conservato in %@.",
+                   "Some settings in %@ were not valid and were ignored; the file as it was is "
+                   "kept at %@."},
 };
 
 }  // namespace

@@ -314,7 +314,8 @@ LetturaScenario Scenario::analizza(std::string_view testo) {
     nlohmann::json documento;
     try {
         documento = nlohmann::json::parse(testo, misura);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Not only parse_error: a number beyond a double's range (1e400) is out_of_range.
         return {std::nullopt, std::string("$: not JSON: ") + e.what()};
     }
     if (troppoProfondo) {
@@ -325,6 +326,9 @@ LetturaScenario Scenario::analizza(std::string_view testo) {
         return {leggiScenario(LettoreJson(documento, "$")), ""};
     } catch (const Errore& e) {
         return {std::nullopt, e.messaggio};
+    } catch (const nlohmann::json::exception& e) {
+        // Every value is checked for its type before it is taken; this is the last guard.
+        return {std::nullopt, std::string("$: ") + e.what()};
     }
 }
 

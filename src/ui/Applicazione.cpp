@@ -103,6 +103,20 @@ void Applicazione::updateIcon() {
     icona_->show();
 }
 
+void Applicazione::avvisa(const ImpostazioniFile::Avviso& avviso) {
+    QMetaObject::invokeMethod(
+        &menu_,
+        [this, avviso] {
+            const std::string testo = avviso.testo();
+            std::fprintf(stderr, "velarco: %s\n", testo.c_str());
+            if (icona_ && QSystemTrayIcon::isSystemTrayAvailable()) {
+                icona_->showMessage("Velarco", QString::fromStdString(testo),
+                                    QSystemTrayIcon::Warning);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void Applicazione::apriMenu() {
     const QRect dove = icona_ ? icona_->geometry() : QRect();
     menu_.popup(dove.isValid() ? dove.bottomLeft() : QCursor::pos());

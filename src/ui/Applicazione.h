@@ -10,6 +10,7 @@
 #include "app/AppDelegate.h"
 #include "app/FinestreApp.h"
 #include "app/Tema.h"
+#include "base/ImpostazioniFile.h"
 #include "base/Lingua.h"
 #include "ui/RenderMenu.h"
 
@@ -59,6 +60,11 @@ class Applicazione final : public FinestreApp {
     void registraMenu(Istantanee& istantanee, const QString& scenario);
     // Offers the icon with rotation on and off, the preferences and the panel windows.
     void registraFinestre(Istantanee& istantanee);
+
+    // Tells the user what the settings file could not do: a line on the standard error and,
+    // where there is a tray, a message from the status item. From any thread: it is shown
+    // from the main thread, later (a store's observer must not wait, nor use the store).
+    void avvisa(const ImpostazioniFile::Avviso& avviso);
 
     // What the snapshots draw in: the interface language and the desktop's appearance.
     static void impostaAspetto(Lingua lingua, Tema::Aspetto aspetto);

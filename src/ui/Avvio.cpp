@@ -236,6 +236,7 @@ int eseguiApplicazione(int argc, char** argv) {
     std::unique_ptr<MondoScenario> simulato;
     std::unique_ptr<Mondo> reale;
     std::unique_ptr<BloccoEsclusivo> bus;  // this machine's monitor bus, for the app's life
+    ImpostazioniFile* fileImpostazioni = nullptr;
     if (riga->simula) {
         const std::optional<Scenario> scenario = scenarioDi(*riga);
         if (!scenario) return 2;
@@ -252,15 +253,23 @@ int eseguiApplicazione(int argc, char** argv) {
     } else {
         bus = prendiBus();
         if (!bus) return 1;
-        reale = std::make_unique<Mondo>(
-            piattaformaDellaMacchina(), std::move(orologio), std::move(code),
-            std::make_unique<ImpostazioniFile>(ImpostazioniFile::percorsoPredefinito()));
+        auto impostazioni =
+            std::make_unique<ImpostazioniFile>(ImpostazioniFile::percorsoPredefinito());
+        fileImpostazioni = impostazioni.get();
+        reale = std::make_unique<Mondo>(piattaformaDellaMacchina(), std::move(orologio),
+                                        std::move(code), std::move(impostazioni));
         Mondo::installa(reale.get());
     }
 
     esciSuSegnale(app);
     Applicazione applicazione(simulato ? simulato->mondo() : *reale);
     shell = &applicazione;
+    // Before the start-up sequence, whose own writes may fail too.
+    if (fileImpostazioni != nullptr) {
+        fileImpostazioni->osserva([&applicazione](const ImpostazioniFile::Avviso& avviso) {
+            applicazione.avvisa(avviso);
+        });
+    }
     applicazione.avvia(argomenti);
     std::unique_ptr<FinestraMonitorSimulato> mani;
     if (simulato) {

@@ -1,15 +1,29 @@
 #include "base/ImpostazioniFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <thread>
 #include <vector>
 
 #include "CartellaTemporanea.h"
 #include "base/File.h"
+#include "base/ImpostazioniMemoria.h"
+#include "base/Lingua.h"
+#include "base/Mondo.h"
+#include "base/OrologioVirtuale.h"
+#include "platform/Piattaforma.h"
 
 namespace velarco {
 namespace {
@@ -139,12 +153,15 @@ TEST(ImpostazioniFile, AWriteInterruptedBeforeTheRenameLosesNothing) {
         impostazioni.imposta("interval", 0.5);
     }
     // What a crash between writing the temporary file and renaming it leaves behind.
-    ASSERT_TRUE(scriviAtomico(cartella / ".preferenze.json.tmp-99999-0", "{\"interval\": {\"ti"));
+    ASSERT_TRUE(
+        scriviAtomico(cartella / ".preferenze.json.tmp-x9Q2pLm4Zr7B", "{\"interval\": {\"ti"));
 
     ImpostazioniFile impostazioni(percorso);
 
     EXPECT_EQ(impostazioni.decimale("interval"), 0.5);
     EXPECT_TRUE(fileCheIniziano(cartella.percorso(), "preferenze.json.corrotto").empty());
+    // Removed when the store opens.
+    EXPECT_TRUE(fileCheIniziano(cartella.percorso(), ".preferenze.json.tmp-").empty());
 }
 
 TEST(ImpostazioniFile, SeveralThreadsWritingAtOnceLeaveEveryLastValue) {
@@ -185,6 +202,372 @@ TEST(ImpostazioniFile, InvalidUtf8TextIsStoredWithoutFailing) {
     EXPECT_EQ(ricaricate.testo("rotto"),
               "a\xEF\xBF\xBD"
               "b");
+}
+
+// A store and every notice it gave its owner.
+struct StoreOsservato {
+    explicit StoreOsservato(const fs::path& percorso, ImpostazioniFile::Lettore lettore = leggiFile)
+        : impostazioni(percorso, lettore) {
+        impostazioni.osserva([this](const ImpostazioniFile::Avviso& a) { avvisi.push_back(a); });
+    }
+    ImpostazioniFile impostazioni;
+    std::vector<ImpostazioniFile::Avviso> avvisi;
+};
+
+const std::string testoConChiavi = R"({
+    "enabled": {"tipo": "bool", "valore": false},
+    "interval": {"tipo": "decimale", "valore": 0.25}
+})";
+
+// A file that is there but cannot be read is never replaced by a store that did not read it.
+void controllaIntatto(const fs::path& percorso, const fs::path& cartella,
+                      const std::vector<ImpostazioniFile::Avviso>& avvisi,
+                      const std::string& motivo) {
+    ASSERT_EQ(avvisi.size(), 1u) << motivo;
+    EXPECT_EQ(avvisi[0].tipo, ImpostazioniFile::Avviso::Tipo::nonLetto);
+    EXPECT_EQ(avvisi[0].percorso, percorso);
+    EXPECT_EQ(avvisi[0].motivo, motivo);
+    EXPECT_TRUE(fileCheIniziano(cartella, "preferenze.json.").empty()) << motivo;
+}
+
+ImpostazioniFile::Lettore lettoreCheFallisce(int codice) {
+    static int errno_;
+    errno_ = codice;
+    return [](const fs::path&, std::error_code& errore) -> std::optional<std::string> {
+        errore.assign(errno_, std::generic_category());
+        return std::nullopt;
+    };
+}
+
+TEST(ImpostazioniFile, AReadErrorLeavesTheFileAloneAndRunsOnDefaults) {
+    for (const int codice : {EACCES, EIO, EMFILE, ENFILE, ENOMEM}) {
+        CartellaTemporanea cartella;
+        const fs::path percorso = cartella / "preferenze.json";
+        ASSERT_TRUE(scriviAtomico(percorso, testoConChiavi));
+        StoreOsservato store(percorso, lettoreCheFallisce(codice));
+        store.impostazioni.registraPredefiniti({{"enabled", true}});
+
+        EXPECT_TRUE(store.impostazioni.tutte().empty());
+        EXPECT_EQ(store.impostazioni.booleano("enabled"), true);
+        store.impostazioni.imposta("interval", 2.0);
+        store.impostazioni.imposta("nuovo", std::int64_t{1});
+        EXPECT_EQ(store.impostazioni.decimale("interval"), 2.0);
+
+        EXPECT_EQ(leggiFile(percorso), testoConChiavi);
+        controllaIntatto(percorso, cartella.percorso(), store.avvisi,
+                         std::error_code(codice, std::generic_category()).message());
+    }
+}
+
+TEST(ImpostazioniFile, WhatIsNoFileToReadIsLeftAlone) {
+    CartellaTemporanea cartella;
+    const fs::path percorso = cartella / "preferenze.json";
+    // Links in a loop, a pipe (reading it would wait forever), a folder.
+    fs::create_symlink("giro.json", percorso);
+    fs::create_symlink("preferenze.json", cartella / "giro.json");
+    {
+        StoreOsservato store(percorso);
+        store.impostazioni.imposta("a", true);
+        controllaIntatto(percorso, cartella.percorso(), store.avvisi,
+                         std::make_error_code(std::errc::too_many_symbolic_link_levels).message());
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(percorso)));
+    }
+    fs::remove(percorso);
+    ASSERT_EQ(::mkfifo(percorso.c_str(), 0600), 0);
+    {
+        StoreOsservato store(percorso);
+        store.impostazioni.imposta("a", true);
+        controllaIntatto(percorso, cartella.percorso(), store.avvisi, "not a regular file");
+        EXPECT_EQ(fs::status(percorso).type(), fs::file_type::fifo);
+    }
+    fs::remove(percorso);
+    fs::create_directory(percorso);
+    StoreOsservato store(percorso);
+    controllaIntatto(percorso, cartella.percorso(), store.avvisi, "not a regular file");
+}
+
+TEST(ImpostazioniFile, AFileWithoutReadPermissionIsLeftAlone) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root from reading";
+    CartellaTemporanea cartella;
+    const fs::path percorso = cartella / "preferenze.json";
+    ASSERT_TRUE(scriviAtomico(percorso, testoConChiavi));
+    fs::permissions(percorso, fs::perms::none);
+    {
+        StoreOsservato store(percorso);
+        store.impostazioni.imposta("interval", 2.0);
+        controllaIntatto(percorso, cartella.percorso(), store.avvisi,
+                         std::make_error_code(std::errc::permission_denied).message());
+    }
+    fs::permissions(percorso, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(leggiFile(percorso), testoConChiavi);
+}
+
+TEST(ImpostazioniFile, AFailedWriteIsToldOnceAndTriedAgainAtTheNextChange) {
+    CartellaTemporanea cartella;
+    const fs::path percorso = cartella / "velarco" / "preferenze.json";
+    StoreOsservato store(percorso);
+    // A file where the folder should be: no write can succeed.
+    ASSERT_TRUE(scriviAtomico(cartella / "velarco", "blocca"));
+
+    store.impostazioni.imposta("a", std::int64_t{1});
+    store.impostazioni.imposta("b", std::int64_t{2});
+    ASSERT_EQ(store.avvisi.size(), 1u);
+    EXPECT_EQ(store.avvisi[0].tipo, ImpostazioniFile::Avviso::Tipo::nonScritto);
+    EXPECT_EQ(store.avvisi[0].percorso, percorso);
+    EXPECT_FALSE(store.avvisi[0].motivo.empty());
+    EXPECT_EQ(store.impostazioni.intero("a"), 1);
+
+    fs::remove(cartella / "velarco");
+    store.impostazioni.imposta("c", std::int64_t{3});
+    EXPECT_EQ(ImpostazioniFile(percorso).tutte(),
+              (std::map<std::string, Valore>{
+                  {"a", std::int64_t{1}}, {"b", std::int64_t{2}}, {"c", std::int64_t{3}}}));
+    EXPECT_EQ(store.avvisi.size(), 1u);
+
+    // Failing again after a success is told again: a folder where the file should be.
+    fs::remove(percorso);
+    fs::create_directory(percorso);
+    store.impostazioni.imposta("d", std::int64_t{4});
+    ASSERT_EQ(store.avvisi.size(), 2u);
+    EXPECT_EQ(store.avvisi[1].tipo, ImpostazioniFile::Avviso::Tipo::nonScritto);
+    EXPECT_EQ(store.avvisi[1].motivo, std::make_error_code(std::errc::is_a_directory).message());
+}
+
+TEST(ImpostazioniFile, AReadOnlyFolderKeepsTheFileAsItWas) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root from writing";
+    CartellaTemporanea cartella;
+    const fs::path cfg = cartella / "cfg";
+    const fs::path percorso = cfg / "preferenze.json";
+    ASSERT_TRUE(scriviAtomico(percorso, testoConChiavi));
+    fs::permissions(cfg, fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        StoreOsservato store(percorso);
+        store.impostazioni.imposta("interval", 2.0);
+        EXPECT_EQ(store.impostazioni.booleano("enabled"), false);
+        ASSERT_EQ(store.avvisi.size(), 1u);
+        EXPECT_EQ(store.avvisi[0].tipo, ImpostazioniFile::Avviso::Tipo::nonScritto);
+        EXPECT_EQ(store.avvisi[0].motivo,
+                  std::make_error_code(std::errc::permission_denied).message());
+    }
+    // A file that is no store, and cannot be moved aside here, is kept too.
+    fs::permissions(cfg, fs::perms::owner_all);
+    ASSERT_TRUE(scriviAtomico(percorso, "rotto {"));
+    fs::permissions(cfg, fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        StoreOsservato store(percorso);
+        store.impostazioni.imposta("interval", 2.0);
+        ASSERT_EQ(store.avvisi.size(), 1u);
+        EXPECT_EQ(store.avvisi[0].tipo, ImpostazioniFile::Avviso::Tipo::nonLetto);
+    }
+    fs::permissions(cfg, fs::perms::owner_all);
+    EXPECT_EQ(leggiFile(percorso), "rotto {");
+}
+
+TEST(ImpostazioniFile, NoticesBeforeAnyoneListensAreHandedOverLater) {
+    CartellaTemporanea cartella;
+    const fs::path percorso = cartella / "preferenze.json";
+    ASSERT_TRUE(scriviAtomico(percorso, "non è JSON"));
+    ImpostazioniFile impostazioni(percorso);
+    const auto daParte = fileCheIniziano(cartella.percorso(), "preferenze.json.corrotto-");
+    ASSERT_EQ(daParte.size(), 1u);
+
+    std::vector<ImpostazioniFile::Avviso> avvisi;
+    impostazioni.osserva([&](const ImpostazioniFile::Avviso& a) { avvisi.push_back(a); });
+    EXPECT_EQ(
+        avvisi,
+        (std::vector<ImpostazioniFile::Avviso>{{.tipo = ImpostazioniFile::Avviso::Tipo::spostato,
+                                                .percorso = percorso,
+                                                .copia = daParte[0]}}));
+    // Handed over once.
+    impostazioni.osserva([&](const ImpostazioniFile::Avviso& a) { avvisi.push_back(a); });
+    EXPECT_EQ(avvisi.size(), 1u);
+}
+
+TEST(ImpostazioniFile, ALinkedFileIsReadAndWrittenThroughAndStaysALink) {
+    CartellaTemporanea cartella;
+    const fs::path vero = cartella / "dotfiles" / "velarco.json";
+    const fs::path percorso = cartella / "cfg" / "preferenze.json";
+    ASSERT_TRUE(scriviAtomico(vero, testoConChiavi));
+    fs::create_directories(percorso.parent_path());
+    fs::create_symlink("../dotfiles/velarco.json", percorso);
+    {
+        StoreOsservato store(percorso);
+        EXPECT_EQ(store.impostazioni.decimale("interval"), 0.25);
+        store.impostazioni.imposta("enabled", true);
+        EXPECT_TRUE(store.avvisi.empty());
+    }
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(percorso)));
+    EXPECT_EQ(ImpostazioniFile(vero).tutte(),
+              (std::map<std::string, Valore>{{"enabled", true}, {"interval", 0.25}}));
+    EXPECT_TRUE(fileCheIniziano(vero.parent_path(), ".velarco.json.tmp-").empty());
+
+    // Not a store: moved aside beside the real file, the link kept for the next write.
+    ASSERT_TRUE(scriviAtomico(vero, "rotto {"));
+    {
+        StoreOsservato store(percorso);
+        ASSERT_EQ(store.avvisi.size(), 1u);
+        EXPECT_EQ(store.avvisi[0].tipo, ImpostazioniFile::Avviso::Tipo::spostato);
+        EXPECT_EQ(store.avvisi[0].copia.parent_path(), fs::canonical(vero.parent_path()));
+        EXPECT_EQ(leggiFile(store.avvisi[0].copia), "rotto {");
+        store.impostazioni.imposta("enabled", false);
+    }
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(percorso)));
+    EXPECT_EQ(ImpostazioniFile(vero).booleano("enabled"), false);
+}
+
+TEST(ImpostazioniFile, ANumberBeyondADoubleLosesOnlyItsOwnEntry) {
+    struct Caso {
+        std::string voce;              // the entry "x", beside "enabled" and "interval"
+        std::optional<Valore> atteso;  // what "x" reads as; none: left out
+    };
+    const std::vector<Caso> casi = {
+        {R"({"tipo": "decimale", "valore": 1e400})", std::nullopt},
+        {R"({"tipo": "decimale", "valore": -1.5E+400})", std::nullopt},
+        {R"({"tipo": "decimale", "valore": )" + std::string(400, '9') + "}", std::nullopt},
+        {R"({"tipo": "interi", "valore": [1, 1e400, 3]})", std::nullopt},
+        {R"({"tipo": "intero", "valore": 1e400, "nota": [1e999, {"y": -1e999}]})", std::nullopt},
+        // Within range, or not a number at all: kept.
+        {R"({"tipo": "decimale", "valore": 1e-400})", Valore{0.0}},
+        {R"({"tipo": "decimale", "valore": 1.7976931348623157e308})",
+         Valore{1.7976931348623157e308}},
+        {R"({"tipo": "testo", "valore": "1e400 \"1e400\" \\"})",
+         Valore{std::string("1e400 \"1e400\" \\")}},
+    };
+    for (const Caso& caso : casi) {
+        CartellaTemporanea cartella;
+        const fs::path percorso = cartella / "preferenze.json";
+        const std::string originale = R"({"enabled": {"tipo": "bool", "valore": true},
+            "x": )" + caso.voce + R"(, "interval": {"tipo": "decimale", "valore": 0.25}})";
+        ASSERT_TRUE(scriviAtomico(percorso, originale));
+
+        StoreOsservato store(percorso);
+
+        std::map<std::string, Valore> attesi{{"enabled", true}, {"interval", 0.25}};
+        if (caso.atteso) attesi.emplace("x", *caso.atteso);
+        EXPECT_EQ(store.impostazioni.tutte(), attesi) << caso.voce;
+        if (caso.atteso) {
+            EXPECT_TRUE(store.avvisi.empty()) << caso.voce;
+            continue;
+        }
+        ASSERT_EQ(store.avvisi.size(), 1u) << caso.voce;
+        EXPECT_EQ(store.avvisi[0].tipo, ImpostazioniFile::Avviso::Tipo::copiato);
+        EXPECT_EQ(leggiFile(store.avvisi[0].copia), originale);
+        store.impostazioni.imposta("enabled", false);
+        EXPECT_EQ(ImpostazioniFile(percorso).tutte().size(), 2u) << caso.voce;
+    }
+}
+
+TEST(ImpostazioniFile, ANumberBeyondADoubleMakesNoBrokenFileReadable) {
+    for (const std::string testo : {R"({1e400: {"tipo": "bool", "valore": true}})",
+                                    R"({"x": {"tipo": "decimale", "valore": 1.e400}})",
+                                    R"({"x": {"tipo": "decimale", "valore": 01e400}})",
+                                    R"({"x": {"tipo": "decimale", "valore": 1e400e1}})", "1e400"}) {
+        CartellaTemporanea cartella;
+        const fs::path percorso = cartella / "preferenze.json";
+        ASSERT_TRUE(scriviAtomico(percorso, testo));
+        StoreOsservato store(percorso);
+        EXPECT_TRUE(store.impostazioni.tutte().empty()) << testo;
+        ASSERT_EQ(store.avvisi.size(), 1u) << testo;
+        EXPECT_EQ(store.avvisi[0].tipo, ImpostazioniFile::Avviso::Tipo::spostato) << testo;
+    }
+}
+
+TEST(ImpostazioniFile, EveryNoticeNamesTheFileInTheInterfaceLanguage) {
+    using Tipo = ImpostazioniFile::Avviso::Tipo;
+    const fs::path percorso = "/casa/anna/.config/velarco/preferenze.json";
+    const fs::path copia = "/casa/anna/.config/velarco/preferenze.json.corrotto-1";
+    Mondo mondo(nullptr, std::make_unique<OrologioVirtuale>(), nullptr,
+                std::make_unique<ImpostazioniMemoria>());
+    Mondo::installa(&mondo);
+    Lingua::impostaScelta(Lingua::english);
+    EXPECT_EQ((ImpostazioniFile::Avviso{Tipo::nonScritto, percorso, {}, "Disk full"}.testo()),
+              "Cannot save the settings to " + percorso.string() +
+                  " (Disk full): changes last until you quit, and Velarco tries again at the "
+                  "next one.");
+    Lingua::impostaScelta(Lingua::italiano);
+    EXPECT_EQ((ImpostazioniFile::Avviso{Tipo::nonLetto, percorso, {}, "Permission denied"}.testo()),
+              "Impossibile leggere le impostazioni da " + percorso.string() +
+                  " (Permission denied): Velarco usa i valori predefiniti e lascia il file com'è.");
+    for (const Tipo tipo : {Tipo::spostato, Tipo::copiato}) {
+        const std::string testo = ImpostazioniFile::Avviso{tipo, percorso, copia, ""}.testo();
+        EXPECT_NE(testo.find(percorso.string()), std::string::npos) << testo;
+        EXPECT_NE(testo.find(copia.string()), std::string::npos) << testo;
+    }
+}
+
+// Reads one byte from `fd`, waiting for it at most ten seconds; false at the end or timeout.
+bool unByte(int fd) {
+    pollfd attesa{.fd = fd, .events = POLLIN, .revents = 0};
+    char byte;
+    return ::poll(&attesa, 1, 10'000) == 1 && ::read(fd, &byte, 1) == 1;
+}
+
+// Real processes killed at random points of their writes (during start-up, while a temporary
+// file is half written, before or after its rename): the file is always a whole store with
+// every key and every change saved before the kill, and each start clears what the last kill
+// left, so that no temporary file outlives the next start.
+TEST(ImpostazioniFile, WritersKilledAtRandomPointsLeaveAWholeFileAndNoTemporaryOne) {
+    CartellaTemporanea cartella;
+    const fs::path percorso = cartella / "preferenze.json";
+    std::map<std::string, Valore> iniziali;
+    for (int i = 0; i < 20; ++i) iniziali.emplace("chiave" + std::to_string(i), std::int64_t{i});
+    // Long enough for a write to take a while, so that many kills land inside one.
+    iniziali.emplace("lungo", std::string(64 * 1024, 'x'));
+    {
+        ImpostazioniFile impostazioni(percorso);
+        for (const auto& [chiave, valore] : iniziali) impostazioni.imposta(chiave, valore);
+    }
+    const nlohmann::json chiaviIniziali =
+        nlohmann::json::parse(ImpostazioniFile::testoJson(iniziali));
+
+    std::mt19937 caso(20261231);
+    std::int64_t contatore = 0;
+    int conTemporaneo = 0;
+    for (int giro = 0; giro < 500; ++giro) {
+        int tubo[2];
+        ASSERT_EQ(::pipe2(tubo, O_CLOEXEC), 0);
+        posix_spawn_file_actions_t azioni;
+        posix_spawn_file_actions_init(&azioni);
+        posix_spawn_file_actions_adddup2(&azioni, tubo[1], STDOUT_FILENO);
+        const std::string programma = SCRITTORE_IMPOSTAZIONI;
+        const std::string argomento = percorso.string();
+        char* argv[] = {const_cast<char*>(programma.c_str()), const_cast<char*>(argomento.c_str()),
+                        nullptr};
+        pid_t pid = 0;
+        ASSERT_EQ(::posix_spawn(&pid, programma.c_str(), &azioni, nullptr, argv, environ), 0);
+        posix_spawn_file_actions_destroy(&azioni);
+        ::close(tubo[1]);
+        // Changes saved before the kill; none: killed while it opens the store.
+        const int salvati = static_cast<int>(caso() % 4);
+        for (int i = 0; i < salvati; ++i) ASSERT_TRUE(unByte(tubo[0])) << "giro " << giro;
+        ::kill(pid, SIGKILL);
+        int stato = 0;
+        ASSERT_EQ(::waitpid(pid, &stato, 0), pid);
+        ::close(tubo[0]);
+
+        const std::optional<std::string> testo = leggiFile(percorso);
+        ASSERT_TRUE(testo) << "giro " << giro;
+        nlohmann::json documento = nlohmann::json::parse(*testo, nullptr, false);
+        ASSERT_TRUE(documento.is_object()) << "giro " << giro;
+        const std::int64_t ora = documento["contatore"]["valore"].get<std::int64_t>();
+        EXPECT_GE(ora, contatore + salvati) << "giro " << giro;
+        contatore = ora;
+        documento.erase("contatore");
+        EXPECT_EQ(documento, chiaviIniziali) << "giro " << giro;
+        const std::size_t temporanei =
+            fileCheIniziano(cartella.percorso(), ".preferenze.json.tmp-").size();
+        EXPECT_LE(temporanei, 1u) << "giro " << giro;
+        conTemporaneo += temporanei > 0;
+    }
+    // Some kills landed between creating a temporary file and renaming it (most others land
+    // in the folder's flush after the rename): otherwise this test would prove little.
+    EXPECT_GT(conTemporaneo, 0);
+
+    StoreOsservato riaperto(percorso);
+    EXPECT_TRUE(riaperto.avvisi.empty());
+    EXPECT_EQ(riaperto.impostazioni.intero("contatore"), contatore);
+    EXPECT_TRUE(fileCheIniziano(cartella.percorso(), ".preferenze.json.tmp-").empty());
+    EXPECT_TRUE(fileCheIniziano(cartella.percorso(), "preferenze.json.corrotto").empty());
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ TEST(DisplayWidgetCenter, DataFileOfAnyShape) {
         {R"([{"ModelName": "PA27JCV"}, 3])", std::nullopt},  // not all objects
         {R"([{"ModelName": "PA27JC"}])", std::nullopt},
         {R"([{"ModelName": ["PA27JCV"]}])", std::nullopt},
+        // A number beyond a double's range makes the whole file unreadable to the parser.
+        {R"([{"ModelName": "PA27JCV", "FWVersion": "MCM104", "SeriesNumber": 1e400}])",
+         std::nullopt},
         {R"([{"ModelName": "PA27JCV"}])", vuoti},
         {R"([{"ModelName": "PA27JCV", "FWVersion": 104, "SeriesNumber": null,
               "CapabilityString": {"vcp": 1}}])",

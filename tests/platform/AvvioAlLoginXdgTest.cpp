@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../base/CartellaTemporanea.h"
 #include "base/File.h"
@@ -34,17 +38,59 @@ TEST_F(AvvioXdg, RegisteringWritesTheEntryAndUnregisteringRemovesIt) {
 }
 
 TEST_F(AvvioXdg, AnEntryTheUserHidIsNotARegistration) {
-    ASSERT_TRUE(scriviAtomico(voce, AvvioAlLoginXdg::voce("/usr/bin/velarco") + "Hidden=true\n"));
+    ASSERT_TRUE(scriviAtomico(voce, *AvvioAlLoginXdg::voce("/usr/bin/velarco") + "Hidden=true\n"));
     EXPECT_FALSE(avvio.registrato());
 }
 
-TEST(AvvioXdgVoce, AnyPathBecomesOneQuotedArgument) {
-    // A space, a quote, a dollar, a backtick and a backslash must not split the command or
-    // expand anything when the session starts it.
-    const std::string testo = AvvioAlLoginXdg::voce("/opt/My Apps/ve\"l$a`r\\co");
-    EXPECT_NE(testo.find("\nExec=\"/opt/My Apps/ve\\\\\"l\\\\$a\\\\`r\\\\\\\\co\"\n"),
-              std::string::npos)
-        << testo;
+// The Exec line for each path, by the desktop entry rules: the path in double quotes with ",
+// `, $ and \ escaped by a backslash, % doubled, then every backslash doubled once more as in
+// any string value. None: the path is refused.
+TEST(AvvioXdgVoce, ExecLineForEveryKindOfPath) {
+    const std::vector<std::pair<std::string, std::optional<std::string>>> casi = {
+        {"/usr/bin/velarco", R"(Exec="/usr/bin/velarco")"},
+        {"/opt/My Apps/velarco", R"(Exec="/opt/My Apps/velarco")"},
+        {"/opt/ve\"l\"arco", R"(Exec="/opt/ve\\"l\\"arco")"},
+        {"/opt/it's/velarco", R"(Exec="/opt/it's/velarco")"},
+        {"/opt/back\\slash", R"(Exec="/opt/back\\\\slash")"},
+        {"/opt/$HOME/velarco", R"(Exec="/opt/\\$HOME/velarco")"},
+        {"/opt/`id`/velarco", R"(Exec="/opt/\\`id\\`/velarco")"},
+        {"/opt/100%/%f%u", R"(Exec="/opt/100%%/%%f%%u")"},
+        {"/opt/a;b&c|d<e>f~g*h?i#j(k)l", R"(Exec="/opt/a;b&c|d<e>f~g*h?i#j(k)l")"},
+        {"/opt/città/velarco", "Exec=\"/opt/città/velarco\""},
+        {"/opt/My Apps/ve\"l$a`r\\co", R"(Exec="/opt/My Apps/ve\\"l\\$a\\`r\\\\co")"},
+        {"/opt/a\nHidden=true/velarco", std::nullopt},
+        {"/opt/a\rb", std::nullopt},
+        {"/opt/a\tb", std::nullopt},
+        {std::string("/opt/a\0b", 8), std::nullopt},
+        {"/opt/a\x1b[31mb", std::nullopt},
+        {"/opt/a\x7f", std::nullopt},
+    };
+    for (const auto& [percorso, attesa] : casi) {
+        const std::optional<std::string> testo = AvvioAlLoginXdg::voce(percorso);
+        ASSERT_EQ(testo.has_value(), attesa.has_value()) << percorso;
+        if (!testo) continue;
+        EXPECT_NE(testo->find("\n" + *attesa + "\n"), std::string::npos) << *testo;
+        // Exactly the lines of an entry, each a group header or a key.
+        std::size_t righe = 0;
+        for (std::size_t inizio = 0; inizio < testo->size(); ++righe) {
+            const std::size_t fine = testo->find('\n', inizio);
+            const std::string riga = testo->substr(inizio, fine - inizio);
+            EXPECT_TRUE(riga == "[Desktop Entry]" || riga.find('=') != std::string::npos) << riga;
+            inizio = fine + 1;
+        }
+        EXPECT_EQ(righe, 8u) << *testo;
+    }
+}
+
+TEST_F(AvvioXdg, APathThatCannotBeWrittenSafelyIsRefusedWithAReason) {
+    AvvioAlLoginXdg nuovaRiga{autostart, "/opt/a\nHidden=true\tb/velarco"};
+    const std::optional<std::string> errore = nuovaRiga.imposta(true);
+    ASSERT_TRUE(errore);
+    EXPECT_EQ(*errore, "not writing " + voce.string() +
+                           ": the program's path \"/opt/a\\nHidden=true\\tb/velarco\" has control "
+                           "characters, which an Exec line cannot hold safely");
+    EXPECT_FALSE(std::filesystem::exists(voce));
+    EXPECT_FALSE(nuovaRiga.registrato());
 }
 
 TEST_F(AvvioXdg, AFolderThatCannotBeWrittenIsAnErrorAndChangesNothing) {

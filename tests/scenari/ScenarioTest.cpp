@@ -161,6 +161,11 @@ TEST(Scenario, BadScenariosAreRefusedWithThePlaceAndTheReason) {
         {R"({"monitr": {}})", "$.monitr: unknown field (known: \"nome\", \"fino\""},
         {R"({"fino": "10"})", "$.fino: expected a number in 0...86400, got \"10\""},
         {R"({"fino": 1e300})", "$.fino: expected a number in 0...86400"},
+        // Beyond a double's range: the parser refuses the document (and throws no parse_error).
+        {R"({"fino": 1e400})",
+         "$: not JSON: [json.exception.out_of_range.406] number overflow parsing '1e400'"},
+        {R"({"impostazioni": {"a": [1, -1e999]}})",
+         "$: not JSON: [json.exception.out_of_range.406] number overflow parsing '-1e999'"},
         {R"({"monitor": 3})", "$.monitor: expected an object, got 3"},
         {R"({"monitor": {"modello": "PA99"}})",
          "$.monitor.modello: no built-in model \"PA99\" (built in: \"PA27JCV\" \"VG27AQ\" "

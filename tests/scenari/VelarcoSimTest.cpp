@@ -70,6 +70,15 @@ TEST_F(VelarcoSim, ABadScenarioExitsWithTwoAndSaysWhy) {
     EXPECT_EQ(esegui((cartella / "manca.json").string()).codice, 2);
 }
 
+TEST_F(VelarcoSim, ANumberBeyondADoubleIsABadScenarioNotACrash) {
+    const std::string percorso = scenario(R"({"fino": 1e400})");
+    const Esito e = esegui(percorso);
+    EXPECT_EQ(e.codice, 2);
+    EXPECT_EQ(e.errori, "velarco-sim: " + percorso +
+                            ": $: not JSON: [json.exception.out_of_range.406] number overflow "
+                            "parsing '1e400'\n");
+}
+
 TEST_F(VelarcoSim, ABadCommandLineExitsWithTwo) {
     for (const char* argomenti :
          {"--fino", "--fino -1", "--fino dieci", "--rapido", "a.json b.json"}) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <thread>
 
 #include "../MondoSimulato.h"
 #include "app/AppDelegate.h"
@@ -82,6 +83,20 @@ TEST_F(ApplicazioneTest, LaterLaunchOpensUrlsOrReopensThePanel) {
     applicazione.lanciataDiNuovo({"--simula"});
     EXPECT_TRUE(applicazione.pannello().isVisible());
     EXPECT_EQ(applicazione.pannello().size(), QSize(700, 760));
+}
+
+TEST_F(ApplicazioneTest, ASettingsNoticeFromAnyThreadIsToldFromTheMainThread) {
+    const ImpostazioniFile::Avviso avviso{ImpostazioniFile::Avviso::Tipo::nonScritto,
+                                          "/casa/anna/.config/velarco/preferenze.json",
+                                          {},
+                                          "Read-only file system"};
+    testing::internal::CaptureStderr();
+    std::thread([&] { applicazione.avvisa(avviso); }).join();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "velarco: Impossibile salvare le impostazioni in "
+              "/casa/anna/.config/velarco/preferenze.json (Read-only file system): le modifiche "
+              "valgono fino all'uscita e Velarco riprova alla prossima.\n");
 }
 
 }  // namespace

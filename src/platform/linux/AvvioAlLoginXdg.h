@@ -23,8 +23,11 @@ class AvvioAlLoginXdg final : public AvvioAlLogin {
     bool registrato() override;
     std::optional<std::string> imposta(bool attivo) override;
 
-    // The entry's text: the path quoted as desktop entries require, so any path is safe.
-    static std::string voce(const std::filesystem::path& eseguibile);
+    // The entry's text: the path quoted and escaped as desktop entries require, so that it
+    // stays one argument with nothing expanded in it. None for a path that no entry can hold
+    // safely (control characters: a newline would start a line of its own); registering is
+    // then refused with that reason.
+    static std::optional<std::string> voce(const std::filesystem::path& eseguibile);
 
   private:
     std::filesystem::path percorso_;
