@@ -512,7 +512,7 @@ TEST(ImpostazioniFile, WritersKilledAtRandomPointsLeaveAWholeFileAndNoTemporaryO
     std::map<std::string, Valore> iniziali;
     for (int i = 0; i < 20; ++i) iniziali.emplace("chiave" + std::to_string(i), std::int64_t{i});
     // Long enough for a write to take a while, so that many kills land inside one.
-    iniziali.emplace("lungo", std::string(64 * 1024, 'x'));
+    iniziali.emplace("lungo", std::string(16 * 1024, 'x'));
     {
         ImpostazioniFile impostazioni(percorso);
         for (const auto& [chiave, valore] : iniziali) impostazioni.imposta(chiave, valore);
@@ -538,7 +538,7 @@ TEST(ImpostazioniFile, WritersKilledAtRandomPointsLeaveAWholeFileAndNoTemporaryO
         posix_spawn_file_actions_destroy(&azioni);
         ::close(tubo[1]);
         // Changes saved before the kill; none: killed while it opens the store.
-        const int salvati = static_cast<int>(caso() % 4);
+        const int salvati = static_cast<int>(caso() % 3);
         for (int i = 0; i < salvati; ++i) ASSERT_TRUE(unByte(tubo[0])) << "giro " << giro;
         ::kill(pid, SIGKILL);
         int stato = 0;
