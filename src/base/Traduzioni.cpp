@@ -10,6 +10,7 @@ constexpr RigaTraduzione kRighe[]{
     RigaTraduzione{"In pausa: DisplayWidget Center è aperto",
                    "Paused: DisplayWidget Center is open"},
     RigaTraduzione{"Esci", "Quit"},
+    RigaTraduzione{"Monitor simulato…", "Simulated monitor…"},
     RigaTraduzione{"orizzontale", "landscape"},
     RigaTraduzione{"verticale", "portrait"},
     RigaTraduzione{"capovolto", "upside down"},

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDBusConnection>
 #include <QSystemTrayIcon>
+#include <algorithm>
 #include <cstdio>
 
 #include "app/MenuBarra.h"
@@ -14,6 +16,8 @@
 #include "ui/FinestraPreferenze.h"
 #include "ui/IconaStato.h"
 #include "ui/Istantanee.h"
+#include "ui/RilevaVassoio.h"
+#include "ui/RiquadroVassoio.h"
 #include "ui/TemaQt.h"
 
 namespace velarco {
@@ -22,6 +26,9 @@ namespace {
 
 // How much larger than on the status bar the icon is drawn for a person to look at.
 constexpr qreal scalaIstantanea = 8;
+
+// How often the menu follows the state where the desktop keeps a copy of it.
+constexpr int ricaricaMs = 2000;
 
 struct Variante {
     Lingua lingua;
@@ -43,18 +50,28 @@ std::string descrizioneIcona(bool rotazioneAttiva) {
 
 }  // namespace
 
-Applicazione::Applicazione(Mondo& mondo)
-    : mondo_(mondo),
-      render_(menu_, {.azione = [this](const Azione& azione) { esegui(azione); },
-                      .cursore =
-                          [this](std::uint8_t ctrl, int valore) {
-                              mondo_.sottosistema<MenuBarra>().cursoreMosso(ctrl, valore);
-                          }}) {
+bool Applicazione::menuDelDesktopSulBus() {
+    return RilevaVassoio::menuDelDesktop(QDBusConnection::sessionBus(),
+                                         QGuiApplication::platformName());
+}
+
+Applicazione::Applicazione(Mondo& mondo, MenuDelDesktop menuDelDesktop)
+    : mondo_(mondo), rileva_(std::move(menuDelDesktop)), render_(menu_, risposte()) {
     // Rebuilt from scratch every time it opens, so it always shows the state of that moment.
     QObject::connect(&menu_, &QMenu::aboutToShow, &menu_, [this] { menu(); });
+    ricarica_.setInterval(ricaricaMs);
+    QObject::connect(&ricarica_, &QTimer::timeout, &menu_, [this] { ricarica(); });
 }
 
 Applicazione::~Applicazione() = default;
+
+RenderMenu::Risposte Applicazione::risposte() {
+    return {.azione = [this](const Azione& azione) { esegui(azione); },
+            .cursore =
+                [this](std::uint8_t ctrl, int valore) {
+                    mondo_.sottosistema<MenuBarra>().cursoreMosso(ctrl, valore);
+                }};
+}
 
 void Applicazione::avvia(const std::vector<std::string>& argomenti,
                          const AppDelegate::AvviaFilo& avviaFilo) {
@@ -67,16 +84,42 @@ void Applicazione::esegui(const Azione& azione) {
         QApplication::quit();
         return;
     }
+    for (const Aggiunta& aggiunta : aggiunte_) {
+        if (aggiunta.voce().azione == azione) {
+            aggiunta.fa();
+            return;
+        }
+    }
     mondo_.sottosistema<MenuBarra>().esegui(azione);
 }
 
+void Applicazione::aggiungiVoce(std::function<VoceMenu()> voce, std::function<void()> fa) {
+    aggiunte_.push_back({std::move(voce), std::move(fa)});
+    if (icona_) menu();
+}
+
+std::vector<VoceMenu> Applicazione::descrizione() const {
+    std::vector<VoceMenu> voci = mondo_.sottosistema<MenuBarra>().costruisci();
+    // Before the last group (the one that ends the application).
+    const auto ultimo =
+        std::ranges::find(voci.rbegin(), voci.rend(), VoceMenu::Tipo::separatore, &VoceMenu::tipo);
+    auto dove = ultimo == voci.rend() ? voci.end() : std::prev(ultimo.base());
+    for (const Aggiunta& aggiunta : aggiunte_) dove = std::next(voci.insert(dove, aggiunta.voce()));
+    return voci;
+}
+
 QMenu& Applicazione::menu() {
-    render_.aggiorna(mondo_.sottosistema<MenuBarra>().costruisci());
+    render_.aggiorna(descrizione());
     return menu_;
 }
 
 std::string Applicazione::descrizioneMenu() const {
-    return descrizioneTestuale(mondo_.sottosistema<MenuBarra>().costruisci());
+    return descrizioneTestuale(descrizione());
+}
+
+void Applicazione::ricarica() {
+    menu();
+    if (riquadro_ && riquadro_->menu().isVisible()) riquadro_->aggiorna(descrizione());
 }
 
 void Applicazione::attaccaMenu() {
@@ -85,13 +128,33 @@ void Applicazione::attaccaMenu() {
         std::fputs("velarco: this desktop has no tray; launch velarco again to open the panel\n",
                    stderr);
     }
+    // Decided where Qt decides it, just before the icon is made; the menu is complete before
+    // the desktop first asks for it.
+    menuDelDesktop_ = rileva_();
+    render_.impostaForma(menuDelDesktop_ ? RenderMenu::Forma::passi : RenderMenu::Forma::widget);
+    menu();
+    if (menuDelDesktop_) ricarica_.start();
     icona_ = std::make_unique<QSystemTrayIcon>();
     icona_->setContextMenu(&menu_);
-    // A plain click opens the menu too, as a status item does.
+    // A plain click opens the menu too, as a status item does; where the desktop draws the
+    // menu, it opens our own popup with the sliders instead.
     QObject::connect(icona_.get(), &QSystemTrayIcon::activated, &menu_,
                      [this](QSystemTrayIcon::ActivationReason motivo) {
-                         if (motivo == QSystemTrayIcon::Trigger) apriMenu();
+                         if (motivo != QSystemTrayIcon::Trigger) return;
+                         if (menuDelDesktop_) {
+                             apriRiquadro();
+                         } else {
+                             apriMenu();
+                         }
                      });
+}
+
+void Applicazione::apriRiquadro() {
+    if (!riquadro_) riquadro_ = std::make_unique<RiquadroVassoio>(risposte());
+    riquadro_->aggiorna(descrizione());
+    // The desktop tells where it drew the icon to nobody: the click was on it, under the pointer.
+    const QRect dove = icona_ ? icona_->geometry() : QRect();
+    riquadro_->apri(dove.isValid() ? dove.bottomLeft() : QCursor::pos());
 }
 
 void Applicazione::updateIcon() {

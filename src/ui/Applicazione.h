@@ -3,6 +3,8 @@
 #include <QMenu>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@ class FinestraPannello;
 class FinestraPreferenze;
 class Istantanee;
 class Mondo;
+class RiquadroVassoio;
 
 // The Qt shell on top of the world: the status item with its menu, rebuilt from its
 // description each time it opens, the preferences and panel windows, and what reaches the
@@ -29,7 +32,12 @@ class Mondo;
 // (FinestreApp). Main thread only.
 class Applicazione final : public FinestreApp {
   public:
-    explicit Applicazione(Mondo& mondo);
+    // Tells, right before the icon is made, whether the desktop will draw its menu (see
+    // RilevaVassoio); by default asks the session bus.
+    using MenuDelDesktop = std::function<bool()>;
+    static bool menuDelDesktopSulBus();
+
+    explicit Applicazione(Mondo& mondo, MenuDelDesktop menuDelDesktop = menuDelDesktopSulBus);
     ~Applicazione() override;
 
     // The start-up sequence with the command line's arguments after the program name; the
@@ -44,12 +52,23 @@ class Applicazione final : public FinestreApp {
     void attaccaMenu() override;
     void updateIcon() override;
     void apriMenu() override;
+    // What a left click on the icon opens where the desktop draws the menu.
+    void apriRiquadro();
     void showPrefs() override;
     void showPannello() override;
 
-    // The menu as it would open now, rendered; its description's text dump.
+    // An item of the shell's own, after the core's items and before the last group: `voce`
+    // builds it (its title through L) whenever the menu is built; choosing it calls `fa`.
+    void aggiungiVoce(std::function<VoceMenu()> voce, std::function<void()> fa);
+
+    // The menu as it would open now, rendered; its description and that's text dump.
     QMenu& menu();
+    std::vector<VoceMenu> descrizione() const;
     std::string descrizioneMenu() const;
+    // Whether the desktop draws the icon's menu; known once the menu is attached.
+    bool menuDelDesktop() const { return menuDelDesktop_; }
+    // The popup a left click opens where the desktop draws the menu; null until then.
+    RiquadroVassoio* riquadro() { return riquadro_.get(); }
     FinestraPreferenze& preferenze();
     FinestraPannello& pannello();
     // The status item; none before the start-up sequence attaches the menu.
@@ -70,11 +89,25 @@ class Applicazione final : public FinestreApp {
     static void impostaAspetto(Lingua lingua, Tema::Aspetto aspetto);
 
   private:
+    struct Aggiunta {
+        std::function<VoceMenu()> voce;
+        std::function<void()> fa;
+    };
+
     void esegui(const Azione& azione);
+    RenderMenu::Risposte risposte();
+    void ricarica();
 
     Mondo& mondo_;
+    MenuDelDesktop rileva_;
+    bool menuDelDesktop_ = false;
+    std::vector<Aggiunta> aggiunte_;
     QMenu menu_;
     RenderMenu render_;
+    std::unique_ptr<RiquadroVassoio> riquadro_;
+    // Where the desktop draws the menu it keeps its own copy of the layout, which it may show
+    // without asking first: the menu follows the state on its own.
+    QTimer ricarica_;
     std::unique_ptr<QSystemTrayIcon> icona_;
     std::unique_ptr<FinestraPreferenze> preferenze_;
     std::unique_ptr<FinestraPannello> pannello_;

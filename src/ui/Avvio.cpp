@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/RigaDiComando.h"
+#include "app/VoceMenu.h"
 #include "base/BloccoBus.h"
 #include "base/CartellaRuntime.h"
 #include "base/CodeReali.h"
@@ -275,6 +276,17 @@ int eseguiApplicazione(int argc, char** argv) {
     if (simulato) {
         mani = std::make_unique<FinestraMonitorSimulato>(*simulato);
         mani->show();
+        // Once closed, the window comes back from the menu.
+        applicazione.aggiungiVoce(
+            [] {
+                return VoceMenu::comando("monitorSimulato", L("Monitor simulato…"),
+                                         Azione{"mostraMonitorSimulato"});
+            },
+            [&mani] {
+                mani->show();
+                mani->raise();
+                mani->activateWindow();
+            });
     }
     termina(app.exec(), simulato.get());
 }

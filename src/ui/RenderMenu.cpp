@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QWidgetAction>
+#include <algorithm>
+#include <cstdlib>
 
 #include "ui/WidgetRigaCursore.h"
 
@@ -35,11 +37,13 @@ QIcon iconaDi(const std::string& simbolo) {
 
 }  // namespace
 
-RenderMenu::RenderMenu(QMenu& menu, Risposte risposte)
-    : RenderMenu(menu, std::make_shared<const Risposte>(std::move(risposte))) {}
+RenderMenu::RenderMenu(QMenu& menu, Risposte risposte, Forma forma)
+    : RenderMenu(menu, std::make_shared<const Risposte>(std::move(risposte)),
+                 std::make_shared<Forma>(forma)) {}
 
-RenderMenu::RenderMenu(QMenu& menu, std::shared_ptr<const Risposte> risposte)
-    : menu_(menu), risposte_(std::move(risposte)) {
+RenderMenu::RenderMenu(QMenu& menu, std::shared_ptr<const Risposte> risposte,
+                       std::shared_ptr<Forma> forma)
+    : menu_(menu), risposte_(std::move(risposte)), forma_(std::move(forma)) {
     menu_.setToolTipsVisible(true);
 }
 
@@ -61,8 +65,39 @@ RenderMenu* RenderMenu::sottomenuDi(const std::string& chiave) const {
     return trovato != elementi_.end() ? trovato->second.sotto.get() : nullptr;
 }
 
+void RenderMenu::impostaForma(Forma forma) {
+    if (*forma_ == forma) return;
+    *forma_ = forma;
+    svuota();
+}
+
+std::vector<int> RenderMenu::passi(const RigaCursore& riga) {
+    const int minimo = riga.minimo;
+    const int ampiezza = std::max(riga.massimo - riga.minimo, 0);
+    std::vector<int> valori;
+    valori.reserve(11);
+    for (int decimo = 0; decimo <= 10; ++decimo) {
+        const int valore = minimo + (ampiezza * decimo + 5) / 10;
+        if (valori.empty() || valori.back() != valore) valori.push_back(valore);
+    }
+    return valori;
+}
+
+std::optional<int> RenderMenu::passoAttuale(const RigaCursore& riga) {
+    if (!riga.valore) return std::nullopt;
+    const std::vector<int> valori = passi(riga);
+    return *std::ranges::min_element(
+        valori, {}, [&riga](int valore) { return std::abs(valore - *riga.valore); });
+}
+
 RenderMenu::Elemento RenderMenu::crea(const VoceMenu& voce) {
-    Elemento elemento{voce.tipo, !voce.sottomenu.empty(), nullptr, std::nullopt, nullptr, nullptr};
+    Elemento elemento{voce.tipo, !voce.sottomenu.empty(), nullptr, std::nullopt, nullptr,
+                      nullptr,   voce.riga.ctrl};
+    if (voce.tipo == VoceMenu::Tipo::cursore && *forma_ == Forma::passi) {
+        elemento.azione = new QAction(&menu_);
+        elemento.azione->setMenu(new QMenu(&menu_));
+        return elemento;
+    }
     if (voce.tipo == VoceMenu::Tipo::cursore) {
         auto* azione = new QWidgetAction(&menu_);
         const std::uint8_t ctrl = voce.riga.ctrl;
@@ -84,7 +119,7 @@ RenderMenu::Elemento RenderMenu::crea(const VoceMenu& voce) {
     if (elemento.conSottomenu) {
         auto* sottomenu = new QMenu(&menu_);
         elemento.azione->setMenu(sottomenu);
-        elemento.sotto.reset(new RenderMenu(*sottomenu, risposte_));
+        elemento.sotto.reset(new RenderMenu(*sottomenu, risposte_, forma_));
     }
     QObject::connect(elemento.azione, &QAction::triggered, &contesto_,
                      [this, chiave = voce.chiave] {
@@ -105,6 +140,10 @@ void RenderMenu::applica(Elemento& elemento, const VoceMenu& voce) {
         elemento.riga->mostra(voce.riga, voce.abilitata);
         return;
     }
+    if (voce.tipo == VoceMenu::Tipo::cursore) {
+        applicaPassi(elemento, voce);
+        return;
+    }
     elemento.azione->setText(testoVisibile(voce));
     elemento.azione->setToolTip(QString::fromStdString(voce.suggerimento));
     elemento.azione->setShortcut(
@@ -122,6 +161,58 @@ void RenderMenu::applica(Elemento& elemento, const VoceMenu& voce) {
     }
 }
 
+// The steps are few and never held under the pointer: they are made anew whenever the range
+// moves, and only their checks follow the value otherwise.
+void RenderMenu::applicaPassi(Elemento& elemento, const VoceMenu& voce) {
+    const RigaCursore& riga = voce.riga;
+    elemento.azione->setText(
+        QString::fromStdString(riga.titolo + ": " + riga.numero()).replace('&', "&&"));
+    QMenu& sottomenu = *elemento.azione->menu();
+    const std::vector<int> valori = passi(riga);
+    QList<QAction*> presenti = sottomenu.actions();
+    const bool uguali =
+        std::ranges::equal(presenti, valori, {}, [](QAction* a) { return a->data().toInt(); });
+    if (!uguali) {
+        qDeleteAll(presenti);
+        presenti.clear();
+        // On a 0...100 range the value is the percentage; elsewhere both are shown.
+        const bool percentuale = riga.minimo == 0 && riga.massimo == 100;
+        const int ampiezza = std::max(riga.massimo - riga.minimo, 1);
+        for (const int valore : valori) {
+            const int percento = (valore - riga.minimo) * 100 / ampiezza;
+            auto* passo =
+                new QAction(percentuale ? QString::number(valore)
+                                        : QStringLiteral("%1 (%2 %)").arg(valore).arg(percento),
+                            &sottomenu);
+            passo->setData(valore);
+            passo->setCheckable(true);
+            QObject::connect(passo, &QAction::triggered, &contesto_,
+                             [risposte = risposte_, ctrl = elemento.ctrl, valore] {
+                                 if (risposte->cursore) risposte->cursore(ctrl, valore);
+                             });
+            sottomenu.addAction(passo);
+            presenti.push_back(passo);
+        }
+    }
+    const std::optional<int> attuale = passoAttuale(riga);
+    for (QAction* passo : presenti) {
+        passo->setChecked(attuale == passo->data().toInt());
+        passo->setEnabled(voce.abilitata);
+    }
+}
+
+void RenderMenu::elimina(Elemento& elemento) {
+    QMenu* sottomenu = elemento.azione->menu();
+    elemento.sotto.reset();
+    delete elemento.azione;
+    delete sottomenu;
+}
+
+void RenderMenu::svuota() {
+    for (auto& [chiave, elemento] : elementi_) elimina(elemento);
+    elementi_.clear();
+}
+
 void RenderMenu::aggiorna(const std::vector<VoceMenu>& voci) {
     // Drop what is gone or changed shape.
     std::map<std::string, const VoceMenu*> nuove;
@@ -134,10 +225,7 @@ void RenderMenu::aggiorna(const std::vector<VoceMenu>& voci) {
             ++it;
             continue;
         }
-        QMenu* sottomenu = it->second.azione->menu();
-        it->second.sotto.reset();
-        delete it->second.azione;
-        delete sottomenu;
+        elimina(it->second);
         it = elementi_.erase(it);
     }
 

@@ -29,12 +29,28 @@ class RenderMenu {
         std::function<void(std::uint8_t ctrl, int valore)> cursore;  // a slider moved
     };
 
-    RenderMenu(QMenu& menu, Risposte risposte);
+    // How a slider row is drawn. A menu that the desktop draws itself (a StatusNotifierItem's
+    // D-Bus menu) carries no widgets: there a row is a submenu of value steps instead.
+    enum class Forma {
+        widget,  // the slider itself, in a QWidgetAction
+        passi,   // "Titolo: valore" opening 0, 10, ... 100 % of the range, the nearest checked
+    };
+
+    RenderMenu(QMenu& menu, Risposte risposte, Forma forma = Forma::widget);
     ~RenderMenu();
     RenderMenu(const RenderMenu&) = delete;
     RenderMenu& operator=(const RenderMenu&) = delete;
 
     void aggiorna(const std::vector<VoceMenu>& voci);
+
+    // Changes how slider rows are drawn; every item is rendered anew at the next refresh.
+    void impostaForma(Forma forma);
+    Forma forma() const { return *forma_; }
+
+    // The values a row's steps set, in order: 0, 10, ... 100 % of its range, rounded, without
+    // repeats; and the step nearest the row's value, none while the value is unknown.
+    static std::vector<int> passi(const RigaCursore& riga);
+    static std::optional<int> passoAttuale(const RigaCursore& riga);
 
     // The rendered item of `chiave` at this level, or null.
     QAction* azioneDi(const std::string& chiave) const;
@@ -54,15 +70,20 @@ class RenderMenu {
         std::optional<Azione> comando;      // what choosing it calls now
         std::unique_ptr<RenderMenu> sotto;  // the submenu's renderer
         WidgetRigaCursore* riga = nullptr;  // a slider row's widget, owned by `azione`
+        std::uint8_t ctrl = 0;              // a slider row's control
     };
 
-    RenderMenu(QMenu& menu, std::shared_ptr<const Risposte> risposte);
+    RenderMenu(QMenu& menu, std::shared_ptr<const Risposte> risposte, std::shared_ptr<Forma> forma);
 
     Elemento crea(const VoceMenu& voce);
     void applica(Elemento& elemento, const VoceMenu& voce);
+    void applicaPassi(Elemento& elemento, const VoceMenu& voce);
+    static void elimina(Elemento& elemento);
+    void svuota();
 
     QMenu& menu_;
     std::shared_ptr<const Risposte> risposte_;  // shared with the submenus' renderers
+    std::shared_ptr<Forma> forma_;              // likewise
     std::map<std::string, Elemento> elementi_;
     // The items' signals are bound to this, so none reaches a renderer that is gone.
     QObject contesto_;

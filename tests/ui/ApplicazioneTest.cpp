@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QWidgetAction>
 #include <thread>
 
 #include "../MondoSimulato.h"
@@ -14,6 +15,8 @@
 #include "base/Lingua.h"
 #include "ui/FinestraPannello.h"
 #include "ui/FinestraPreferenze.h"
+#include "ui/RiquadroVassoio.h"
+#include "ui/WidgetRigaCursore.h"
 
 namespace velarco {
 namespace {
@@ -97,6 +100,74 @@ TEST_F(ApplicazioneTest, ASettingsNoticeFromAnyThreadIsToldFromTheMainThread) {
               "velarco: Impossibile salvare le impostazioni in "
               "/casa/anna/.config/velarco/preferenze.json (Read-only file system): le modifiche "
               "valgono fino all'uscita e Velarco riprova alla prossima.\n");
+}
+
+// Every item of `menu` and its submenus, depth first.
+void ogniVoce(const QMenu& menu, const std::function<void(const QAction&)>& visita) {
+    for (const QAction* azione : menu.actions()) {
+        visita(*azione);
+        if (azione->menu() != nullptr) ogniVoce(*azione->menu(), visita);
+    }
+}
+
+TEST_F(ApplicazioneTest, OnAnXEmbedTraySlidersAreRealWidgets) {
+    EXPECT_FALSE(applicazione.menuDelDesktop());  // offscreen: no desktop draws anything
+    AppDelegate::shared().giro();
+    int cursori = 0;
+    ogniVoce(applicazione.menu(), [&](const QAction& a) {
+        if (dynamic_cast<const QWidgetAction*>(&a) != nullptr) ++cursori;
+    });
+    EXPECT_GT(cursori, 2);
+}
+
+// Where the desktop draws the menu from its D-Bus layout, nothing in it may be a widget.
+TEST(ApplicazioneMenuDelDesktopTest, StepsInTheMenuAndTheSlidersInAPopupOfOurOwn) {
+    MondoSimulato mondo;
+    mondo.collegaMonitor();
+    Lingua::impostaScelta(Lingua::italiano);
+    Applicazione applicazione(mondo.mondo(), [] { return true; });
+    applicazione.avvia({}, [](auto) {});
+    mondo.pompa();
+    AppDelegate::shared().giro();
+
+    ASSERT_TRUE(applicazione.menuDelDesktop());
+    QMenu& menu = applicazione.menu();
+    EXPECT_EQ(applicazione.icona()->contextMenu(), &menu);
+    int passi = 0;
+    ogniVoce(menu, [&](const QAction& a) {
+        EXPECT_EQ(dynamic_cast<const QWidgetAction*>(&a), nullptr) << a.text().toStdString();
+        if (!a.isSeparator()) {
+            EXPECT_FALSE(a.text().trimmed().isEmpty());
+        }
+        if (a.text().startsWith("Luminosità: ")) {
+            passi = static_cast<int>(a.menu()->actions().size());
+        }
+    });
+    EXPECT_EQ(passi, 11);
+
+    applicazione.apriRiquadro();
+    RiquadroVassoio* riquadro = applicazione.riquadro();
+    ASSERT_NE(riquadro, nullptr);
+    EXPECT_TRUE(riquadro->menu().isVisible());
+    EXPECT_EQ(riquadro->menu().actions().front()->text(), "ASUS ProArt PA27JCV · orizzontale (0°)");
+    auto* luce = dynamic_cast<QWidgetAction*>(riquadro->render().azioneDi("cursore.luminosita"));
+    ASSERT_NE(luce, nullptr);
+    EXPECT_NE(dynamic_cast<WidgetRigaCursore*>(luce->defaultWidget()), nullptr);
+    ASSERT_NE(riquadro->render().azioneDi("esci"), nullptr);
+    riquadro->menu().close();
+}
+
+TEST_F(ApplicazioneTest, ShellItemsComeBeforeTheLastGroupAndDoTheirOwnThing) {
+    int chiamate = 0;
+    applicazione.aggiungiVoce(
+        [] { return VoceMenu::comando("monitorSimulato", "Monitor simulato…", Azione{"mostra"}); },
+        [&chiamate] { ++chiamate; });
+    const QList<QAction*> voci = applicazione.menu().actions();
+    ASSERT_GE(voci.size(), 3);
+    EXPECT_EQ(voci[voci.size() - 3]->text(), "Monitor simulato…");
+    EXPECT_TRUE(voci[voci.size() - 2]->isSeparator());
+    voce("Monitor simulato…")->trigger();
+    EXPECT_EQ(chiamate, 1);
 }
 
 }  // namespace

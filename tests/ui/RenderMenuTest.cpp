@@ -158,5 +158,74 @@ TEST_F(RenderMenuTest, MixedCheckShowsADashInsteadOfACheckMark) {
     EXPECT_FALSE(render.azioneDi("m")->icon().isNull());
 }
 
+// Where the desktop draws the menu a slider row is a submenu of value steps.
+TEST_F(RenderMenuTest, StepFormMakesEachSliderASubmenuOfSteps) {
+    render.impostaForma(RenderMenu::Forma::passi);
+    auto voci = esempio("Tutto Mac", 47);
+    voci.push_back(VoceMenu::sottomenuDi(
+        "avanzate", "Avanzate",
+        {VoceMenu::conCursore("rosso", RigaCursore{0x16, "Rosso", 255, 0, 255})}));
+    voci.back().sottomenu[0].abilitata = false;
+    render.aggiorna(voci);
+
+    QAction* luce = render.azioneDi("lum");
+    EXPECT_EQ(dynamic_cast<QWidgetAction*>(luce), nullptr);
+    EXPECT_EQ(luce->text(), "Luminosità: 47");
+    ASSERT_NE(luce->menu(), nullptr);
+    QStringList passi;
+    QStringList spuntati;
+    for (QAction* passo : luce->menu()->actions()) {
+        passi << passo->text();
+        if (passo->isChecked()) spuntati << passo->text();
+    }
+    EXPECT_EQ(passi,
+              (QStringList{"0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"}));
+    EXPECT_EQ(spuntati, QStringList{"50"});  // the nearest to 47
+
+    luce->menu()->actions()[3]->trigger();
+    EXPECT_EQ(mossi, (std::vector<std::pair<std::uint8_t, int>>{{0x10, 30}}));
+
+    // In a submenu too, on the row's own range, disabled with the row.
+    QAction* rosso = render.sottomenuDi("avanzate")->azioneDi("rosso");
+    ASSERT_NE(rosso->menu(), nullptr);
+    const QList<QAction*> passiRosso = rosso->menu()->actions();
+    ASSERT_EQ(passiRosso.size(), 11);
+    EXPECT_EQ(passiRosso[5]->text(), "128 (50 %)");
+    EXPECT_TRUE(passiRosso[10]->isChecked());
+    EXPECT_FALSE(passiRosso[0]->isEnabled());
+
+    // A refresh follows the value; back in widget form the slider returns.
+    voci[2].riga.valore = 12;
+    render.aggiorna(voci);
+    EXPECT_EQ(render.azioneDi("lum"), luce);
+    EXPECT_EQ(luce->text(), "Luminosità: 12");
+    EXPECT_TRUE(luce->menu()->actions()[1]->isChecked());
+    render.impostaForma(RenderMenu::Forma::widget);
+    render.aggiorna(voci);
+    ASSERT_NE(riga("lum"), nullptr);
+    EXPECT_EQ(riga("lum")->cursore().value(), 12);
+}
+
+TEST(RenderMenuPassiTest, StepsCoverTheRangeWithoutRepeats) {
+    struct Caso {
+        RigaCursore riga;
+        std::vector<int> passi;
+        std::optional<int> attuale;
+    };
+    const Caso casi[] = {
+        {{0x10, "x", 100, 0, 100}, {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 100},
+        {{0x10, "x", 1, 0, 3}, {0, 1, 2, 3}, 1},
+        {{0x10, "x", std::nullopt, 0, 100},
+         {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100},
+         std::nullopt},
+        {{0x10, "x", 4, 0, 0}, {0}, 0},
+        {{0x10, "x", 54, 50, 60}, {50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60}, 54},
+    };
+    for (const Caso& caso : casi) {
+        EXPECT_EQ(RenderMenu::passi(caso.riga), caso.passi) << caso.riga.massimo;
+        EXPECT_EQ(RenderMenu::passoAttuale(caso.riga), caso.attuale) << caso.riga.massimo;
+    }
+}
+
 }  // namespace
 }  // namespace velarco
