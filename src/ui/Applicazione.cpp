@@ -43,6 +43,32 @@ constexpr Variante varianti[] = {
     {Lingua::english, "en", Tema::Aspetto::scuro, "scuro"},
 };
 
+// The keys that lead to each submenu of `voci`, depth first.
+void sottomenuDi(const std::vector<VoceMenu>& voci, std::vector<std::string>& percorso,
+                 std::vector<std::vector<std::string>>& trovati) {
+    for (const VoceMenu& voce : voci) {
+        if (voce.sottomenu.empty()) continue;
+        percorso.push_back(voce.chiave);
+        trovati.push_back(percorso);
+        sottomenuDi(voce.sottomenu, percorso, trovati);
+        percorso.pop_back();
+    }
+}
+
+// The item at the end of `percorso`; null when the menu has no such item now.
+const VoceMenu* voceIn(const std::vector<VoceMenu>& voci,
+                       const std::vector<std::string>& percorso) {
+    const std::vector<VoceMenu>* livello = &voci;
+    const VoceMenu* trovata = nullptr;
+    for (const std::string& chiave : percorso) {
+        if (trovata != nullptr) livello = &trovata->sottomenu;
+        const auto it = std::ranges::find(*livello, chiave, &VoceMenu::chiave);
+        if (it == livello->end()) return nullptr;
+        trovata = &*it;
+    }
+    return trovata;
+}
+
 std::string descrizioneIcona(bool rotazioneAttiva) {
     return "suggerimento: " + IconaStato::suggerimento(rotazioneAttiva).toStdString() +
            "\nnome accessibile: " + IconaStato::nomeAccessibile + "\n";
@@ -226,15 +252,52 @@ void Applicazione::impostaAspetto(Lingua lingua, Tema::Aspetto aspetto) {
 }
 
 void Applicazione::registraMenu(Istantanee& istantanee, const QString& scenario) {
+    std::vector<std::string> percorso;
+    std::vector<std::vector<std::string>> sottomenu;
+    sottomenuDi(descrizione(), percorso, sottomenu);
+    const auto pronto = [](QMenu& reso) {
+        reso.ensurePolished();
+        reso.adjustSize();
+        return &reso;
+    };
     for (const Variante& v : varianti) {
         const QString nome = QString("menu-%1%2-%3").arg(scenario, v.codice, v.nomeAspetto);
-        istantanee.registra(nome, [this, v] {
+        istantanee.registra(nome, [this, v, pronto] {
             impostaAspetto(v.lingua, v.aspetto);
-            QMenu& reso = menu();
-            reso.ensurePolished();
-            reso.adjustSize();
-            return Istantanee::Scatto{&reso, descrizioneMenu()};
+            return Istantanee::Scatto{pronto(menu()), descrizioneMenu()};
         });
+        // Each submenu as it opens from its item, named after the keys that lead to it.
+        for (const std::vector<std::string>& chiavi : sottomenu) {
+            QString nomeSotto = nome;
+            for (const std::string& chiave : chiavi)
+                nomeSotto += "-" + QString::fromStdString(chiave);
+            istantanee.registra(nomeSotto, [this, v, pronto, chiavi] {
+                impostaAspetto(v.lingua, v.aspetto);
+                menu();
+                const std::vector<VoceMenu> voci = descrizione();
+                const VoceMenu* voce = voceIn(voci, chiavi);
+                const RenderMenu* livello = &render_;
+                for (std::size_t i = 0; livello != nullptr && i + 1 < chiavi.size(); ++i) {
+                    livello = livello->sottomenuDi(chiavi[i]);
+                }
+                QAction* azione = livello != nullptr ? livello->azioneDi(chiavi.back()) : nullptr;
+                if (voce == nullptr || azione == nullptr || azione->menu() == nullptr) {
+                    return Istantanee::Scatto{nullptr,
+                                              "(" + chiavi.back() + ": not in the menu now)\n"};
+                }
+                return Istantanee::Scatto{pronto(*azione->menu()),
+                                          descrizioneTestuale(voce->sottomenu)};
+            });
+        }
+        // The popup a left click opens where the desktop draws the menu.
+        istantanee.registra(
+            QString("riquadro-%1%2-%3").arg(scenario, v.codice, v.nomeAspetto), [this, v, pronto] {
+                impostaAspetto(v.lingua, v.aspetto);
+                if (!riquadro_) riquadro_ = std::make_unique<RiquadroVassoio>(risposte());
+                const std::vector<VoceMenu> voci = RiquadroVassoio::voci(descrizione());
+                riquadro_->aggiorna(descrizione());
+                return Istantanee::Scatto{pronto(riquadro_->menu()), descrizioneTestuale(voci)};
+            });
     }
 }
 

@@ -44,8 +44,10 @@ bool Istantanee::scrivi(const QString& cartella) const {
     bool riuscito = true;
     for (const Voce& voce : voci_) {
         const Scatto scatto = voce.prepara();
-        riuscito &= scriviFile(dir.filePath(voce.nome + ".png"),
-                               png(scatto.widget ? scatto.widget->grab() : scatto.immagine));
+        if (scatto.widget != nullptr || !scatto.immagine.isNull()) {
+            riuscito &= scriviFile(dir.filePath(voce.nome + ".png"),
+                                   png(scatto.widget ? scatto.widget->grab() : scatto.immagine));
+        }
         if (!scatto.descrizione.empty()) {
             riuscito &= scriviFile(dir.filePath(voce.nome + ".txt"),
                                    QByteArray::fromStdString(scatto.descrizione));

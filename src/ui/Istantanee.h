@@ -18,7 +18,8 @@ class Istantanee {
     struct Scatto {
         QWidget* widget;          // ready to draw: filled from its description, laid out
         std::string descrizione;  // the description's text dump; empty for none
-        QPixmap immagine{};       // what is written instead when there is no widget
+        QPixmap immagine{};       // what is written instead when there is no widget; with
+                                  // neither, only the dump is written
     };
 
     // `prepara` runs at writing time, so the entry shows the state of that moment.

@@ -1,11 +1,15 @@
 #include "ui/RenderMenu.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QIcon>
+#include <QImage>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QWidgetAction>
 #include <algorithm>
 #include <cstdlib>
@@ -33,6 +37,43 @@ QIcon iconaDi(const std::string& simbolo) {
     const auto trovato = temi.find(simbolo);
     return QIcon::fromTheme(trovato != temi.end() ? trovato->second
                                                   : QString::fromStdString(simbolo));
+}
+
+// Where the menu's style begins an item's text, from the item's leading edge. Styles do not
+// tell, so one item is drawn aside, dark on light, and its first inked column gives it.
+int colonnaTesto(const QMenu& menu) {
+    QStyleOptionMenuItem opzione;
+    opzione.initFrom(&menu);
+    opzione.palette = QPalette(Qt::white);
+    for (const QPalette::ColorRole ruolo :
+         {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+        opzione.palette.setColor(ruolo, Qt::black);
+    }
+    opzione.state = QStyle::State_Enabled;
+    opzione.menuItemType = QStyleOptionMenuItem::Normal;
+    opzione.checkType = QStyleOptionMenuItem::NonExclusive;
+    opzione.menuHasCheckableItems = true;
+    opzione.text = QStringLiteral("H");
+    opzione.font = menu.font();
+    // Sized as the menu sizes its items: some styles place the text by the item's height.
+    const QFontMetrics metriche(menu.font());
+    const QSize contenuto(metriche.horizontalAdvance(opzione.text), metriche.height());
+    const QSize voce =
+        menu.style()->sizeFromContents(QStyle::CT_MenuItem, &opzione, contenuto, &menu);
+    opzione.rect = QRect(0, 0, std::max(voce.width(), 240), voce.height());
+    QImage immagine(opzione.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    immagine.fill(Qt::white);
+    {
+        QPainter pittore(&immagine);
+        menu.style()->drawControl(QStyle::CE_MenuItem, &opzione, &pittore, &menu);
+    }
+    for (int x = 0; x < immagine.width(); ++x) {
+        for (int y = 0; y < immagine.height(); ++y) {
+            // The ink begins after the letter's own left bearing.
+            if (qGray(immagine.pixel(x, y)) < 128) return x - metriche.leftBearing(QChar('H'));
+        }
+    }
+    return 0;
 }
 
 }  // namespace
@@ -104,6 +145,7 @@ RenderMenu::Elemento RenderMenu::crea(const VoceMenu& voce) {
         elemento.riga = new WidgetRigaCursore([risposte = risposte_, ctrl](int valore) {
             if (risposte->cursore) risposte->cursore(ctrl, valore);
         });
+        elemento.riga->allinea(colonnaTesto(menu_), menu_.font());
         azione->setDefaultWidget(elemento.riga);
         elemento.azione = azione;
         return elemento;

@@ -1,5 +1,6 @@
 #include "ui/WidgetRigaCursore.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,11 +11,19 @@
 
 namespace velarco {
 
+namespace {
+
+// The slider's own margin from the row's leading edge; the title may sit further in.
+constexpr int margineCursore = 20;
+
+}  // namespace
+
 WidgetRigaCursore::WidgetRigaCursore(std::function<void(int)> mosso)
     : mosso_(std::move(mosso)),
       titolo_(new QLabel(this)),
       numero_(new QLabel(this)),
-      cursore_(new QSlider(Qt::Horizontal, this)) {
+      cursore_(new QSlider(Qt::Horizontal, this)),
+      rigaTitolo_(new QHBoxLayout) {
     setMinimumWidth(280);
     setFixedHeight(46);
 
@@ -24,17 +33,17 @@ WidgetRigaCursore::WidgetRigaCursore(std::function<void(int)> mosso)
     numero_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     numero_->setForegroundRole(QPalette::PlaceholderText);
 
-    auto* rigaTitolo = new QHBoxLayout;
-    rigaTitolo->setContentsMargins(2, 0, 2, 0);
-    rigaTitolo->addWidget(titolo_);
-    rigaTitolo->addStretch();
-    rigaTitolo->addWidget(numero_);
+    rigaTitolo_->setContentsMargins(2, 0, 2, 0);
+    rigaTitolo_->addWidget(titolo_);
+    rigaTitolo_->addStretch();
+    rigaTitolo_->addWidget(numero_);
 
     auto* colonna = new QVBoxLayout(this);
-    colonna->setContentsMargins(20, 4, 14, 4);
+    colonna->setContentsMargins(margineCursore, 4, 14, 4);
     colonna->setSpacing(2);
-    colonna->addLayout(rigaTitolo);
+    colonna->addLayout(rigaTitolo_);
     colonna->addWidget(cursore_);
+    spegniRiempimento();
 
     connect(cursore_, &QSlider::valueChanged, this, [this](int valore) {
         numero_->setText(QString::number(valore));
@@ -54,6 +63,31 @@ void WidgetRigaCursore::mostra(const RigaCursore& riga, bool abilitata) {
 
 QString WidgetRigaCursore::testoNumero() const {
     return numero_->text();
+}
+
+int WidgetRigaCursore::inizioTitolo() const {
+    return margineCursore + rigaTitolo_->contentsMargins().left();
+}
+
+void WidgetRigaCursore::allinea(int x, const QFont& font) {
+    const QMargins margini = rigaTitolo_->contentsMargins();
+    rigaTitolo_->setContentsMargins(std::max(x - margineCursore, 0), margini.top(), margini.right(),
+                                    margini.bottom());
+    titolo_->setFont(font);
+}
+
+// Styles fill a slider's groove up to the thumb in the highlight colour, which a desktop's
+// palette keeps for disabled widgets too: a locked slider shows no fill, so it looks locked.
+void WidgetRigaCursore::spegniRiempimento() {
+    QPalette tavolozza = palette();
+    tavolozza.setColor(QPalette::Disabled, QPalette::Highlight,
+                       tavolozza.color(QPalette::Disabled, QPalette::Button));
+    cursore_->setPalette(tavolozza);
+}
+
+void WidgetRigaCursore::changeEvent(QEvent* evento) {
+    if (evento->type() == QEvent::PaletteChange) spegniRiempimento();
+    QWidget::changeEvent(evento);
 }
 
 }  // namespace velarco

@@ -5,6 +5,7 @@
 
 #include "app/RigaCursore.h"
 
+class QHBoxLayout;
 class QLabel;
 class QSlider;
 
@@ -20,14 +21,25 @@ class WidgetRigaCursore final : public QWidget {
     // never pulls the thumb from under the pointer.
     void mostra(const RigaCursore& riga, bool abilitata);
 
+    // Puts the title where the menu's items begin their text, `x` from the row's leading edge,
+    // in the menu's font.
+    void allinea(int x, const QFont& font);
+
     QSlider& cursore() { return *cursore_; }
     QString testoNumero() const;
+    int inizioTitolo() const;
+
+  protected:
+    void changeEvent(QEvent* evento) override;
 
   private:
+    void spegniRiempimento();
+
     std::function<void(int)> mosso_;
     QLabel* titolo_;
     QLabel* numero_;
     QSlider* cursore_;
+    QHBoxLayout* rigaTitolo_;
 };
 
 }  // namespace velarco

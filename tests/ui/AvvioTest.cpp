@@ -26,11 +26,21 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
     ASSERT_TRUE(scriviIstantanee(Scenario{}, cartella.path()));
     QApplication::setPalette(TemaQt::tavolozza(Tema::Aspetto::chiaro));
 
+    // The menu, each submenu by the keys of its item, and the popup of a left click.
+    const std::pair<QString, QStringList> scenari[] = {
+        {"",
+         {"", "-principale", "-modo", "-temperatura", "-gamma", "-avanzate", "-disponi", "-ruota"}},
+        {"nessun-monitor-", {"", "-disponi", "-ruota"}},
+    };
     QStringList attesi;
-    for (const QString scenario : {"", "nessun-monitor-"}) {
+    for (const auto& [scenario, sottomenu] : scenari) {
         for (const QString variante : {"it-chiaro", "it-scuro", "en-chiaro", "en-scuro"}) {
-            attesi << "menu-" + scenario + variante + ".png"
-                   << "menu-" + scenario + variante + ".txt";
+            for (const QString& sotto : sottomenu) {
+                attesi << "menu-" + scenario + variante + sotto + ".png"
+                       << "menu-" + scenario + variante + sotto + ".txt";
+            }
+            attesi << "riquadro-" + scenario + variante + ".png"
+                   << "riquadro-" + scenario + variante + ".txt";
         }
     }
     for (const QString variante : {"it-chiaro", "it-scuro", "en-chiaro", "en-scuro"}) {
@@ -52,6 +62,11 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
     EXPECT_TRUE(testo(cartella, "menu-en-chiaro.txt").contains("Brightness: 50 (0…100)"));
     EXPECT_TRUE(testo(cartella, "menu-nessun-monitor-en-scuro.txt")
                     .startsWith("[ ] off r0 No ASUS monitor connected\n"));
+    EXPECT_EQ(testo(cartella, "menu-en-chiaro-ruota.txt"),
+              "[x] on  r0 Landscape (0°)\n[ ] on  r0 Portrait (90°)\n[ ] on  r0 Portrait (270°)\n"
+              "[ ] on  r0 Upside down (180°)\n");
+    EXPECT_TRUE(testo(cartella, "riquadro-it-chiaro.txt").contains("Luminosità: 50 (0…100)"));
+    EXPECT_TRUE(testo(cartella, "riquadro-it-chiaro.txt").endsWith("[ ] on  r0 Esci (tasto q)\n"));
     EXPECT_EQ(testo(cartella, "icona-off.txt"),
               "suggerimento: Velarco – rotazione automatica spenta\nnome accessibile: Velarco\n");
 
