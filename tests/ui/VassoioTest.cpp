@@ -1,6 +1,8 @@
-// The tray as a desktop that draws its menu itself sees it: the real velarco --simula on an X
-// server of its own, a private session bus, and a StatusNotifierWatcher of ours on that bus;
-// the menu is read back as the host reads it, through com.canonical.dbusmenu.
+// The tray on both kinds of Linux tray host, each on an X server and a private session bus of
+// the test's own. Where the desktop draws the menu: the real velarco --simula with a
+// StatusNotifierWatcher of ours on the bus, the menu read back as the host reads it, through
+// com.canonical.dbusmenu. On an XEmbed host (trayer): the shell docked there, its menu opened
+// as a click does.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -11,7 +13,6 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -35,13 +36,14 @@ constexpr int attesaMs = 60000;
 
 constexpr auto servizioWatcher = "org.kde.StatusNotifierWatcher";
 
-// Waits, handling events, until `fatto` holds or the time is up.
-bool attendi(const std::function<bool()>& fatto, int ms = attesaMs) {
-    const QDeadlineTimer scadenza(ms);
+// Handles events as they come until `fatto` holds after one; false when the time is up.
+bool attendi(const std::function<bool()>& fatto) {
+    QTimer scadenza;  // its expiry is an event too, so the wait always ends
+    scadenza.setSingleShot(true);
+    scadenza.start(attesaMs);
     while (!fatto()) {
-        if (scadenza.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
-                                        static_cast<int>(scadenza.remainingTime()));
+        if (!scadenza.isActive()) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -199,7 +201,7 @@ void ogniNodo(const Nodo& nodo, const std::function<void(const Nodo&)>& visita) 
     }
 }
 
-class VassoioDBusTest : public ::testing::Test {
+class VassoioTest : public ::testing::Test {
   protected:
     void SetUp() override {
         for (const char* programma : {"dbus-daemon", "Xvfb"}) {
@@ -254,7 +256,8 @@ class VassoioDBusTest : public ::testing::Test {
         return *bus;
     }
 
-    void avviaApp() {
+    // What a program started on this test's desktop runs in.
+    QProcessEnvironment ambiente() {
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert("DISPLAY", display);
         ambiente.insert("QT_QPA_PLATFORM", "xcb");
@@ -267,7 +270,11 @@ class VassoioDBusTest : public ::testing::Test {
         ambiente.insert("XDG_RUNTIME_DIR", runtime);
         ambiente.remove("XDG_CURRENT_DESKTOP");
         ambiente.remove("WAYLAND_DISPLAY");
-        app.setProcessEnvironment(ambiente);
+        return ambiente;
+    }
+
+    void avviaApp() {
+        app.setProcessEnvironment(ambiente());
         app.setProcessChannelMode(QProcess::ForwardedOutputChannel);
         app.start(VELARCO, {"--simula"});
         ASSERT_TRUE(app.waitForStarted(attesaMs));
@@ -302,7 +309,7 @@ class VassoioDBusTest : public ::testing::Test {
     std::optional<QDBusConnection> bus;
 };
 
-TEST_F(VassoioDBusTest, TheHostGetsACompleteMenuWithStepsInsteadOfSliders) {
+TEST_F(VassoioTest, AStatusNotifierHostGetsACompleteMenuWithStepsInsteadOfSliders) {
     QDBusConnection& sessione = connetti();
     ASSERT_TRUE(sessione.isConnected());
     EXPECT_FALSE(RilevaVassoio::menuDelDesktop(sessione, "xcb"));  // no watcher yet
@@ -389,6 +396,45 @@ TEST_F(VassoioDBusTest, TheHostGetsACompleteMenuWithStepsInsteadOfSliders) {
     ASSERT_TRUE(dopo);
     EXPECT_NE(trova(*dopo, [](const Nodo& n) { return n.etichetta() == "Luminosità: 30"; }),
               nullptr);
+}
+
+TEST_F(VassoioTest, OnAnXEmbedHostTheMenuHoldsRealSliders) {
+    ASSERT_FALSE(QStandardPaths::findExecutable("trayer").isEmpty())
+        << "trayer is missing: scripts/setup installs it";
+    QProcess host;
+    host.setProcessEnvironment(ambiente());
+    host.start("trayer",
+               {"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32"});
+    ASSERT_TRUE(host.waitForStarted(attesaMs));
+
+    // The bus has no StatusNotifierWatcher: Qt docks an XEmbed icon.
+    QProcess prova;
+    prova.setProcessEnvironment(ambiente());
+    prova.start(VASSOIO_XEMBED, QStringList());
+    ASSERT_TRUE(prova.waitForFinished(attesaMs));
+    const QString errori = QString::fromUtf8(prova.readAllStandardError());
+    ASSERT_EQ(prova.exitCode(), 0) << errori.toStdString();
+    const QStringList righe = QString::fromUtf8(prova.readAllStandardOutput()).split('\n');
+    ferma(host);
+
+    ASSERT_GE(righe.size(), 3);
+    EXPECT_EQ(righe[0], "vassoio xembed");
+    const QStringList icona = righe[1].split(' ');
+    ASSERT_EQ(icona.size(), 5);
+    EXPECT_GT(icona[3].toInt(), 0);
+    QStringList cursori;
+    for (const QString& riga : righe) {
+        if (riga.startsWith("cursore ")) {
+            const QStringList parti = riga.split(' ');
+            cursori << parti[1];
+            EXPECT_GT(parti[2].toInt(), 200) << riga.toStdString();  // a real slider, laid out
+        }
+        if (riga.startsWith("voce")) {
+            EXPECT_NE(riga.trimmed(), "voce") << "a blank item";
+        }
+    }
+    EXPECT_EQ(cursori, (QStringList{"Luminosità", "Contrasto", "Volume"}));
+    EXPECT_TRUE(righe.contains("voce Esci"));
 }
 
 }  // namespace
