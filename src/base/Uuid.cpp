@@ -21,6 +21,12 @@ Uuid Uuid::v4(Byte casuali) {
     return Uuid(casuali);
 }
 
+Uuid Uuid::v8(Byte byte) {
+    byte[6] = static_cast<std::uint8_t>((byte[6] & 0x0F) | 0x80);
+    byte[8] = static_cast<std::uint8_t>((byte[8] & 0x3F) | 0x80);
+    return Uuid(byte);
+}
+
 std::string Uuid::testo() const {
     static constexpr char cifre[] = "0123456789ABCDEF";
     std::string testo;

@@ -15,6 +15,9 @@ class Uuid {
     static Uuid casuale();
     // The UUID made from these random bytes, with the version and variant bits set.
     static Uuid v4(Byte casuali);
+    // The UUID of a scheme of our own (RFC 9562 version 8), such as a hash of a name, with
+    // the version and variant bits set.
+    static Uuid v8(Byte byte);
 
     const Byte& byte() const { return byte_; }
     std::string testo() const;

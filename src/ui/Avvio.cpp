@@ -28,7 +28,7 @@
 #include "base/Mondo.h"
 #include "base/OrologioReale.h"
 #include "platform/Piattaforma.h"
-#include "platform/nulla/PiattaformaNulla.h"
+#include "platform/linux/PiattaformaLinux.h"
 #include "scenari/MondoScenario.h"
 #include "scenari/Scenario.h"
 #include "scenari/Simulazione.h"
@@ -132,8 +132,8 @@ std::unique_ptr<BloccoEsclusivo> prendiBus() {
 }  // namespace
 
 std::unique_ptr<Piattaforma> piattaformaDellaMacchina() {
-    // No backend for this machine's hardware yet: nothing is connected, and the app says so.
-    return creaPiattaformaNulla();
+    // The machine's own hardware where DRM shows it; elsewhere nothing is connected.
+    return creaPiattaformaDellaMacchina();
 }
 
 // The scenario and the same desk without its monitor each run headless in virtual time to

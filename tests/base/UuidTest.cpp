@@ -16,6 +16,14 @@ TEST(Uuid, SetsVersionAndVariantAndWritesUppercaseGroups) {
     EXPECT_EQ(Uuid::v4(byte).testo(), "00000000-0000-4000-8000-000000000000");
 }
 
+TEST(Uuid, OwnSchemeOnesCarryVersionEight) {
+    Uuid::Byte byte;
+    byte.fill(0xFF);
+    EXPECT_EQ(Uuid::v8(byte).testo(), "FFFFFFFF-FFFF-8FFF-BFFF-FFFFFFFFFFFF");
+    byte.fill(0x00);
+    EXPECT_EQ(Uuid::v8(byte).testo(), "00000000-0000-8000-8000-000000000000");
+}
+
 TEST(Uuid, RandomOnesAreWellFormedAndDistinct) {
     const std::regex forma("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}");
     std::set<std::string> visti;

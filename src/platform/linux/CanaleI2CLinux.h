@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <span>
+
+#include "platform/ServiziAV.h"
+#include "platform/linux/ChiamateI2C.h"
+
+namespace velarco {
+
+// The DDC/CI channel of one DRM connector: its bus opened through i2c-dev. A write is the
+// data address followed by the bytes, in one write(); a read is one read() of the length
+// asked. A call cut short by a signal is made again; a short transfer is a failure. The
+// channel adds no delays: the protocol's timing belongs to its caller.
+//
+// The descriptor is closed when the channel is destroyed or unplugged; from then on every
+// transfer fails. Thread-safe.
+class CanaleI2CLinux final : public CanaleI2C {
+  public:
+    // Takes `fd`, an open i2c-dev descriptor already addressed to `chip`. `collegato` tells,
+    // after a failed transfer, whether the connector still holds a display: when it does not,
+    // the channel unplugs itself.
+    CanaleI2CLinux(ChiamateI2C& chiamate, int fd, std::uint8_t chip,
+                   std::function<bool()> collegato);
+    ~CanaleI2CLinux() override;
+    CanaleI2CLinux(const CanaleI2CLinux&) = delete;
+    CanaleI2CLinux& operator=(const CanaleI2CLinux&) = delete;
+
+    bool scrivi(std::uint8_t chip, std::uint8_t indirizzoDati,
+                std::span<const std::uint8_t> dati) override;
+    bool leggi(std::uint8_t chip, std::uint8_t indirizzoDati,
+               std::span<std::uint8_t> dati) override;
+
+    // The display went away: closes the descriptor now.
+    void scollega();
+    bool scollegato();
+
+  private:
+    // With the lock held: the descriptor addressed to `chip`, or false.
+    bool indirizza(std::uint8_t chip);
+    // After a failure, with the lock held.
+    void verificaCollegamento();
+    void chiudi();
+
+    ChiamateI2C& chiamate_;
+    std::function<bool()> collegato_;
+    std::mutex mutex_;
+    int fd_;
+    std::uint8_t chip_;
+};
+
+}  // namespace velarco

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Display.h"
+#include "platform/linux/ConnettoreDrm.h"
+
+namespace velarco {
+
+// The display services read from DRM alone, for a machine without a display server Velarco
+// can ask (an XRandR backend takes over where there is one). Read-only: configura() gives
+// none.
+//
+// Online: the connected connectors with a valid EDID, in connector order. Identifier: the
+// 64-bit FNV-1a hash of the connector's name ("card0-DP-1") folded to 32 bits (0 becomes 1),
+// so a display keeps it across reconnections and restarts for as long as it stays on that
+// connector. Vendor, model and serial from the EDID; built in for eDP, LVDS and DSI. UUID:
+// a name-based UUID (version 8, FNV-1a) of the connector's name and the EDID's bytes. Bounds:
+// the preferred mode's size (the first of `modes`, 0 × 0 without one), the displays laid out
+// left to right in connector order, y at 0, as desktops arrange new displays; the first
+// online display is the main one. Active: enabled and not asleep; asleep: DPMS not "On".
+// Rotation always 0, no mirroring. Thread-safe.
+class DisplayDrm final : public Display {
+  public:
+    explicit DisplayDrm(std::filesystem::path radice);
+
+    std::vector<IdDisplay> online() override;
+    std::vector<IdDisplay> attivi() override;
+    std::optional<InfoDisplay> info(IdDisplay display) override;
+    std::optional<IdDisplay> principale() override;
+    std::unique_ptr<ConfigurazioneDisplay> configura() override;
+
+    static IdDisplay idDi(const std::string& nomeConnettore);
+    // The displays of these connectors (any order of the machine's listing), online ones
+    // only, with their bounds laid out as described above.
+    static std::vector<InfoDisplay> disponi(const std::vector<ConnettoreDrm>& connettori);
+
+  private:
+    std::filesystem::path radice_;
+};
+
+}  // namespace velarco

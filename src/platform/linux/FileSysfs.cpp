@@ -1,0 +1,46 @@
+#include "platform/linux/FileSysfs.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace velarco::FileSysfs {
+
+std::optional<std::string> leggi(const std::filesystem::path& percorso, std::size_t massimo) {
+    const int fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    // sysfs reports a size of 4096 (or 0 for binary attributes) whatever the content, so the
+    // reads go on until the end or the limit.
+    std::string contenuto(massimo, '\0');
+    std::size_t letti = 0;
+    while (letti < massimo) {
+        const ssize_t n = ::read(fd, contenuto.data() + letti, massimo - letti);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        letti += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    contenuto.resize(letti);
+    return contenuto;
+}
+
+std::string primaRiga(std::string_view testo) {
+    testo = testo.substr(0, testo.find('\n'));
+    constexpr std::string_view spazi = " \t\r\f\v";
+    const std::size_t primo = testo.find_first_not_of(spazi);
+    if (primo == std::string_view::npos) return {};
+    return std::string(testo.substr(primo, testo.find_last_not_of(spazi) - primo + 1));
+}
+
+}  // namespace velarco::FileSysfs

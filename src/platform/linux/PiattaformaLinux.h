@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "base/Ambiente.h"
+#include "platform/Piattaforma.h"
+#include "platform/linux/ChiamateI2C.h"
+#include "platform/linux/ServiziAVLinux.h"
+
+namespace velarco {
+
+// The Linux machine whose files are under `radice`: the nothing-attached platform with the
+// monitor link's services read from DRM and i2c-dev (ServiziAVLinux, RegistroLinux,
+// DisplayDrm) in place of its empty ones. System calls on the DDC buses go through
+// `chiamate`.
+std::unique_ptr<Piattaforma> creaPiattaformaLinux(
+    const std::filesystem::path& radice, ChiamateI2C& chiamate = ChiamateI2C::delSistema());
+
+// Where the machine's files are read: VELARCO_RADICE when it is an absolute path (a folder
+// holding a copy or a fake of a machine's sys/ and dev/, for tests and support), else "/".
+std::filesystem::path radiceMacchina(const Ambiente& ambiente = ambienteDiSistema);
+
+// The platform of this machine: the Linux one when <radice>/sys/class/drm exists, else the
+// nothing-attached one.
+std::unique_ptr<Piattaforma> creaPiattaformaDellaMacchina(
+    const Ambiente& ambiente = ambienteDiSistema);
+
+// The DDC buses that exist but could not be used (ServiziAVLinux::problemiAccesso), to tell
+// the user what to fix; empty on any other platform.
+std::vector<ProblemaAccesso> problemiAccesso(Piattaforma& piattaforma);
+
+}  // namespace velarco

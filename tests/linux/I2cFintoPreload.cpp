@@ -1,0 +1,197 @@
+// LD_PRELOAD library: answers the i2c-dev calls a program makes on <VELARCO_RADICE>/dev/i2c-N
+// with simulated monitors, so the real Linux backend runs end to end without hardware.
+//
+//   LD_PRELOAD=libvelarco_i2c_finto.so VELARCO_RADICE=/tmp/fake-root
+//   VELARCO_I2C_FINTO="3=PA27JCV,5=VG27AQ,6=PA27JCV!EBUSY" velarco-ddc --vcp 0x10
+//
+// The description is BusI2cFinto::configura's. The node must exist under the root (a plain
+// file will do). Once opened, the descriptor is moved onto /dev/null, and every intercepted
+// call on it still enters the kernel once there before the simulated bus answers, so that
+// `strace -c` counts the system calls the program really makes per transfer. The monitors
+// run on the real clock. At exit, descriptors left open are reported on the standard error.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <linux/i2c-dev.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "BusI2cFinto.h"
+#include "base/OrologioReale.h"
+
+namespace {
+
+using namespace velarco;
+
+// The next definition of each call (the C library's, or a sanitizer's), looked up on first
+// use: a call may come before this library's initialisers have run.
+template <class Funzione>
+Funzione* cerca(const char* nome) {
+    return reinterpret_cast<Funzione*>(::dlsym(RTLD_NEXT, nome));
+}
+auto* veraOpen() {
+    static auto* const f = cerca<decltype(::open)>("open");
+    return f;
+}
+auto* veraOpenat() {
+    static auto* const f = cerca<decltype(::openat)>("openat");
+    return f;
+}
+auto* veraIoctl() {
+    static auto* const f = cerca<decltype(::ioctl)>("ioctl");
+    return f;
+}
+auto* veraRead() {
+    static auto* const f = cerca<decltype(::read)>("read");
+    return f;
+}
+auto* veraWrite() {
+    static auto* const f = cerca<decltype(::write)>("write");
+    return f;
+}
+auto* veraClose() {
+    static auto* const f = cerca<decltype(::close)>("close");
+    return f;
+}
+
+// Becomes true with the first descriptor taken over: until then every call goes straight on.
+std::atomic<bool> inUso{false};
+
+struct Finto {
+    std::string radice;
+    OrologioReale orologio;
+    std::unique_ptr<BusI2cFinto> bus;
+
+    Finto() {
+        const char* r = std::getenv("VELARCO_RADICE");
+        const char* descrizione = std::getenv("VELARCO_I2C_FINTO");
+        radice = r != nullptr ? r : "";
+        auto configurati = BusI2cFinto::configura(descrizione != nullptr ? descrizione : "",
+                                                 orologio);
+        if (!configurati) {
+            std::fprintf(stderr, "velarco_i2c_finto: bad VELARCO_I2C_FINTO \"%s\"\n",
+                         descrizione != nullptr ? descrizione : "");
+            configurati.emplace();
+        }
+        bus = std::make_unique<BusI2cFinto>(std::move(*configurati));
+    }
+    ~Finto() {
+        if (const std::size_t aperti = bus->aperti(); aperti > 0) {
+            std::fprintf(stderr, "velarco_i2c_finto: %zu descriptors left open\n", aperti);
+        }
+    }
+};
+
+Finto& finto() {
+    static Finto stato;
+    return stato;
+}
+
+bool nostro(int fd) {
+    return inUso.load(std::memory_order_acquire) && finto().bus->gestisce(fd);
+}
+
+// After the real open of `percorso` gave `fd`: takes it over when it is a simulated bus.
+int prendi(const char* percorso, int fd, int opzioni) {
+    const char* radice = std::getenv("VELARCO_RADICE");
+    if (fd < 0 || percorso == nullptr || radice == nullptr || radice[0] == '\0') return fd;
+    const std::optional<int> numero = BusI2cFinto::busDi(percorso, radice);
+    if (!numero) return fd;
+    Finto& stato = finto();
+    if (stato.bus->apri(fd, *numero) != 0) {
+        const int errore = errno;
+        veraClose()(fd);
+        errno = errore;
+        return -1;
+    }
+    const int nulla = veraOpen()("/dev/null", O_RDWR | O_CLOEXEC);
+    if (nulla >= 0) {
+        ::dup3(nulla, fd, opzioni & O_CLOEXEC);
+        veraClose()(nulla);
+    }
+    inUso.store(true, std::memory_order_release);
+    return fd;
+}
+
+mode_t modoDi(int opzioni, va_list& argomenti) {
+    return (opzioni & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(argomenti, int))
+                                                  : 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+int open(const char* percorso, int opzioni, ...) {
+    va_list argomenti;
+    va_start(argomenti, opzioni);
+    const mode_t modo = modoDi(opzioni, argomenti);
+    va_end(argomenti);
+    return prendi(percorso, veraOpen()(percorso, opzioni, modo), opzioni);
+}
+
+int open64(const char* percorso, int opzioni, ...) {
+    va_list argomenti;
+    va_start(argomenti, opzioni);
+    const mode_t modo = modoDi(opzioni, argomenti);
+    va_end(argomenti);
+    return prendi(percorso, veraOpen()(percorso, opzioni, modo), opzioni);
+}
+
+int openat(int cartella, const char* percorso, int opzioni, ...) {
+    va_list argomenti;
+    va_start(argomenti, opzioni);
+    const mode_t modo = modoDi(opzioni, argomenti);
+    va_end(argomenti);
+    const int fd = veraOpenat()(cartella, percorso, opzioni, modo);
+    // Only absolute paths name a bus here (a failed open may have had no path at all).
+    return fd >= 0 && percorso[0] == '/' ? prendi(percorso, fd, opzioni) : fd;
+}
+
+int openat64(int cartella, const char* percorso, int opzioni, ...) {
+    va_list argomenti;
+    va_start(argomenti, opzioni);
+    const mode_t modo = modoDi(opzioni, argomenti);
+    va_end(argomenti);
+    const int fd = veraOpenat()(cartella, percorso, opzioni, modo);
+    return fd >= 0 && percorso[0] == '/' ? prendi(percorso, fd, opzioni) : fd;
+}
+
+int ioctl(int fd, unsigned long richiesta, ...) {
+    va_list argomenti;
+    va_start(argomenti, richiesta);
+    void* argomento = va_arg(argomenti, void*);
+    va_end(argomenti);
+    if (!nostro(fd)) return veraIoctl()(fd, richiesta, argomento);
+    veraIoctl()(fd, richiesta, argomento);  // /dev/null refuses it; the bus answers below
+    if (richiesta != I2C_SLAVE) {
+        errno = ENOTTY;
+        return -1;
+    }
+    return finto().bus->indirizza(fd, reinterpret_cast<unsigned long>(argomento));
+}
+
+ssize_t read(int fd, void* dati, size_t quanti) {
+    if (!nostro(fd)) return veraRead()(fd, dati, quanti);
+    veraRead()(fd, dati, 0);
+    return finto().bus->leggi(fd, dati, quanti);
+}
+
+ssize_t write(int fd, const void* dati, size_t quanti) {
+    if (!nostro(fd)) return veraWrite()(fd, dati, quanti);
+    veraWrite()(fd, dati, quanti);
+    return finto().bus->scrivi(fd, dati, quanti);
+}
+
+int close(int fd) {
+    if (nostro(fd)) finto().bus->chiudi(fd);
+    return veraClose()(fd);
+}
+
+}  // extern "C"

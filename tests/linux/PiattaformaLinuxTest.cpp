@@ -1,0 +1,119 @@
+#include "platform/linux/PiattaformaLinux.h"
+
+#include <gtest/gtest.h>
+
+#include "MacchinaLinux.h"
+#include "monitor/DDC.h"
+#include "monitor/MonitorASUS.h"
+#include "platform/linux/DisplayDrm.h"
+#include "platform/sim/ModelloMonitor.h"
+
+namespace velarco {
+namespace {
+
+Ambiente con(std::optional<std::string> radice) {
+    return [radice](std::string_view nome) {
+        return nome == "VELARCO_RADICE" ? radice : std::nullopt;
+    };
+}
+
+TEST(PiattaformaLinux, TheRootIsTheVariablesAbsolutePathOrTheMachinesOwn) {
+    EXPECT_EQ(radiceMacchina(con(std::nullopt)), "/");
+    EXPECT_EQ(radiceMacchina(con("")), "/");
+    EXPECT_EQ(radiceMacchina(con("relativa/radice")), "/");
+    EXPECT_EQ(radiceMacchina(con("/tmp/radice")), "/tmp/radice");
+}
+
+TEST(PiattaformaLinux, TheLinuxPlatformRunsWhereDrmIsThereAndTheEmptyOneElsewhere) {
+    RadiceFinta conDrm;
+    conDrm.aggiungi({.nome = "card0-DP-1", .edid = edidProArt(1).byte()});
+    auto suLinux = creaPiattaformaDellaMacchina(con(conDrm.percorso().string()));
+    EXPECT_EQ(suLinux->serviziAV->elenca().size(), 1u);
+    EXPECT_EQ(suLinux->display->online().size(), 1u);
+    EXPECT_TRUE(dynamic_cast<ServiziAVLinux*>(suLinux->serviziAV.get()));
+
+    CartellaTemporanea senzaDrm;
+    auto nulla = creaPiattaformaDellaMacchina(con(senzaDrm.percorso().string()));
+    EXPECT_FALSE(dynamic_cast<ServiziAVLinux*>(nulla->serviziAV.get()));
+    EXPECT_TRUE(nulla->serviziAV->elenca().empty());
+    EXPECT_TRUE(problemiAccesso(*nulla).empty());
+    // Every other service is the empty platform's, and none is missing.
+    EXPECT_TRUE(suLinux->schermi && suLinux->areaDiLavoro && suLinux->eventi && suLinux->avvioAlLogin &&
+                suLinux->cartelle && suLinux->http && suLinux->processi);
+}
+
+// The transport of the core on the Linux backend, in virtual time: discovery among several
+// external connectors, Get VCP, a verified Set VCP and the capability string.
+TEST(PiattaformaLinux, TheTransportFindsTheMonitorThatAnswersAndTalksToIt) {
+    MacchinaLinux m("3=PA27JCV");
+    m.scrivania();
+    const std::optional<ValoreVCP> luminosita = DDC::get(0x10);
+    ASSERT_TRUE(luminosita);
+    EXPECT_EQ(*luminosita, (ValoreVCP{50, 100}));
+    EXPECT_TRUE(DDC::set(0x10, 70));
+    EXPECT_EQ(DDC::get(0x10), (ValoreVCP{70, 100}));
+    const std::optional<std::string> capacita = DDC::capabilities();
+    ASSERT_TRUE(capacita);
+    EXPECT_EQ(*capacita, ModelloMonitor::pa27jcv().capacita);
+    // The silent Dell and the truncated one were probed and let go; only the ProArt's bus
+    // stays open.
+    EXPECT_EQ(m.bus().aperti(), 1u);
+    EXPECT_TRUE(m.servizi().problemiAccesso().empty());
+}
+
+TEST(PiattaformaLinux, TheTransportFailsCleanlyOnEveryBrokenBus) {
+    for (const char* bus : {"3=PA27JCV!corta", "3=PA27JCV!EACCES", "3=PA27JCV!EBUSY",
+                            "3=PA27JCV!sparisce1", "3=PA27JCV!sparisce3", "3="}) {
+        MacchinaLinux m(bus);
+        m.scrivania();
+        EXPECT_EQ(DDC::get(0x10), std::nullopt) << bus;
+        EXPECT_EQ(DDC::capabilities(), std::nullopt) << bus;
+        EXPECT_FALSE(DDC::set(0x10, 70)) << bus;
+    }
+}
+
+TEST(PiattaformaLinux, TheTransportFindsTheMonitorAgainAfterItWasReplugged) {
+    MacchinaLinux m("3=PA27JCV");
+    m.scrivania();
+    ASSERT_TRUE(DDC::get(0x10));
+    const auto edid = edidProArt(1).byte();
+    const auto monitor = m.bus().stacca(3);
+    m.radice.scollega("card0-DP-1");
+    EXPECT_EQ(DDC::get(0x10), std::nullopt);  // closed on the first failure, then forgotten
+    EXPECT_EQ(m.bus().aperti(), 0u);
+    // The probe, the read, and one failed request: then the channel was closed.
+    EXPECT_EQ(m.chiamate().di("scrivi").size(), 3u);
+    m.bus().attacca(3, monitor);
+    m.radice.scrivi("card0-DP-1", "status", "connected\n");
+    m.radice.scrivi("card0-DP-1", "edid", std::string(edid.begin(), edid.end()));
+    EXPECT_EQ(DDC::get(0x10), (ValoreVCP{50, 100}));
+}
+
+// With the desktop's screens unknown, the ASUS display is named from the registry's EDID
+// name; of two identical monitors the first connector's is the one.
+TEST(PiattaformaLinux, TheASUSMonitorIsIdentifiedAndNamedFromItsEdid) {
+    MacchinaLinux m("3=PA27JCV,4=PA27JCV");
+    m.scrivania();
+    MonitorASUS& asus = MonitorASUS::shared();
+    asus.aggiorna();
+    EXPECT_EQ(asus.displayID(), DisplayDrm::idDi("card0-DP-1"));
+    EXPECT_EQ(asus.modello(), "PA27JCV");
+    EXPECT_EQ(asus.nomeCompleto(), "ASUS ProArt PA27JCV");
+    m.code().sfondo().pompa();
+    EXPECT_TRUE(asus.capacitaLette());
+    EXPECT_TRUE(asus.haModiProArt());
+    EXPECT_EQ(m.impostazioni().testo("capacita.PA27JCV"), ModelloMonitor::pa27jcv().capacita);
+}
+
+TEST(PiattaformaLinux, AnASUSMonitorWithoutANameIsNamedByItsModelNumber) {
+    MacchinaLinux m;
+    m.radice.aggiungi({.nome = "card0-HDMI-A-1", .edid = EdidDiProva{"AUS", 0x1234, 7, std::nullopt}.byte()});
+    m.radice.aggiungi({.nome = "card0-DP-1", .edid = edidDell().byte()});
+    MonitorASUS& asus = MonitorASUS::shared();
+    asus.aggiorna();
+    EXPECT_EQ(asus.displayID(), DisplayDrm::idDi("card0-HDMI-A-1"));
+    EXPECT_EQ(asus.modello(), "ASUS 4660");
+}
+
+}  // namespace
+}  // namespace velarco

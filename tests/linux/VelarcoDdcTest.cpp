@@ -1,0 +1,109 @@
+// The real program on the real backend, end to end: velarco-ddc runs in a child process on a
+// fake root, its i2c-dev calls answered by the LD_PRELOAD library's simulated monitors.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "Figlio.h"
+#include "MacchinaLinux.h"
+#include "platform/sim/ModelloMonitor.h"
+
+namespace velarco {
+namespace {
+
+using Json = nlohmann::json;
+
+struct Esito {
+    int stato = -1;
+    Json risultato;
+    std::string errori;
+};
+
+class VelarcoDdc : public ::testing::Test {
+  protected:
+    VelarcoDdc() {
+        radice.aggiungi({.nome = "card0-eDP-1", .edid = edidPannello().byte(), .bus = 1,
+                         .busComeFiglio = true});
+        radice.aggiungi({.nome = "card0-DP-1", .edid = edidProArt(1).byte(), .bus = 3, .aux = 0,
+                         .corsie = 0x84});
+        radice.aggiungi({.nome = "card0-HDMI-A-1", .edid = edidDell().byte(), .bus = 5});
+    }
+
+    Esito esegui(const std::string& bus, std::vector<std::string> argomenti) {
+        argomenti.insert(argomenti.begin(), VELARCO_DDC);
+        std::string asan = "verify_asan_link_order=0";
+        if (const char* gia = std::getenv("ASAN_OPTIONS")) asan = std::string(gia) + ":" + asan;
+        const Figlio figlio = Figlio::esegui(
+            argomenti, {"LD_PRELOAD=" VELARCO_I2C_FINTO_LIB, "VELARCO_RADICE=" + radice.percorso().string(),
+                        "VELARCO_I2C_FINTO=" + bus, "ASAN_OPTIONS=" + asan});
+        Esito esito{figlio.stato, Json::parse(figlio.uscita, nullptr, false), figlio.errori};
+        // Every channel is closed by the time the program ends.
+        EXPECT_EQ(figlio.errori.find("left open"), std::string::npos) << figlio.errori;
+        return esito;
+    }
+
+    RadiceFinta radice;
+};
+
+TEST_F(VelarcoDdc, ReadsTheMonitorOverTheRealSystemCalls) {
+    const Esito esito =
+        esegui("3=PA27JCV", {"--vcp", "0x10", "--vcp", "60", "--ripeti", "2", "--capacita"});
+    ASSERT_EQ(esito.stato, 0) << esito.errori;
+    const Json& r = esito.risultato;
+    EXPECT_EQ(r["vcp"]["0x10"], (Json{{"cur", 50}, {"max", 100}, {"letture", 2}, {"riuscite", 2}}));
+    EXPECT_EQ(r["vcp"]["0x60"]["cur"], 0x1A);
+    EXPECT_EQ(r["capacita"], ModelloMonitor::pa27jcv().capacita);
+
+    ASSERT_EQ(r["servizi"].size(), 3u);
+    EXPECT_EQ(r["servizi"][0]["id"], "card0-DP-1");
+    EXPECT_EQ(r["servizi"][0]["posizione"], "External");
+    EXPECT_EQ(r["servizi"][0]["bus"], "/dev/i2c-3");
+    EXPECT_EQ(r["servizi"][0]["display"]["sigla"], "AUS");
+    EXPECT_EQ(r["servizi"][0]["display"]["seriale"], 1);
+    EXPECT_EQ(r["servizi"][2]["posizione"], "Embedded");
+    EXPECT_EQ(r["framebuffer"][0]["nome"], "ASUS PA27JCV");
+    EXPECT_EQ(r["trasportiDisplayPort"][0]["corsie"], 4);
+    EXPECT_EQ(r["display"].size(), 3u);
+    EXPECT_TRUE(r["problemi"].empty());
+}
+
+TEST_F(VelarcoDdc, TellsWhichBusCannotBeOpenedAndWhy) {
+    const Esito esito = esegui("3=PA27JCV!EACCES,5=VG27AQ!EBUSY", {"--vcp", "0x10"});
+    EXPECT_EQ(esito.stato, 1);
+    const Json& r = esito.risultato;
+    EXPECT_EQ(r["problemi"], (Json{"/dev/i2c-3: permission denied",
+                                   "/dev/i2c-5: busy: a driver holds the monitor's address"}));
+    EXPECT_EQ(r["servizi"][0]["apribile"], false);
+    EXPECT_EQ(r["vcp"]["0x10"]["cur"], nullptr);
+}
+
+TEST_F(VelarcoDdc, BrokenBusesFailCleanly) {
+    struct Caso {
+        std::string bus;
+        int riuscite;  // of three reads
+    };
+    // Short reads never pass; signals only delay; a bus that vanishes after the discovery and
+    // one read fails the reads after it.
+    const std::vector<Caso> casi{{"3=PA27JCV!corta", 0},
+                                 {"3=PA27JCV!eintr", 3},
+                                 {"3=PA27JCV!sparisce5", 1},
+                                 {"3=", 0}};
+    for (const Caso& caso : casi) {
+        const Esito esito = esegui(caso.bus, {"--vcp", "0x10", "--ripeti", "3"});
+        EXPECT_EQ(esito.stato, caso.riuscite == 3 ? 0 : 1) << caso.bus << esito.errori;
+        EXPECT_EQ(esito.risultato["vcp"]["0x10"]["riuscite"], caso.riuscite) << caso.bus;
+    }
+}
+
+TEST_F(VelarcoDdc, ABadCommandLineIsRefused) {
+    for (const std::vector<std::string>& argomenti :
+         {std::vector<std::string>{"--vcp", "0x100"}, {"--vcp"}, {"--ripeti", "0"}, {"--boh"}}) {
+        const Esito esito = esegui("", argomenti);
+        EXPECT_EQ(esito.stato, 2);
+        EXPECT_NE(esito.errori.find("usage: velarco-ddc"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace velarco
