@@ -1,8 +1,7 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "BusI2cFinto.h"
@@ -52,8 +51,8 @@ class MacchinaLinux {
         auto tenuto = std::make_unique<OrologioVirtuale>();
         orologio_ = tenuto.get();
         auto configurati = BusI2cFinto::configura(bus, *orologio_);
-        EXPECT_TRUE(configurati) << bus;
-        bus_ = std::make_unique<BusI2cFinto>(configurati.value_or(std::map<int, BusI2cFinto::Bus>{}));
+        if (!configurati) throw std::invalid_argument("bad bus description: " + bus);
+        bus_ = std::make_unique<BusI2cFinto>(std::move(*configurati));
         chiamate_ = std::make_unique<ChiamateFinte>(radice.percorso(), *bus_);
         auto code = std::make_unique<CodeDiProva>(*orologio_);
         code_ = code.get();

@@ -84,10 +84,13 @@ ConnettoreDrm::File leggiFile(const fs::path& cartella, std::string nome) {
     ConnettoreDrm::File file;
     file.nome = std::move(nome);
     file.status = attributo(cartella, "status");
-    file.enabled = attributo(cartella, "enabled");
-    file.dpms = attributo(cartella, "dpms");
-    file.modes = attributo(cartella, "modes");
-    file.edid = FileSysfs::leggi(cartella / "edid", massimoEdid);
+    // An empty connector's other attributes say nothing (no EDID, no modes): not read.
+    if (file.status && FileSysfs::primaRiga(*file.status) == "connected") {
+        file.enabled = attributo(cartella, "enabled");
+        file.dpms = attributo(cartella, "dpms");
+        file.modes = attributo(cartella, "modes");
+        file.edid = FileSysfs::leggi(cartella / "edid", massimoEdid);
+    }
     std::error_code errore;
     const fs::path ddc = fs::read_symlink(cartella / "ddc", errore);
     if (!errore) file.ddc = ddc.string();

@@ -15,7 +15,8 @@ namespace velarco {
 // One DRM connector, as its sysfs folder <root>/sys/class/drm/card<C>-<type>-<n> describes
 // it at the moment it is read. Plain data: every call reads afresh.
 struct ConnettoreDrm {
-    // What the folder holds, as read; each attribute none when missing or unreadable.
+    // What the folder holds, as read; each attribute none when missing or unreadable. Of an
+    // empty connector (status not "connected") only the status and the bus are read.
     struct File {
         std::string nome;  // the folder's name, "card0-DP-1"
         std::optional<std::string> status{}, enabled{}, dpms{}, modes{}, edid{};

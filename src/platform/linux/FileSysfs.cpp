@@ -17,18 +17,20 @@ std::optional<std::string> leggi(const std::filesystem::path& percorso, std::siz
         return std::nullopt;
     }
     // sysfs reports a size of 4096 (or 0 for binary attributes) whatever the content, so the
-    // reads go on until the end or the limit.
+    // size is no guide: the reads go on until one comes back short (the end of a regular
+    // file) or the limit is reached.
     std::string contenuto(massimo, '\0');
     std::size_t letti = 0;
     while (letti < massimo) {
-        const ssize_t n = ::read(fd, contenuto.data() + letti, massimo - letti);
+        const std::size_t chiesti = massimo - letti;
+        const ssize_t n = ::read(fd, contenuto.data() + letti, chiesti);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             ::close(fd);
             return std::nullopt;
         }
-        if (n == 0) break;
         letti += static_cast<std::size_t>(n);
+        if (static_cast<std::size_t>(n) < chiesti) break;
     }
     ::close(fd);
     contenuto.resize(letti);
