@@ -19,7 +19,6 @@
 #include "base/Mondo.h"
 #include "base/OrologioReale.h"
 #include "monitor/DDC.h"
-#include "platform/linux/Edid.h"
 #include "platform/linux/PiattaformaLinux.h"
 
 namespace {
@@ -74,7 +73,6 @@ std::optional<Riga> analizza(int argc, char** argv) {
 Json identita(const std::optional<IdentitaDisplay>& display) {
     if (!display) return nullptr;
     return {{"produttore", display->produttore},
-            {"sigla", Edid::sigla(display->produttore)},
             {"prodotto", display->prodotto},
             {"seriale", display->seriale}};
 }
@@ -172,9 +170,10 @@ int main(int argc, char** argv) {
     }
     if (!riga->codici.empty()) risultato["vcp"] = vcp;
     if (riga->capacita) {
-        const std::optional<std::string> testo = DDC::capabilities();
-        riuscito &= testo.has_value();
-        risultato["capacita"] = oNulla(testo);
+        const std::optional<DDC::TestoCapacita> letto = DDC::capabilities();
+        riuscito &= letto.has_value();
+        risultato["capacita"] = letto ? Json(letto->testo) : Json(nullptr);
+        if (letto) risultato["capacitaDi"] = identita(letto->display);
     }
     std::cout << risultato.dump(2) << '\n';
     Mondo::installa(nullptr);

@@ -15,9 +15,6 @@ TEST(Edid, ReadsTheIdentityWithEachFieldsByteOrder) {
     EXPECT_EQ(byte[9], 0xB3);
     EXPECT_EQ(edid->identita, (IdentitaDisplay{1715, 0x27A1, 0x0A0B0C0D}));
     EXPECT_EQ(edid->nome, "ASUS PA27JCV");
-    EXPECT_EQ(Edid::sigla(edid->identita.produttore), "AUS");
-    EXPECT_EQ(Edid::sigla(1129), "ACI");
-    EXPECT_EQ(Edid::sigla(0), "???");
 }
 
 TEST(Edid, AnythingShortOfABlockWithItsHeaderIsNone) {

@@ -52,9 +52,10 @@ TEST(PiattaformaLinux, TheTransportFindsTheMonitorThatAnswersAndTalksToIt) {
     EXPECT_EQ(*luminosita, (ValoreVCP{50, 100}));
     EXPECT_TRUE(DDC::set(0x10, 70));
     EXPECT_EQ(DDC::get(0x10), (ValoreVCP{70, 100}));
-    const std::optional<std::string> capacita = DDC::capabilities();
+    const std::optional<DDC::TestoCapacita> capacita = DDC::capabilities();
     ASSERT_TRUE(capacita);
-    EXPECT_EQ(*capacita, ModelloMonitor::pa27jcv().capacita);
+    EXPECT_EQ(capacita->testo, ModelloMonitor::pa27jcv().capacita);
+    EXPECT_EQ(capacita->display, (IdentitaDisplay{1715, 0x27A1, 1}));
     // The silent Dell and the truncated one were probed and let go; only the ProArt's bus
     // stays open.
     EXPECT_EQ(m.bus().aperti(), 1u);

@@ -30,13 +30,20 @@ class VelarcoDdc : public ::testing::Test {
         radice.aggiungi({.nome = "card0-HDMI-A-1", .edid = edidDell().byte(), .bus = 5});
     }
 
-    Esito esegui(const std::string& bus, std::vector<std::string> argomenti) {
-        argomenti.insert(argomenti.begin(), VELARCO_DDC);
+    // Runs velarco-ddc (or another program of ours, `argomenti` then starting with it) on the
+    // fake root with the simulated monitors `bus` describes.
+    Esito esegui(const std::string& bus, std::vector<std::string> argomenti,
+                 std::vector<std::string> ambiente = {}) {
+        if (argomenti.empty() || argomenti.front().front() != '/') {
+            argomenti.insert(argomenti.begin(), VELARCO_DDC);
+        }
         std::string asan = "verify_asan_link_order=0";
         if (const char* gia = std::getenv("ASAN_OPTIONS")) asan = std::string(gia) + ":" + asan;
-        const Figlio figlio = Figlio::esegui(
-            argomenti, {"LD_PRELOAD=" VELARCO_I2C_FINTO_LIB, "VELARCO_RADICE=" + radice.percorso().string(),
-                        "VELARCO_I2C_FINTO=" + bus, "ASAN_OPTIONS=" + asan});
+        ambiente.insert(ambiente.end(),
+                        {"LD_PRELOAD=" VELARCO_I2C_FINTO_LIB,
+                         "VELARCO_RADICE=" + radice.percorso().string(), "VELARCO_I2C_FINTO=" + bus,
+                         "ASAN_OPTIONS=" + asan});
+        const Figlio figlio = Figlio::esegui(argomenti, ambiente);
         Esito esito{figlio.stato, Json::parse(figlio.uscita, nullptr, false), figlio.errori};
         // Every channel is closed by the time the program ends.
         EXPECT_EQ(figlio.errori.find("left open"), std::string::npos) << figlio.errori;
@@ -54,12 +61,13 @@ TEST_F(VelarcoDdc, ReadsTheMonitorOverTheRealSystemCalls) {
     EXPECT_EQ(r["vcp"]["0x10"], (Json{{"cur", 50}, {"max", 100}, {"letture", 2}, {"riuscite", 2}}));
     EXPECT_EQ(r["vcp"]["0x60"]["cur"], 0x1A);
     EXPECT_EQ(r["capacita"], ModelloMonitor::pa27jcv().capacita);
+    EXPECT_EQ(r["capacitaDi"]["seriale"], 1);
 
     ASSERT_EQ(r["servizi"].size(), 3u);
     EXPECT_EQ(r["servizi"][0]["id"], "card0-DP-1");
     EXPECT_EQ(r["servizi"][0]["posizione"], "External");
     EXPECT_EQ(r["servizi"][0]["bus"], "/dev/i2c-3");
-    EXPECT_EQ(r["servizi"][0]["display"]["sigla"], "AUS");
+    EXPECT_EQ(r["servizi"][0]["display"]["produttore"], 1715);
     EXPECT_EQ(r["servizi"][0]["display"]["seriale"], 1);
     EXPECT_EQ(r["servizi"][2]["posizione"], "Embedded");
     EXPECT_EQ(r["framebuffer"][0]["nome"], "ASUS PA27JCV");
@@ -104,6 +112,22 @@ TEST_F(VelarcoDdc, ABadCommandLineIsRefused) {
         EXPECT_NE(esito.errori.find("usage: velarco-ddc"), std::string::npos);
     }
 }
+
+#ifdef VELARCO_APP
+// Without --simula the app runs on this machine's platform: on Linux with DRM, the backend.
+TEST_F(VelarcoDdc, TheAppsOwnCommandsRunOnTheLinuxBackend) {
+    const std::string home = (radice / "home").string();
+    const std::vector<std::string> ambiente{"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config",
+                                            "QT_QPA_PLATFORM=offscreen"};
+    const Esito letto = esegui("3=PA27JCV", {VELARCO_APP, "leggi", "0x10", "--json"}, ambiente);
+    ASSERT_EQ(letto.stato, 0) << letto.errori;
+    EXPECT_EQ(letto.risultato, (Json{{"codice", "0x10"}, {"cur", 50}, {"max", 100}}));
+    const Esito elenco = esegui("3=PA27JCV", {VELARCO_APP, "elenca", "--json"}, ambiente);
+    ASSERT_EQ(elenco.stato, 0) << elenco.errori;
+    EXPECT_NE(elenco.risultato.dump().find("card0-DP-1"), std::string::npos)
+        << elenco.risultato.dump();
+}
+#endif
 
 }  // namespace
 }  // namespace velarco

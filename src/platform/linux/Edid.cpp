@@ -47,13 +47,4 @@ std::optional<Edid> Edid::analizza(std::span<const std::uint8_t> byte) {
     return edid;
 }
 
-std::string Edid::sigla(std::uint32_t produttore) {
-    std::string testo;
-    for (const int spostamento : {10, 5, 0}) {
-        const std::uint32_t lettera = (produttore >> spostamento) & 0x1F;
-        testo += lettera >= 1 && lettera <= 26 ? static_cast<char>('A' + lettera - 1) : '?';
-    }
-    return testo;
-}
-
 }  // namespace velarco

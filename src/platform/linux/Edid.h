@@ -27,10 +27,6 @@ struct Edid {
     // 00 FF FF FF FF FF FF 00. The checksum is not required: some monitors ship it wrong and
     // drivers pass such EDIDs on.
     static std::optional<Edid> analizza(std::span<const std::uint8_t> byte);
-
-    // The three letters of a manufacturer code ("AUS" for 1715); "???" for letters out of
-    // range.
-    static std::string sigla(std::uint32_t produttore);
 };
 
 }  // namespace velarco
