@@ -42,11 +42,6 @@ void CanaleI2CLinux::scollega() {
     chiudi();
 }
 
-bool CanaleI2CLinux::scollegato() {
-    std::lock_guard tenuto(mutex_);
-    return fd_ < 0;
-}
-
 bool CanaleI2CLinux::indirizza(std::uint8_t chip) {
     if (fd_ < 0) return false;
     if (chip == chip_) return true;

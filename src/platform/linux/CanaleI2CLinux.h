@@ -35,7 +35,6 @@ class CanaleI2CLinux final : public CanaleI2C {
 
     // The display went away: closes the descriptor now.
     void scollega();
-    bool scollegato();
 
   private:
     // With the lock held: the descriptor addressed to `chip`, or false.

@@ -34,8 +34,8 @@ class DisplayDrm final : public Display {
     std::unique_ptr<ConfigurazioneDisplay> configura() override;
 
     static IdDisplay idDi(const std::string& nomeConnettore);
-    // The displays of these connectors (any order of the machine's listing), online ones
-    // only, with their bounds laid out as described above.
+    // The online displays among these connectors, in their order, their bounds laid out as
+    // described above.
     static std::vector<InfoDisplay> disponi(const std::vector<ConnettoreDrm>& connettori);
 
   private:
