@@ -27,7 +27,8 @@ BENCHMARK(BM_GetVcp)->Iterations(20000);
 void radiceCon(RadiceFinta& radice, int connettori) {
     for (int i = 1; i <= connettori; ++i) {
         radice.aggiungi({.nome = "card0-DP-" + std::to_string(i),
-                         .edid = edidProArt(static_cast<std::uint32_t>(i)).byte(), .bus = i});
+                         .edid = edidProArt(static_cast<std::uint32_t>(i)).byte(),
+                         .bus = i});
     }
 }
 

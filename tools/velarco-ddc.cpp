@@ -113,17 +113,17 @@ Json macchina(Piattaforma& p) {
     for (const IdDisplay id : p.display->online()) {
         const std::optional<InfoDisplay> info = p.display->info(id);
         if (!info) continue;
-        display.push_back({{"id", info->id},
-                           {"identita", identita(IdentitaDisplay{info->produttore, info->modello,
-                                                                 info->seriale})},
-                           {"integrato", info->integrato},
-                           {"limiti",
-                            {info->limiti.x, info->limiti.y, info->limiti.larghezza,
-                             info->limiti.altezza}},
-                           {"uuid", oNulla(info->uuid)},
-                           {"attivo", info->attivo},
-                           {"dorme", info->dorme},
-                           {"principale", info->principale}});
+        display.push_back(
+            {{"id", info->id},
+             {"identita",
+              identita(IdentitaDisplay{info->produttore, info->modello, info->seriale})},
+             {"integrato", info->integrato},
+             {"limiti",
+              {info->limiti.x, info->limiti.y, info->limiti.larghezza, info->limiti.altezza}},
+             {"uuid", oNulla(info->uuid)},
+             {"attivo", info->attivo},
+             {"dorme", info->dorme},
+             {"principale", info->principale}});
     }
     return {{"servizi", servizi},
             {"problemi", problemi},

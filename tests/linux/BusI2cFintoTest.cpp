@@ -9,8 +9,8 @@ namespace {
 
 TEST(BusI2cFinto, ReadsTheBusDescription) {
     OrologioVirtuale orologio;
-    const auto bus = BusI2cFinto::configura("3=PA27JCV,5=VG27AQ!eintr!corta,6=!EACCES,7=!sparisce4",
-                                            orologio);
+    const auto bus =
+        BusI2cFinto::configura("3=PA27JCV,5=VG27AQ!eintr!corta,6=!EACCES,7=!sparisce4", orologio);
     ASSERT_TRUE(bus);
     ASSERT_EQ(bus->size(), 4u);
     EXPECT_EQ(bus->at(3).monitor->modello().nome, "PA27JCV");
@@ -20,8 +20,8 @@ TEST(BusI2cFinto, ReadsTheBusDescription) {
     EXPECT_EQ(bus->at(6).erroreApertura, EACCES);
     EXPECT_EQ(bus->at(7).sparisceDopo, 4);
     EXPECT_TRUE(BusI2cFinto::configura("", orologio)->empty());
-    for (const char* sbagliata : {"3", "x=PA27JCV", "3=PA99", "3=PA27JCV!boh", "3=,3=",
-                                  "3=!sparisce", "-1=PA27JCV"}) {
+    for (const char* sbagliata :
+         {"3", "x=PA27JCV", "3=PA99", "3=PA27JCV!boh", "3=,3=", "3=!sparisce", "-1=PA27JCV"}) {
         EXPECT_FALSE(BusI2cFinto::configura(sbagliata, orologio)) << sbagliata;
     }
 }

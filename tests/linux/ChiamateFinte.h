@@ -21,8 +21,8 @@ class ChiamateFinte final : public ChiamateI2C {
     struct Chiamata {
         std::string nome;  // "apri", "indirizza", "leggi", "scrivi", "chiudi"
         int fd = -1;
-        std::size_t quanti = 0;             // bytes asked (reads) or handed (writes)
-        std::vector<std::uint8_t> byte{};   // the bytes written
+        std::size_t quanti = 0;            // bytes asked (reads) or handed (writes)
+        std::vector<std::uint8_t> byte{};  // the bytes written
         long esito = 0;
     };
 
@@ -50,7 +50,8 @@ class ChiamateFinte final : public ChiamateI2C {
     }
     ssize_t scrivi(int fd, const void* dati, std::size_t quanti) override {
         const auto* byte = static_cast<const std::uint8_t*>(dati);
-        return registra({"scrivi", fd, quanti, {byte, byte + quanti}, bus_.scrivi(fd, dati, quanti)});
+        return registra(
+            {"scrivi", fd, quanti, {byte, byte + quanti}, bus_.scrivi(fd, dati, quanti)});
     }
     int chiudi(int fd) override {
         const bool aperto = bus_.gestisce(fd);

@@ -17,8 +17,8 @@ TEST(ConnettoreDrm, ListsConnectorFoldersByCardTypeAndNumberAndNothingElse) {
         radice.aggiungi({.nome = nome});
     }
     // Cards, render nodes and stray entries are not connectors.
-    for (const char* altro : {"card0", "renderD128", "version", "card0-DP-", "cardX-DP-1",
-                              "card0-DP-1x", "card0--1"}) {
+    for (const char* altro :
+         {"card0", "renderD128", "version", "card0-DP-", "cardX-DP-1", "card0-DP-1x", "card0--1"}) {
         std::filesystem::create_directories(radice / "sys/class/drm" / altro);
     }
     EXPECT_EQ(ConnettoreDrm::nomi(radice.percorso()),
@@ -31,9 +31,14 @@ TEST(ConnettoreDrm, ListsConnectorFoldersByCardTypeAndNumberAndNothingElse) {
 TEST(ConnettoreDrm, ReadsEveryAttributeOfTheFolder) {
     RadiceFinta radice;
     const auto edid = EdidDiProva{}.byte();
-    radice.aggiungi({.nome = "card0-HDMI-A-2", .edid = edid, .bus = 5, .modi = "1920x1080i\n",
-                     .dpms = "Standby", .aux = 3});
-    const std::optional<ConnettoreDrm> c = ConnettoreDrm::leggi(radice.percorso(), "card0-HDMI-A-2");
+    radice.aggiungi({.nome = "card0-HDMI-A-2",
+                     .edid = edid,
+                     .bus = 5,
+                     .modi = "1920x1080i\n",
+                     .dpms = "Standby",
+                     .aux = 3});
+    const std::optional<ConnettoreDrm> c =
+        ConnettoreDrm::leggi(radice.percorso(), "card0-HDMI-A-2");
     ASSERT_TRUE(c);
     EXPECT_EQ(c->nome, "card0-HDMI-A-2");
     EXPECT_EQ(c->scheda, 0);
@@ -64,24 +69,62 @@ TEST(ConnettoreDrm, InterpretsAttributesAsTheKernelWritesThem) {
         std::optional<Dimensione> modo;
     };
     const std::vector<Caso> casi{
-        {{.nome = "card0-DP-1", .status = "connected\n", .enabled = "enabled\n", .dpms = "On\n",
-          .modes = "2560x1440\n1920x1080\n", .ddc = "../../../0000:00:02.0/i2c-14"},
-         true, true, false, 14, Dimensione{2560, 1440}},
-        {{.nome = "card0-DP-1", .status = "disconnected\n", .enabled = "disabled\n",
-          .dpms = "Off\n", .modes = "\n", .figli = {"drm_dp_aux0", "i2c-7", "power"}},
-         false, false, true, 7, std::nullopt},
+        {{.nome = "card0-DP-1",
+          .status = "connected\n",
+          .enabled = "enabled\n",
+          .dpms = "On\n",
+          .modes = "2560x1440\n1920x1080\n",
+          .ddc = "../../../0000:00:02.0/i2c-14"},
+         true,
+         true,
+         false,
+         14,
+         Dimensione{2560, 1440}},
+        {{.nome = "card0-DP-1",
+          .status = "disconnected\n",
+          .enabled = "disabled\n",
+          .dpms = "Off\n",
+          .modes = "\n",
+          .figli = {"drm_dp_aux0", "i2c-7", "power"}},
+         false,
+         false,
+         true,
+         7,
+         std::nullopt},
         // The ddc link wins over a child; a bad link target is no bus, and then the child is.
-        {{.nome = "card0-DP-1", .ddc = "../i2c-2", .figli = {"i2c-9"}}, false, false, false, 2,
+        {{.nome = "card0-DP-1", .ddc = "../i2c-2", .figli = {"i2c-9"}},
+         false,
+         false,
+         false,
+         2,
          std::nullopt},
-        {{.nome = "card0-DP-1", .ddc = "../i2c-x", .figli = {"i2c-9"}}, false, false, false, 9,
+        {{.nome = "card0-DP-1", .ddc = "../i2c-x", .figli = {"i2c-9"}},
+         false,
+         false,
+         false,
+         9,
          std::nullopt},
-        {{.nome = "card0-DP-1", .status = "connected", .modes = "0x0\n", .ddc = "i2c--1"}, true,
-         false, false, std::nullopt, std::nullopt},
-        {{.nome = "card0-DP-1", .status = " connected \n", .modes = "3840x2160@60\n",
+        {{.nome = "card0-DP-1", .status = "connected", .modes = "0x0\n", .ddc = "i2c--1"},
+         true,
+         false,
+         false,
+         std::nullopt,
+         std::nullopt},
+        {{.nome = "card0-DP-1",
+          .status = " connected \n",
+          .modes = "3840x2160@60\n",
           .figli = {"i2c-99999999999"}},
-         true, false, false, std::nullopt, Dimensione{3840, 2160}},
-        {{.nome = "card0-DP-1", .status = "unknown\n", .modes = "garbage"}, false, false, false,
-         std::nullopt, std::nullopt},
+         true,
+         false,
+         false,
+         std::nullopt,
+         Dimensione{3840, 2160}},
+        {{.nome = "card0-DP-1", .status = "unknown\n", .modes = "garbage"},
+         false,
+         false,
+         false,
+         std::nullopt,
+         std::nullopt},
     };
     for (const Caso& caso : casi) {
         const std::optional<ConnettoreDrm> c = ConnettoreDrm::da(caso.file);

@@ -79,8 +79,8 @@ TEST(DisplayDrm, IdentifiersAndUuidsStayWithTheConnectorAndTellIdenticalMonitors
 TEST(DisplayDrm, AsleepOrDisabledDisplaysAreOnlineButNotActive) {
     MacchinaLinux m;
     m.radice.aggiungi({.nome = "card0-DP-1", .edid = edidProArt(1).byte(), .dpms = "Off"});
-    m.radice.aggiungi({.nome = "card0-DP-2", .abilitato = "disabled", .edid = edidProArt(2).byte(),
-                       .modi = ""});
+    m.radice.aggiungi(
+        {.nome = "card0-DP-2", .abilitato = "disabled", .edid = edidProArt(2).byte(), .modi = ""});
     m.radice.aggiungi({.nome = "card0-DP-3", .edid = edidProArt(3).byte()});
     Display& display = *m.piattaforma().display;
     EXPECT_EQ(display.online().size(), 3u);

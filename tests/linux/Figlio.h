@@ -46,7 +46,8 @@ struct Figlio {
         argv.push_back(nullptr);
         envp.push_back(nullptr);
         pid_t pid = -1;
-        const int avviato = ::posix_spawn(&pid, argv[0], &azioni, nullptr, argv.data(), envp.data());
+        const int avviato =
+            ::posix_spawn(&pid, argv[0], &azioni, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&azioni);
         ::close(out[1]);
         ::close(err[1]);

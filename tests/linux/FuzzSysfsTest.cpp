@@ -19,10 +19,14 @@ class Caso {
   public:
     explicit Caso(std::uint64_t seme) : caso_(seme) {}
 
-    std::size_t fino(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n)(caso_); }
+    std::size_t fino(std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n)(caso_);
+    }
     bool moneta() { return fino(1) == 1; }
     template <class T>
-    const T& uno(const std::vector<T>& scelte) { return scelte[fino(scelte.size() - 1)]; }
+    const T& uno(const std::vector<T>& scelte) {
+        return scelte[fino(scelte.size() - 1)];
+    }
 
     std::string byte(std::size_t massimo) {
         std::string testo(fino(massimo), '\0');
@@ -32,19 +36,19 @@ class Caso {
     // Text of plausible pieces, garbled.
     std::string testo() {
         static const std::vector<std::string> pezzi{
-            "connected", "disconnected", "unknown", "enabled", "disabled", "On", "Off", "\n", " ",
-            "2560x1440", "x", "0", "-1", "99999999999", "1920x1080i", "\t", "i2c-", "\xFF"};
+            "connected", "disconnected", "unknown",    "enabled",   "disabled", "On",
+            "Off",       "\n",           " ",          "2560x1440", "x",        "0",
+            "-1",        "99999999999",  "1920x1080i", "\t",        "i2c-",     "\xFF"};
         std::string t;
         for (std::size_t i = fino(4); i > 0; --i) t += moneta() ? uno(pezzi) : byte(6);
         return t;
     }
     std::vector<std::uint8_t> edid() {
-        std::vector<std::uint8_t> b = EdidDiProva{moneta() ? "AUS" : "DEL",
-                                                   static_cast<std::uint16_t>(fino(0xFFFF)),
-                                                   static_cast<std::uint32_t>(fino(0xFFFFFFFF)),
-                                                   moneta() ? std::optional<std::string>(byte(13))
-                                                            : std::nullopt}
-                                          .byte();
+        std::vector<std::uint8_t> b =
+            EdidDiProva{moneta() ? "AUS" : "DEL", static_cast<std::uint16_t>(fino(0xFFFF)),
+                        static_cast<std::uint32_t>(fino(0xFFFFFFFF)),
+                        moneta() ? std::optional<std::string>(byte(13)) : std::nullopt}
+                .byte();
         switch (fino(3)) {
             case 0:  // bytes altered here and there, the header too sometimes
                 for (std::size_t i = fino(8); i > 0; --i)
@@ -68,8 +72,9 @@ class Caso {
         return testo();
     }
     std::string nome() {
-        static const std::vector<std::string> validi{"card0-DP-1", "card0-eDP-1", "card1-HDMI-A-2",
-                                                     "card0-LVDS-1", "card0-DSI-1", "card3-VGA-7"};
+        static const std::vector<std::string> validi{"card0-DP-1",     "card0-eDP-1",
+                                                     "card1-HDMI-A-2", "card0-LVDS-1",
+                                                     "card0-DSI-1",    "card3-VGA-7"};
         if (moneta()) return uno(validi);
         std::string n = moneta() ? "card" : "";
         for (std::size_t i = fino(12); i > 0; --i) n += "0123456789-DPHMIAe/."[fino(19)];
@@ -146,11 +151,15 @@ TEST(FuzzSysfs, DamagedTreesOnDiskNeverBreakTheServices) {
     MacchinaLinux m("3=PA27JCV,4=PA27JCV!corta,5=!EACCES,6=VG27AQ!eintr,7=PA27JCV!sparisce9");
     Piattaforma& p = m.piattaforma();
     Caso caso(777);
-    const std::vector<std::string> nomi{"card0-DP-1", "card0-DP-2", "card0-HDMI-A-1", "card0-eDP-1"};
+    const std::vector<std::string> nomi{"card0-DP-1", "card0-DP-2", "card0-HDMI-A-1",
+                                        "card0-eDP-1"};
     const std::vector<std::string> attributi{"status", "enabled", "dpms", "modes", "edid", "ddc"};
     for (std::size_t i = 0; i < nomi.size(); ++i) {
-        m.radice.aggiungi({.nome = nomi[i], .edid = edidProArt(static_cast<std::uint32_t>(i)).byte(),
-                           .bus = static_cast<int>(3 + i), .aux = static_cast<int>(i), .corsie = 4});
+        m.radice.aggiungi({.nome = nomi[i],
+                           .edid = edidProArt(static_cast<std::uint32_t>(i)).byte(),
+                           .bus = static_cast<int>(3 + i),
+                           .aux = static_cast<int>(i),
+                           .corsie = 4});
     }
     for (int i = 0; i < 3000; ++i) {
         const std::string& nome = caso.uno(nomi);
@@ -168,7 +177,8 @@ TEST(FuzzSysfs, DamagedTreesOnDiskNeverBreakTheServices) {
                 break;
             case 2: {
                 const auto edid = caso.edid();
-                m.radice.scrivi(nome, file.filename().string(), std::string(edid.begin(), edid.end()));
+                m.radice.scrivi(nome, file.filename().string(),
+                                std::string(edid.begin(), edid.end()));
                 break;
             }
             case 3:

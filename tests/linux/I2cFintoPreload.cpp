@@ -72,8 +72,8 @@ struct Finto {
         const char* r = std::getenv("VELARCO_RADICE");
         const char* descrizione = std::getenv("VELARCO_I2C_FINTO");
         radice = r != nullptr ? r : "";
-        auto configurati = BusI2cFinto::configura(descrizione != nullptr ? descrizione : "",
-                                                 orologio);
+        auto configurati =
+            BusI2cFinto::configura(descrizione != nullptr ? descrizione : "", orologio);
         if (!configurati) {
             std::fprintf(stderr, "velarco_i2c_finto: bad VELARCO_I2C_FINTO \"%s\"\n",
                          descrizione != nullptr ? descrizione : "");
@@ -120,8 +120,7 @@ int prendi(const char* percorso, int fd, int opzioni) {
 }
 
 mode_t modoDi(int opzioni, va_list& argomenti) {
-    return (opzioni & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(argomenti, int))
-                                                  : 0;
+    return (opzioni & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(argomenti, int)) : 0;
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ class MacchinaLinux {
         impostazioni_ = impostazioni.get();
         auto piattaforma = creaPiattaformaLinux(radice.percorso(), *chiamate_);
         piattaforma->cartelle = std::make_unique<CartelleSottoRadice>(radice.percorso());
-        mondo_ = std::make_unique<Mondo>(std::move(piattaforma), std::move(tenuto),
-                                         std::move(code), std::move(impostazioni));
+        mondo_ = std::make_unique<Mondo>(std::move(piattaforma), std::move(tenuto), std::move(code),
+                                         std::move(impostazioni));
         Mondo::installa(mondo_.get());
     }
     ~MacchinaLinux() {
@@ -75,16 +75,28 @@ class MacchinaLinux {
     // HDMI that does not answer DDC/CI, an empty HDMI port and a display whose EDID came
     // back truncated.
     void scrivania() {
-        radice.aggiungi({.nome = "card0-eDP-1", .edid = edidPannello().byte(), .bus = 1,
-                         .busComeFiglio = true, .modi = "1920x1200\n"});
-        radice.aggiungi({.nome = "card0-DP-1", .edid = edidProArt(1).byte(), .bus = 3, .aux = 0,
+        radice.aggiungi({.nome = "card0-eDP-1",
+                         .edid = edidPannello().byte(),
+                         .bus = 1,
+                         .busComeFiglio = true,
+                         .modi = "1920x1200\n"});
+        radice.aggiungi({.nome = "card0-DP-1",
+                         .edid = edidProArt(1).byte(),
+                         .bus = 3,
+                         .aux = 0,
                          .corsie = 0x84});
-        radice.aggiungi({.nome = "card0-DP-2", .edid = edidProArt(2).byte(), .bus = 4, .aux = 1,
+        radice.aggiungi({.nome = "card0-DP-2",
+                         .edid = edidProArt(2).byte(),
+                         .bus = 4,
+                         .aux = 1,
                          .corsie = 0x82});
-        radice.aggiungi({.nome = "card0-HDMI-A-1", .edid = edidDell().byte(), .bus = 5,
-                         .modi = "3840x2160\n"});
-        radice.aggiungi({.nome = "card0-HDMI-A-2", .stato = "disconnected",
-                         .abilitato = "disabled", .bus = 6, .modi = ""});
+        radice.aggiungi(
+            {.nome = "card0-HDMI-A-1", .edid = edidDell().byte(), .bus = 5, .modi = "3840x2160\n"});
+        radice.aggiungi({.nome = "card0-HDMI-A-2",
+                         .stato = "disconnected",
+                         .abilitato = "disabled",
+                         .bus = 6,
+                         .modi = ""});
         auto troncato = edidProArt(3).byte();
         troncato.resize(64);
         radice.aggiungi({.nome = "card0-DP-3", .edid = troncato, .bus = 7});

@@ -38,8 +38,8 @@ TEST(PiattaformaLinux, TheLinuxPlatformRunsWhereDrmIsThereAndTheEmptyOneElsewher
     EXPECT_TRUE(nulla->serviziAV->elenca().empty());
     EXPECT_TRUE(problemiAccesso(*nulla).empty());
     // Every other service is the empty platform's, and none is missing.
-    EXPECT_TRUE(suLinux->schermi && suLinux->areaDiLavoro && suLinux->eventi && suLinux->avvioAlLogin &&
-                suLinux->cartelle && suLinux->http && suLinux->processi);
+    EXPECT_TRUE(suLinux->schermi && suLinux->areaDiLavoro && suLinux->eventi &&
+                suLinux->avvioAlLogin && suLinux->cartelle && suLinux->http && suLinux->processi);
 }
 
 // The transport of the core on the Linux backend, in virtual time: discovery among several
@@ -108,7 +108,8 @@ TEST(PiattaformaLinux, TheASUSMonitorIsIdentifiedAndNamedFromItsEdid) {
 
 TEST(PiattaformaLinux, AnASUSMonitorWithoutANameIsNamedByItsModelNumber) {
     MacchinaLinux m;
-    m.radice.aggiungi({.nome = "card0-HDMI-A-1", .edid = EdidDiProva{"AUS", 0x1234, 7, std::nullopt}.byte()});
+    m.radice.aggiungi(
+        {.nome = "card0-HDMI-A-1", .edid = EdidDiProva{"AUS", 0x1234, 7, std::nullopt}.byte()});
     m.radice.aggiungi({.nome = "card0-DP-1", .edid = edidDell().byte()});
     MonitorASUS& asus = MonitorASUS::shared();
     asus.aggiorna();

@@ -25,7 +25,7 @@ class RadiceFinta {
         bool busComeFiglio = false;  // an i2c-N child folder instead of the ddc link
         std::string modi = "2560x1440\n1920x1080\n1280x720\n";
         std::string dpms = "On";
-        std::optional<int> aux{};             // drm_dp_auxN child and dev/drm_dp_auxN
+        std::optional<int> aux{};              // drm_dp_auxN child and dev/drm_dp_auxN
         std::optional<std::uint8_t> corsie{};  // DPCD 0x101 in that node; none: empty node
         bool thunderbolt = false;              // the card hangs below a Thunderbolt device
     };

@@ -33,12 +33,20 @@ TEST(RegistroLinux, OneFramebufferPerConnectedDisplayWithItsEdidAttributes) {
 TEST(RegistroLinux, DisplayPortLinksWithTheirStatePortLanesAndTunnel) {
     MacchinaLinux m;
     m.scrivania();
-    m.radice.aggiungi({.nome = "card1-DP-5", .edid = edidProArt(9).byte(), .aux = 4,
-                       .corsie = 0x02, .thunderbolt = true});
-    m.radice.aggiungi({.nome = "card1-DP-6", .abilitato = "disabled", .edid = edidProArt(10).byte(),
-                       .aux = 5, .corsie = 0x04});
-    m.radice.aggiungi({.nome = "card1-DP-7", .edid = edidProArt(11).byte(), .aux = 6,
-                       .corsie = 0x03});  // no lane count
+    m.radice.aggiungi({.nome = "card1-DP-5",
+                       .edid = edidProArt(9).byte(),
+                       .aux = 4,
+                       .corsie = 0x02,
+                       .thunderbolt = true});
+    m.radice.aggiungi({.nome = "card1-DP-6",
+                       .abilitato = "disabled",
+                       .edid = edidProArt(10).byte(),
+                       .aux = 5,
+                       .corsie = 0x04});
+    m.radice.aggiungi({.nome = "card1-DP-7",
+                       .edid = edidProArt(11).byte(),
+                       .aux = 6,
+                       .corsie = 0x03});                    // no lane count
     std::filesystem::remove(m.radice / "dev/drm_dp_aux1");  // unreadable: DP-2 has no count
     const std::vector<TrasportoDisplayPort> voci = m.piattaforma().registro->trasportiDisplayPort();
     struct Atteso {
@@ -49,9 +57,11 @@ TEST(RegistroLinux, DisplayPortLinksWithTheirStatePortLanesAndTunnel) {
         bool tunnel;
     };
     const std::vector<Atteso> attese{
-        {true, 128, 1, 4, false},  {true, 128, 2, std::nullopt, false},
+        {true, 128, 1, 4, false},
+        {true, 128, 2, std::nullopt, false},
         {true, 64, 3, std::nullopt, false},  // truncated EDID, no AUX node
-        {true, 128, 5, 2, true},   {false, 128, 6, std::nullopt, false},
+        {true, 128, 5, 2, true},
+        {false, 128, 6, std::nullopt, false},
         {true, 128, 7, std::nullopt, false},
     };
     ASSERT_EQ(voci.size(), attese.size());  // eDP and HDMI give none
@@ -67,8 +77,13 @@ TEST(RegistroLinux, DisplayPortLinksWithTheirStatePortLanesAndTunnel) {
 
 TEST(RegistroLinux, LaneCountsComeFromTheLowBitsOfTheRegister) {
     const std::vector<std::pair<std::uint8_t, std::optional<std::int64_t>>> casi{
-        {0x01, 1}, {0x82, 2}, {0x84, 4}, {0x00, std::nullopt}, {0x03, std::nullopt},
-        {0x88, std::nullopt}, {0xFF, std::nullopt}};
+        {0x01, 1},
+        {0x82, 2},
+        {0x84, 4},
+        {0x00, std::nullopt},
+        {0x03, std::nullopt},
+        {0x88, std::nullopt},
+        {0xFF, std::nullopt}};
     for (const auto& [registro, corsie] : casi) {
         EXPECT_EQ(RegistroLinux::corsieDa(registro), corsie) << int(registro);
     }

@@ -23,9 +23,14 @@ struct Esito {
 class VelarcoDdc : public ::testing::Test {
   protected:
     VelarcoDdc() {
-        radice.aggiungi({.nome = "card0-eDP-1", .edid = edidPannello().byte(), .bus = 1,
+        radice.aggiungi({.nome = "card0-eDP-1",
+                         .edid = edidPannello().byte(),
+                         .bus = 1,
                          .busComeFiglio = true});
-        radice.aggiungi({.nome = "card0-DP-1", .edid = edidProArt(1).byte(), .bus = 3, .aux = 0,
+        radice.aggiungi({.nome = "card0-DP-1",
+                         .edid = edidProArt(1).byte(),
+                         .bus = 3,
+                         .aux = 0,
                          .corsie = 0x84});
         radice.aggiungi({.nome = "card0-HDMI-A-1", .edid = edidDell().byte(), .bus = 5});
     }
@@ -39,10 +44,9 @@ class VelarcoDdc : public ::testing::Test {
         }
         std::string asan = "verify_asan_link_order=0";
         if (const char* gia = std::getenv("ASAN_OPTIONS")) asan = std::string(gia) + ":" + asan;
-        ambiente.insert(ambiente.end(),
-                        {"LD_PRELOAD=" VELARCO_I2C_FINTO_LIB,
-                         "VELARCO_RADICE=" + radice.percorso().string(), "VELARCO_I2C_FINTO=" + bus,
-                         "ASAN_OPTIONS=" + asan});
+        ambiente.insert(ambiente.end(), {"LD_PRELOAD=" VELARCO_I2C_FINTO_LIB,
+                                         "VELARCO_RADICE=" + radice.percorso().string(),
+                                         "VELARCO_I2C_FINTO=" + bus, "ASAN_OPTIONS=" + asan});
         const Figlio figlio = Figlio::esegui(argomenti, ambiente);
         Esito esito{figlio.stato, Json::parse(figlio.uscita, nullptr, false), figlio.errori};
         // Every channel is closed by the time the program ends.
@@ -93,10 +97,8 @@ TEST_F(VelarcoDdc, BrokenBusesFailCleanly) {
     };
     // Short reads never pass; signals only delay; a bus that vanishes after the discovery and
     // one read fails the reads after it.
-    const std::vector<Caso> casi{{"3=PA27JCV!corta", 0},
-                                 {"3=PA27JCV!eintr", 3},
-                                 {"3=PA27JCV!sparisce5", 1},
-                                 {"3=", 0}};
+    const std::vector<Caso> casi{
+        {"3=PA27JCV!corta", 0}, {"3=PA27JCV!eintr", 3}, {"3=PA27JCV!sparisce5", 1}, {"3=", 0}};
     for (const Caso& caso : casi) {
         const Esito esito = esegui(caso.bus, {"--vcp", "0x10", "--ripeti", "3"});
         EXPECT_EQ(esito.stato, caso.riuscite == 3 ? 0 : 1) << caso.bus << esito.errori;

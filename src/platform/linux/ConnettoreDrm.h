@@ -31,10 +31,10 @@ struct ConnettoreDrm {
     bool collegato = false;  // `status` reads "connected"
     bool abilitato = false;  // `enabled` reads "enabled": a picture is driven out of it
     bool dorme = false;      // `dpms` reads something other than "On" (Standby, Suspend, Off)
-    std::vector<std::uint8_t> edid{};     // the `edid` bytes as read: maybe short or empty
-    std::optional<Edid> datiEdid{};       // when those bytes are an EDID
-    std::optional<int> busI2c{};          // its DDC bus: /dev/i2c-<busI2c>
-    std::optional<int> aux{};             // its DisplayPort AUX channel: /dev/drm_dp_aux<aux>
+    std::vector<std::uint8_t> edid{};           // the `edid` bytes as read: maybe short or empty
+    std::optional<Edid> datiEdid{};             // when those bytes are an EDID
+    std::optional<int> busI2c{};                // its DDC bus: /dev/i2c-<busI2c>
+    std::optional<int> aux{};                   // its DisplayPort AUX channel: /dev/drm_dp_aux<aux>
     std::optional<Dimensione> modoPreferito{};  // the first of `modes`, in pixels
 
     // The computer's own panel: eDP, LVDS and DSI connectors.

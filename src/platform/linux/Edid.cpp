@@ -7,8 +7,7 @@ namespace velarco {
 
 namespace {
 
-constexpr std::array<std::uint8_t, 8> intestazione{0x00, 0xFF, 0xFF, 0xFF,
-                                                   0xFF, 0xFF, 0xFF, 0x00};
+constexpr std::array<std::uint8_t, 8> intestazione{0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
 
 // The four 18-byte descriptors of the base block.
 constexpr std::array<std::size_t, 4> descrittori{54, 72, 90, 108};

@@ -81,8 +81,8 @@ bool RegistroLinux::tunnel(const ConnettoreDrm& connettore) const {
     const fs::path percorso =
         fs::canonical(ConnettoreDrm::cartellaDrm(radice_) / connettore.nome, errore);
     if (errore) return false;
-    const auto [fine, _] = std::mismatch(dispositivi.begin(), dispositivi.end(), percorso.begin(),
-                                         percorso.end());
+    const auto [fine, _] =
+        std::mismatch(dispositivi.begin(), dispositivi.end(), percorso.begin(), percorso.end());
     if (fine != dispositivi.end()) return false;  // not a device of this machine's tree
     // Up the device tree as far as the devices folder, asking each device its bus.
     for (fs::path antenato = percorso; antenato != dispositivi; antenato = antenato.parent_path()) {

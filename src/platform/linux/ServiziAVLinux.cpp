@@ -102,7 +102,8 @@ std::shared_ptr<CanaleI2C> ServiziAVLinux::apri(const VoceServizioAV& voce) {
 std::vector<ProblemaAccesso> ServiziAVLinux::problemiAccesso() {
     std::lock_guard tenuto(mutex_);
     std::vector<ProblemaAccesso> problemi;
-    for (const auto& [bus, errore] : problemi_) problemi.push_back({"/dev/" + nodoI2c(bus), errore});
+    for (const auto& [bus, errore] : problemi_)
+        problemi.push_back({"/dev/" + nodoI2c(bus), errore});
     return problemi;
 }
 
