@@ -502,72 +502,105 @@ bool unByte(int fd) {
     return ::poll(&attesa, 1, 10'000) == 1 && ::read(fd, &byte, 1) == 1;
 }
 
-// Real processes killed at random points of their writes (during start-up, while a temporary
-// file is half written, before or after its rename): the file is always a whole store with
-// every key and every change saved before the kill, and each start clears what the last kill
-// left, so that no temporary file outlives the next start.
-TEST(ImpostazioniFile, WritersKilledAtRandomPointsLeaveAWholeFileAndNoTemporaryOne) {
-    CartellaTemporanea cartella;
-    const fs::path percorso = cartella / "preferenze.json";
-    std::map<std::string, Valore> iniziali;
-    for (int i = 0; i < 20; ++i) iniziali.emplace("chiave" + std::to_string(i), std::int64_t{i});
-    // Long enough for a write to take a while, so that many kills land inside one.
-    iniziali.emplace("lungo", std::string(16 * 1024, 'x'));
-    {
-        ImpostazioniFile impostazioni(percorso);
-        for (const auto& [chiave, valore] : iniziali) impostazioni.imposta(chiave, valore);
-    }
-    const nlohmann::json chiaviIniziali =
-        nlohmann::json::parse(ImpostazioniFile::testoJson(iniziali));
+// One file with its chain of writers, each started when the last one is dead.
+struct Corsia {
+    fs::path percorso;
+    std::uint32_t seme;
+    std::int64_t contatore = 0;  // as the file has it
+    int conTemporaneo = 0;       // kills that left a temporary file behind
+};
 
-    std::mt19937 caso(20261231);
-    std::int64_t contatore = 0;
-    int conTemporaneo = 0;
-    for (int giro = 0; giro < 500; ++giro) {
+// Starts the writer on the lane's file, lets it save a random number of changes (none: it is
+// killed while it opens the store), kills it, and checks what it left, `giri` times.
+void percorri(Corsia& corsia, int giri, const nlohmann::json& chiaviIniziali) {
+    std::mt19937 caso(corsia.seme);
+    const std::string programma = SCRITTORE_IMPOSTAZIONI;
+    const std::string argomento = corsia.percorso.string();
+    char* argv[] = {const_cast<char*>(programma.c_str()), const_cast<char*>(argomento.c_str()),
+                    nullptr};
+    for (int giro = 0; giro < giri; ++giro) {
         int tubo[2];
         ASSERT_EQ(::pipe2(tubo, O_CLOEXEC), 0);
         posix_spawn_file_actions_t azioni;
         posix_spawn_file_actions_init(&azioni);
         posix_spawn_file_actions_adddup2(&azioni, tubo[1], STDOUT_FILENO);
-        const std::string programma = SCRITTORE_IMPOSTAZIONI;
-        const std::string argomento = percorso.string();
-        char* argv[] = {const_cast<char*>(programma.c_str()), const_cast<char*>(argomento.c_str()),
-                        nullptr};
         pid_t pid = 0;
-        ASSERT_EQ(::posix_spawn(&pid, programma.c_str(), &azioni, nullptr, argv, environ), 0);
+        const int avviato = ::posix_spawn(&pid, programma.c_str(), &azioni, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&azioni);
         ::close(tubo[1]);
-        // Changes saved before the kill; none: killed while it opens the store.
+        ASSERT_EQ(avviato, 0);
         const int salvati = static_cast<int>(caso() % 3);
-        for (int i = 0; i < salvati; ++i) ASSERT_TRUE(unByte(tubo[0])) << "giro " << giro;
+        for (int i = 0; i < salvati; ++i) EXPECT_TRUE(unByte(tubo[0])) << "giro " << giro;
         ::kill(pid, SIGKILL);
         int stato = 0;
         ASSERT_EQ(::waitpid(pid, &stato, 0), pid);
         ::close(tubo[0]);
 
-        const std::optional<std::string> testo = leggiFile(percorso);
+        const std::optional<std::string> testo = leggiFile(corsia.percorso);
         ASSERT_TRUE(testo) << "giro " << giro;
         nlohmann::json documento = nlohmann::json::parse(*testo, nullptr, false);
         ASSERT_TRUE(documento.is_object()) << "giro " << giro;
-        const std::int64_t ora = documento["contatore"]["valore"].get<std::int64_t>();
-        EXPECT_GE(ora, contatore + salvati) << "giro " << giro;
-        contatore = ora;
+        const nlohmann::json contatore = documento.value("contatore", nlohmann::json());
+        ASSERT_TRUE(contatore.is_object() &&
+                    contatore.value("valore", nlohmann::json()).is_number_integer())
+            << "giro " << giro;
+        const std::int64_t ora = contatore["valore"].get<std::int64_t>();
+        EXPECT_GE(ora, corsia.contatore + salvati) << "giro " << giro;
+        corsia.contatore = ora;
         documento.erase("contatore");
         EXPECT_EQ(documento, chiaviIniziali) << "giro " << giro;
         const std::size_t temporanei =
-            fileCheIniziano(cartella.percorso(), ".preferenze.json.tmp-").size();
+            fileCheIniziano(corsia.percorso.parent_path(), ".preferenze.json.tmp-").size();
         EXPECT_LE(temporanei, 1u) << "giro " << giro;
-        conTemporaneo += temporanei > 0;
+        corsia.conTemporaneo += temporanei > 0;
+    }
+}
+
+// Real processes killed at random points of their writes (during start-up, while a temporary
+// file is half written, before or after its rename), 500 in all over four files at once: each
+// file is always a whole store with every key and every change saved before the kill, and
+// each start clears what the last kill left, so that no temporary file outlives the next start.
+TEST(ImpostazioniFile, WritersKilledAtRandomPointsLeaveAWholeFileAndNoTemporaryOne) {
+    constexpr int corsie = 4;
+    constexpr int giriPerCorsia = 125;
+    std::map<std::string, Valore> iniziali;
+    for (int i = 0; i < 20; ++i) iniziali.emplace("chiave" + std::to_string(i), std::int64_t{i});
+    // Long enough for a write to take a while, so that many kills land inside one.
+    iniziali.emplace("lungo", std::string(16 * 1024, 'x'));
+    const nlohmann::json chiaviIniziali =
+        nlohmann::json::parse(ImpostazioniFile::testoJson(iniziali));
+    iniziali.emplace("contatore", std::int64_t{0});
+
+    CartellaTemporanea cartella;
+    std::vector<Corsia> tutte;
+    for (int c = 0; c < corsie; ++c) {
+        Corsia corsia{.percorso = cartella / std::to_string(c) / "preferenze.json",
+                      .seme = 20261231u + static_cast<std::uint32_t>(c)};
+        ImpostazioniFile impostazioni(corsia.percorso);
+        for (const auto& [chiave, valore] : iniziali) impostazioni.imposta(chiave, valore);
+        tutte.push_back(corsia);
+    }
+    std::vector<std::thread> fili;
+    for (Corsia& corsia : tutte) {
+        fili.emplace_back(
+            [&, questa = &corsia] { percorri(*questa, giriPerCorsia, chiaviIniziali); });
+    }
+    for (std::thread& filo : fili) filo.join();
+
+    int conTemporaneo = 0;
+    for (const Corsia& corsia : tutte) {
+        conTemporaneo += corsia.conTemporaneo;
+        StoreOsservato riaperto(corsia.percorso);
+        EXPECT_TRUE(riaperto.avvisi.empty());
+        EXPECT_EQ(riaperto.impostazioni.intero("contatore"), corsia.contatore);
+        EXPECT_TRUE(
+            fileCheIniziano(corsia.percorso.parent_path(), ".preferenze.json.tmp-").empty());
+        EXPECT_TRUE(
+            fileCheIniziano(corsia.percorso.parent_path(), "preferenze.json.corrotto").empty());
     }
     // Some kills landed between creating a temporary file and renaming it (most others land
     // in the folder's flush after the rename): otherwise this test would prove little.
     EXPECT_GT(conTemporaneo, 0);
-
-    StoreOsservato riaperto(percorso);
-    EXPECT_TRUE(riaperto.avvisi.empty());
-    EXPECT_EQ(riaperto.impostazioni.intero("contatore"), contatore);
-    EXPECT_TRUE(fileCheIniziano(cartella.percorso(), ".preferenze.json.tmp-").empty());
-    EXPECT_TRUE(fileCheIniziano(cartella.percorso(), "preferenze.json.corrotto").empty());
 }
 
 }  // namespace
