@@ -162,16 +162,10 @@ void Applicazione::attaccaMenu() {
     if (menuDelDesktop_) ricarica_.start();
     icona_ = std::make_unique<QSystemTrayIcon>();
     icona_->setContextMenu(&menu_);
-    // A plain click opens the menu too, as a status item does; where the desktop draws the
-    // menu, it opens our own popup with the sliders instead.
+    // A plain click opens the menu too, as a status item does.
     QObject::connect(icona_.get(), &QSystemTrayIcon::activated, &menu_,
                      [this](QSystemTrayIcon::ActivationReason motivo) {
-                         if (motivo != QSystemTrayIcon::Trigger) return;
-                         if (menuDelDesktop_) {
-                             apriRiquadro();
-                         } else {
-                             apriMenu();
-                         }
+                         if (motivo == QSystemTrayIcon::Trigger) apriMenu();
                      });
 }
 
@@ -207,6 +201,11 @@ void Applicazione::avvisa(const ImpostazioniFile::Avviso& avviso) {
 }
 
 void Applicazione::apriMenu() {
+    // Where the desktop draws the menu, a click opens our own popup with the sliders.
+    if (menuDelDesktop_) {
+        apriRiquadro();
+        return;
+    }
     const QRect dove = icona_ ? icona_->geometry() : QRect();
     menu_.popup(dove.isValid() ? dove.bottomLeft() : QCursor::pos());
 }

@@ -51,9 +51,8 @@ class Applicazione final : public FinestreApp {
 
     void attaccaMenu() override;
     void updateIcon() override;
+    // As a left click on the icon: the menu, or where the desktop draws that, our own popup.
     void apriMenu() override;
-    // What a left click on the icon opens where the desktop draws the menu.
-    void apriRiquadro();
     void showPrefs() override;
     void showPannello() override;
 
@@ -96,6 +95,7 @@ class Applicazione final : public FinestreApp {
 
     void esegui(const Azione& azione);
     RenderMenu::Risposte risposte();
+    void apriRiquadro();
     void ricarica();
 
     Mondo& mondo_;

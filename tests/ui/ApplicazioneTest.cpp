@@ -145,10 +145,11 @@ TEST(ApplicazioneMenuDelDesktopTest, StepsInTheMenuAndTheSlidersInAPopupOfOurOwn
     });
     EXPECT_EQ(passi, 11);
 
-    applicazione.apriRiquadro();
+    applicazione.apriMenu();  // what a left click does
     RiquadroVassoio* riquadro = applicazione.riquadro();
     ASSERT_NE(riquadro, nullptr);
     EXPECT_TRUE(riquadro->menu().isVisible());
+    EXPECT_FALSE(menu.isVisible());
     EXPECT_EQ(riquadro->menu().actions().front()->text(), "ASUS ProArt PA27JCV · orizzontale (0°)");
     auto* luce = dynamic_cast<QWidgetAction*>(riquadro->render().azioneDi("cursore.luminosita"));
     ASSERT_NE(luce, nullptr);
