@@ -1,5 +1,6 @@
 #include "scenari/EventoScenario.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 
@@ -291,6 +292,23 @@ EventoScenario EventoScenario::leggi(const LettoreJson& voce, const Scenario& sc
     evento.evento = nomi()[tipo];
     evento.esegui = tipi[tipo].leggi(voce, scenario);
     return evento;
+}
+
+bool EventoScenario::aggiungi(Scenario& scenario, std::string_view json) {
+    const nlohmann::json voci = nlohmann::json::parse(json, nullptr, false);
+    if (!voci.is_array()) return false;
+    std::vector<EventoScenario> nuovi;
+    try {
+        for (std::size_t i = 0; i < voci.size(); ++i) {
+            nuovi.push_back(leggi(LettoreJson(voci[i], "$[" + std::to_string(i) + "]"), scenario));
+        }
+    } catch (const LettoreJson::Errore&) {
+        return false;
+    }
+    scenario.cronologia.insert(scenario.cronologia.end(), nuovi.begin(), nuovi.end());
+    std::stable_sort(scenario.cronologia.begin(), scenario.cronologia.end(),
+                     [](const auto& a, const auto& b) { return a.quando < b.quando; });
+    return true;
 }
 
 }  // namespace velarco

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Orologio.h"
@@ -30,6 +31,11 @@ struct EventoScenario {
     // initial state read so far, against which the event is checked (an event for the
     // monitor needs a monitor).
     static EventoScenario leggi(const LettoreJson& voce, const Scenario& scenario);
+
+    // Adds the timeline entries of `json` (an array written as in a scenario file) to
+    // `scenario`, keeping the timeline in time order; false, with `scenario` unchanged, when
+    // they are not valid entries for it.
+    static bool aggiungi(Scenario& scenario, std::string_view json);
 };
 
 }  // namespace velarco

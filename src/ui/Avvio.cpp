@@ -29,6 +29,7 @@
 #include "base/OrologioReale.h"
 #include "platform/Piattaforma.h"
 #include "platform/linux/PiattaformaLinux.h"
+#include "scenari/EventoScenario.h"
 #include "scenari/MondoScenario.h"
 #include "scenari/Scenario.h"
 #include "scenari/Simulazione.h"
@@ -142,6 +143,28 @@ std::unique_ptr<Piattaforma> piattaformaDellaMacchina() {
 bool scriviIstantanee(const Scenario& scenario, const QString& cartella) {
     Scenario senzaMonitor = scenario;
     senzaMonitor.monitor.reset();
+    // The menu while a switch is under way (its mark in the home folder), and after a switch
+    // to the PC that failed (the PC found, then switched off, then chosen), once the scenario ran.
+    Scenario inCambio = scenario;
+    inCambio.file.push_back({".monitor-busy", ""});
+    Scenario cambioFallito = scenario;
+    const Durata fine = scenario.fino.value_or(scenario.durataPredefinita());
+    const auto t = [fine](Durata dopo) {
+        return std::to_string(std::chrono::duration<double>(fine + dopo).count());
+    };
+    if (scenario.monitor) {
+        for (std::uint8_t pc : scenario.monitor->computerAccesi) {
+            if (pc == scenario.monitor->ingressoMac) continue;
+            EventoScenario::aggiungi(
+                cambioFallito,
+                R"([{"t": )" + t(0s) + R"(, "evento": "menu", "voce": "rileva"}, {"t": )" +
+                    t(60s) + R"(, "evento": "computer", "ingresso": )" + std::to_string(pc) +
+                    R"(, "acceso": false}, {"t": )" + t(61s) +
+                    R"(, "evento": "menu", "voce": "schermo.pc"}])");
+            cambioFallito.fino = fine + 90s;
+            break;
+        }
+    }
     struct Caso {
         const Scenario& scenario;
         QString nome;   // in the menus' file names
@@ -149,7 +172,8 @@ bool scriviIstantanee(const Scenario& scenario, const QString& cartella) {
     };
     bool riuscito = true;
     for (const Caso& caso :
-         {Caso{scenario, "", true}, Caso{senzaMonitor, "nessun-monitor-", false}}) {
+         {Caso{scenario, "", true}, Caso{senzaMonitor, "nessun-monitor-", false},
+          Caso{inCambio, "cambio-", false}, Caso{cambioFallito, "cambio-fallito-", false}}) {
         std::string errore;
         std::unique_ptr<Simulazione> simulazione = Simulazione::crea(caso.scenario, {}, errore);
         if (!simulazione) {

@@ -31,6 +31,9 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
         {"",
          {"", "-principale", "-modo", "-temperatura", "-gamma", "-avanzate", "-disponi", "-ruota"}},
         {"nessun-monitor-", {"", "-disponi", "-ruota"}},
+        {"cambio-", {"", "-principale", "-disponi", "-ruota"}},
+        {"cambio-fallito-",
+         {"", "-principale", "-modo", "-temperatura", "-gamma", "-avanzate", "-disponi", "-ruota"}},
     };
     QStringList attesi;
     for (const auto& [scenario, sottomenu] : scenari) {
@@ -67,6 +70,11 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
               "[ ] on  r0 Upside down (180°)\n");
     EXPECT_TRUE(testo(cartella, "riquadro-it-chiaro.txt").contains("Luminosità: 50 (0…100)"));
     EXPECT_TRUE(testo(cartella, "riquadro-it-chiaro.txt").endsWith("[ ] on  r0 Esci (tasto q)\n"));
+    // While a switch runs, and after one failed.
+    EXPECT_TRUE(testo(cartella, "menu-cambio-it-chiaro.txt")
+                    .contains("§ Schermo · cambio in corso…\n"));
+    EXPECT_TRUE(testo(cartella, "menu-cambio-fallito-it-chiaro.txt")
+                    .contains("Nessun segnale su HDMI: il computer è spento o scollegato.\n"));
     EXPECT_EQ(testo(cartella, "icona-off.txt"),
               "suggerimento: Velarco – rotazione automatica spenta\nnome accessibile: Velarco\n");
 
