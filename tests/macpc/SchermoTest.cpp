@@ -10,6 +10,7 @@
 
 #include "../MondoSimulato.h"
 #include "base/File.h"
+#include "monitor/MonitorASUS.h"
 
 namespace velarco {
 namespace {
@@ -240,6 +241,46 @@ TEST_F(SchermoTest, InputsFileHoldsTheKnownLinesInOrder) {
         Schermo::scriviIngressi(caso.mac, caso.pc);
         EXPECT_EQ(leggiFile(Schermo::ingressiFile()), caso.atteso);
     }
+}
+
+TEST_F(SchermoTest, TheMenusDeskflowCommandsNeedNoInstalledScript) {
+    using Argomenti = std::vector<std::string>;
+    Schermo::resetMouse();  // the launch fails, silently
+    Schermo::toggleAcquisizione();
+    EXPECT_EQ(lanciDeskflow(), (std::vector<Argomenti>{{"mac"}, {"acq"}}));
+    installaScript(Schermo::deskflowScript());
+    Schermo::toggleAcquisizione();
+    EXPECT_TRUE(Schermo::acquisizione());
+    Schermo::toggleAcquisizione();
+    EXPECT_EQ(lanciDeskflow().back(), Argomenti{"mac"});
+    // The one-word form asks the window arrangement whether the Mac drives two displays.
+    scrivi(deskflow("deskflow-mode-pc2.conf"), "");
+    Schermo::deskflow("pc");
+    EXPECT_EQ(lanciDeskflow().back(), Argomenti{"pc"});
+}
+
+TEST(SchermoDisponibile, SwitchingIsOfferedWithTheInputControlAndTwoInputs) {
+    ModelloMonitor unico = ModelloMonitor::pa27jcv();
+    unico.vcp[0x60].valori = {0x1A};
+    unico.capacita = ModelloMonitor::componiCapacita(unico.nome, unico.vcp);
+    ModelloMonitor senza = ModelloMonitor::pa27jcv();
+    senza.vcp.erase(0x60);
+    senza.capacita = ModelloMonitor::componiCapacita(senza.nome, senza.vcp);
+    for (const auto& [modello, atteso] : {std::pair{ModelloMonitor::pa27jcv(), true},
+                                          std::pair{unico, false}, std::pair{senza, false}}) {
+        MondoSimulato w(modello);
+        MonitorASUS::shared().aggiorna();
+        w.pompa();
+        EXPECT_EQ(Schermo::available(), atteso);
+    }
+}
+
+TEST_F(SchermoTest, SetHandsTheRequestToTheSwitching) {
+    std::optional<bool> esito;
+    Schermo::set("pc", 17, [&esito](bool ok) { esito = ok; });
+    EXPECT_EQ(mondo.code().seriale("collegamenti.cambi").inAttesa(), 1u);
+    mondo.pompa();
+    EXPECT_EQ(esito, false) << "the Mac's input is not known yet";
 }
 
 }  // namespace
