@@ -31,7 +31,8 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
         {"",
          {"", "-principale", "-modo", "-temperatura", "-gamma", "-avanzate", "-disponi", "-ruota"}},
         {"nessun-monitor-", {"", "-disponi", "-ruota"}},
-        {"cambio-", {"", "-principale", "-disponi", "-ruota"}},
+        {"cambio-",
+         {"", "-principale", "-modo", "-temperatura", "-gamma", "-avanzate", "-disponi", "-ruota"}},
         {"cambio-fallito-",
          {"", "-principale", "-modo", "-temperatura", "-gamma", "-avanzate", "-disponi", "-ruota"}},
     };
