@@ -32,6 +32,9 @@ class FinestraMonitorSimulato final : public QWidget {
     // "displayWidget", "studioDisplay", "sonno sistema", ...), for tests; null when none.
     QAbstractButton* comando(const QString& cosa) const;
     QString stato() const;
+    // Whether the hardware is being read back on its own: only while the window is shown, so
+    // a closed or minimised window costs nothing. For tests.
+    bool siRicarica() const { return ricarica_.isActive(); }
 
   protected:
     void showEvent(QShowEvent* evento) override;

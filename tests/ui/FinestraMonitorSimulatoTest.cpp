@@ -109,6 +109,18 @@ TEST_F(FinestraMonitorSimulatoTest, DisplayWidgetCenterSleepAndAStudioDisplay) {
     EXPECT_FALSE(conStudioDisplay(*mondo));
 }
 
+TEST_F(FinestraMonitorSimulatoTest, ReadsTheHardwareBackOnlyWhileShown) {
+    auto mondo = crea(Scenario{});
+    FinestraMonitorSimulato finestra(*mondo);
+    EXPECT_FALSE(finestra.siRicarica());
+    for (int volta = 0; volta < 2; ++volta) {
+        finestra.show();
+        EXPECT_TRUE(finestra.siRicarica());
+        finestra.hide();
+        EXPECT_FALSE(finestra.siRicarica());
+    }
+}
+
 TEST_F(FinestraMonitorSimulatoTest, WithoutAMonitorOnlyTheComputerCanBeHandled) {
     Scenario senzaMonitor;
     senzaMonitor.monitor.reset();
