@@ -157,7 +157,9 @@ bool ServerIstanza::ascolta(const std::filesystem::path& percorso, std::string& 
     return true;
 }
 
-void ServerIstanza::accetta() {
+// Without the vptr check: out of descriptors, UndefinedBehaviorSanitizer cannot read the
+// notifier's type (it needs a pipe to probe memory) and would report a fault that is not there.
+__attribute__((no_sanitize("vptr"))) void ServerIstanza::accetta() {
     for (;;) {
         const int fd = ::accept4(ascolto_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd >= 0) {
