@@ -94,7 +94,8 @@ Json macchina(Piattaforma& p) {
                            {"apribile", apribile}});
     }
     Json problemi = Json::array();
-    for (const ProblemaAccesso& problema : problemiAccesso(p)) problemi.push_back(problema.testo());
+    for (const ProblemaAccesso& problema : p.serviziAV->problemiAccesso())
+        problemi.push_back(testoProblema(problema));
     Json framebuffer = Json::array();
     for (const AttributiProdotto& voce : p.registro->framebuffer()) {
         framebuffer.push_back({{"produttore", oNulla(voce.produttore)},

@@ -1,6 +1,8 @@
 #include "app/MenuBarra.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -17,6 +19,8 @@
 #include "monitor/Monitor.h"
 #include "monitor/MonitorASUS.h"
 #include "monitor/Opzione.h"
+#include "platform/Piattaforma.h"
+#include "platform/ServiziAV.h"
 #include "windows/Finestre.h"
 #include "windows/Schermi.h"
 
@@ -102,12 +106,34 @@ void aggiungiPrincipale(std::vector<VoceMenu>& menu) {
 }
 
 // One line at most: the pause wins over the sensor.
-void aggiungiAvviso(std::vector<VoceMenu>& menu, const Contesto& x) {
+// What to do about a monitor bus that exists but cannot be used, in the user's words.
+std::string rigaProblema(const ProblemaAccesso& problema) {
+    switch (problema.errore) {
+        case EACCES:
+        case EPERM:
+            return L("%@: accesso negato. Aggiungi il tuo utente al gruppo i2c, o installa la "
+                     "regola udev di Velarco",
+                     problema.dispositivo);
+        case ENOENT:
+            return L("%@ manca: carica il modulo i2c-dev (sudo modprobe i2c-dev)",
+                     problema.dispositivo);
+        case EBUSY:
+            return L("%@ è occupato da un driver del sistema", problema.dispositivo);
+        default:
+            return L("%@ non si apre: %@", problema.dispositivo, std::strerror(problema.errore));
+    }
+}
+
+void aggiungiAvviso(std::vector<VoceMenu>& menu, const Contesto& x, ServiziAV& servizi) {
     if (Monitor::displayWidgetRunning()) {
         menu.push_back(VoceMenu::soloTesto("avviso", L("In pausa: DisplayWidget Center è aperto")));
     } else if (x.connesso && x.monitor.haSensoreRotazione() &&
                !AppDelegate::shared().lastSensor()) {
         menu.push_back(VoceMenu::soloTesto("avviso", L("Sensore non leggibile")));
+    }
+    for (const ProblemaAccesso& problema : servizi.problemiAccesso()) {
+        menu.push_back(
+            VoceMenu::soloTesto("avviso." + problema.dispositivo, rigaProblema(problema)));
     }
 }
 
@@ -384,7 +410,7 @@ std::vector<VoceMenu> MenuBarra::costruisci() const {
         VoceMenu::comando("pannello", L("Apri pannello di controllo…"), Azione{"showPannello"}),
         "p"));
     aggiungiPrincipale(menu);
-    aggiungiAvviso(menu, x);
+    aggiungiAvviso(menu, x, *mondo_.piattaforma().serviziAV);
     menu.push_back(VoceMenu::separatore("sep.stato"));
     aggiungiSchermo(menu, x);
     aggiungiImmagine(menu, x);

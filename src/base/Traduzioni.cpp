@@ -647,6 +647,14 @@ constexpr RigaTraduzione kRighe[]{
     RigaTraduzione{"Impossibile ricevere i lanci successivi su %@: %@",
                    "Cannot receive later launches on %@: %@"},
     RigaTraduzione{"Impossibile usare il file di blocco %@: %@", "Cannot use the lock file %@: %@"},
+    RigaTraduzione{"%@: accesso negato. Aggiungi il tuo utente al gruppo i2c, o installa la "
+                   "regola udev di Velarco",
+                   "%@: access denied. Add your user to the i2c group, or install Velarco's "
+                   "udev rule"},
+    RigaTraduzione{"%@ manca: carica il modulo i2c-dev (sudo modprobe i2c-dev)",
+                   "%@ is missing: load the i2c-dev module (sudo modprobe i2c-dev)"},
+    RigaTraduzione{"%@ è occupato da un driver del sistema", "%@ is held by a system driver"},
+    RigaTraduzione{"%@ non si apre: %@", "%@ cannot be opened: %@"},
     RigaTraduzione{"Il monitor è già usato da Velarco aperta: chiudila, o usa il suo menu",
                    "The monitor is in use by the running Velarco: quit it, or use its menu"},
     RigaTraduzione{"Un altro programma di Velarco usa il bus del monitor: riprova",

@@ -36,6 +36,15 @@ struct VoceServizioAV {
     std::string bus{};
 };
 
+// A display connection's bus that exists but cannot be used, so the user can be told what to
+// fix.
+struct ProblemaAccesso {
+    std::string dispositivo;  // "/dev/i2c-5", as on the machine
+    int errore = 0;           // the errno of the failed open or addressing
+
+    bool operator==(const ProblemaAccesso&) const = default;
+};
+
 // The AV services of the machine.
 class ServiziAV {
 public:
@@ -47,6 +56,10 @@ public:
     // A channel for one entry, or none when it cannot be created. The channel stays usable
     // while the caller holds it; after an unplug its transfers just fail.
     virtual std::shared_ptr<CanaleI2C> apri(const VoceServizioAV& voce) = 0;
+
+    // The buses that exist but could not be used the last time a channel was opened on them,
+    // in device order; none where the platform has no such notion.
+    virtual std::vector<ProblemaAccesso> problemiAccesso() { return {}; }
 };
 
 }  // namespace velarco

@@ -151,6 +151,35 @@ ModelloMonitor conModo(ModelloMonitor modello, std::uint8_t codice, std::set<std
     return modello;
 }
 
+// A machine whose monitor buses exist but cannot be opened.
+class ServiziSenzaPermessi final : public ServiziAV {
+  public:
+    std::vector<VoceServizioAV> elenca() override { return {}; }
+    std::shared_ptr<CanaleI2C> apri(const VoceServizioAV&) override { return nullptr; }
+    std::vector<ProblemaAccesso> problemiAccesso() override {
+        return {{"/dev/i2c-3", EACCES}, {"/dev/i2c-4", ENOENT}, {"/dev/i2c-5", EIO}};
+    }
+};
+
+TEST_F(MenuBarraTest, ABusThatCannotBeOpenedSaysWhichAndWhatToDo) {
+    mondo.mondo().piattaforma().serviziAV = std::make_unique<ServiziSenzaPermessi>();
+    const std::vector<VoceMenu> voci = menu();
+    const auto riga = [&](const std::string& chiave) {
+        const std::optional<VoceMenu> voce = trova(voci, {chiave});
+        return voce ? voce->titolo : std::string("(none)");
+    };
+    EXPECT_EQ(riga("avviso./dev/i2c-3"),
+              "/dev/i2c-3: accesso negato. Aggiungi il tuo utente al gruppo i2c, o installa la "
+              "regola udev di Velarco");
+    EXPECT_EQ(riga("avviso./dev/i2c-4"),
+              "/dev/i2c-4 manca: carica il modulo i2c-dev (sudo modprobe i2c-dev)");
+    EXPECT_EQ(riga("avviso./dev/i2c-5"), "/dev/i2c-5 non si apre: Input/output error");
+    Lingua::impostaScelta(Lingua::english);
+    EXPECT_EQ(trova(menu(), {"avviso./dev/i2c-3"})->titolo,
+              "/dev/i2c-3: access denied. Add your user to the i2c group, or install Velarco's "
+              "udev rule");
+}
+
 TEST_F(MenuBarraTest, DumpWithoutAnAsusMonitor) {
     confronta("nessun-monitor", menu());
 }

@@ -36,7 +36,7 @@ TEST(PiattaformaLinux, TheLinuxPlatformRunsWhereDrmIsThereAndTheEmptyOneElsewher
     auto nulla = creaPiattaformaDellaMacchina(con(senzaDrm.percorso().string()));
     EXPECT_FALSE(dynamic_cast<ServiziAVLinux*>(nulla->serviziAV.get()));
     EXPECT_TRUE(nulla->serviziAV->elenca().empty());
-    EXPECT_TRUE(problemiAccesso(*nulla).empty());
+    EXPECT_TRUE(nulla->serviziAV->problemiAccesso().empty());
     // Every other service is the empty platform's, and none is missing.
     EXPECT_TRUE(suLinux->schermi && suLinux->areaDiLavoro && suLinux->eventi &&
                 suLinux->avvioAlLogin && suLinux->cartelle && suLinux->http && suLinux->processi);

@@ -122,10 +122,10 @@ TEST(ServiziAVLinux, BusesThatCannotBeUsedAreReportedWithTheReason) {
     const std::vector<ProblemaAccesso> problemi = servizi.problemiAccesso();
     ASSERT_EQ(problemi.size(), 3u);
     EXPECT_EQ(problemi[0], (ProblemaAccesso{"/dev/i2c-3", EACCES}));
-    EXPECT_EQ(problemi[0].testo(), "/dev/i2c-3: permission denied");
-    EXPECT_EQ(problemi[1].testo(), "/dev/i2c-4: busy: a driver holds the monitor's address");
-    EXPECT_EQ(problemi[2].testo(), "/dev/i2c-5: no device node (is the i2c-dev module loaded?)");
-    EXPECT_EQ((ProblemaAccesso{"/dev/i2c-9", EIO}).testo(), "/dev/i2c-9: Input/output error");
+    EXPECT_EQ(testoProblema(problemi[0]), "/dev/i2c-3: permission denied");
+    EXPECT_EQ(testoProblema(problemi[1]), "/dev/i2c-4: busy: a driver holds the monitor's address");
+    EXPECT_EQ(testoProblema(problemi[2]), "/dev/i2c-5: no device node (is the i2c-dev module loaded?)");
+    EXPECT_EQ(testoProblema(ProblemaAccesso{"/dev/i2c-9", EIO}), "/dev/i2c-9: Input/output error");
     // The one refused at the address was opened: it is closed again.
     EXPECT_EQ(m.bus().aperti(), 0u);
 

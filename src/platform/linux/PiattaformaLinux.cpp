@@ -32,9 +32,4 @@ std::unique_ptr<Piattaforma> creaPiattaformaDellaMacchina(const Ambiente& ambien
     return creaPiattaformaNulla();
 }
 
-std::vector<ProblemaAccesso> problemiAccesso(Piattaforma& piattaforma) {
-    auto* servizi = dynamic_cast<ServiziAVLinux*>(piattaforma.serviziAV.get());
-    return servizi != nullptr ? servizi->problemiAccesso() : std::vector<ProblemaAccesso>{};
-}
-
 }  // namespace velarco

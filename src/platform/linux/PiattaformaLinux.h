@@ -27,8 +27,4 @@ std::filesystem::path radiceMacchina(const Ambiente& ambiente = ambienteDiSistem
 std::unique_ptr<Piattaforma> creaPiattaformaDellaMacchina(
     const Ambiente& ambiente = ambienteDiSistema);
 
-// The DDC buses that exist but could not be used (ServiziAVLinux::problemiAccesso), to tell
-// the user what to fix; empty on any other platform.
-std::vector<ProblemaAccesso> problemiAccesso(Piattaforma& piattaforma);
-
 }  // namespace velarco

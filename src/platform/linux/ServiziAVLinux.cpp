@@ -17,9 +17,9 @@ std::string nodoI2c(int bus) {
 
 }  // namespace
 
-std::string ProblemaAccesso::testo() const {
+std::string testoProblema(const ProblemaAccesso& problema) {
     std::string perche;
-    switch (errore) {
+    switch (problema.errore) {
         case EACCES:
         case EPERM:
             perche = "permission denied";
@@ -31,9 +31,9 @@ std::string ProblemaAccesso::testo() const {
             perche = "busy: a driver holds the monitor's address";
             break;
         default:
-            perche = std::error_code(errore, std::generic_category()).message();
+            perche = std::error_code(problema.errore, std::generic_category()).message();
     }
-    return dispositivo + ": " + perche;
+    return problema.dispositivo + ": " + perche;
 }
 
 ServiziAVLinux::ServiziAVLinux(std::filesystem::path radice, ChiamateI2C& chiamate)

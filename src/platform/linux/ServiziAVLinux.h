@@ -14,17 +14,10 @@
 
 namespace velarco {
 
-// Why an i2c device the machine has could not be used: the device node and the system's
-// error number (EACCES when the user may not open it, ENOENT when i2c-dev is not loaded,
-// EBUSY when a driver holds the monitor's address).
-struct ProblemaAccesso {
-    std::string dispositivo;  // "/dev/i2c-5", as on the machine
-    int errore = 0;
-
-    // "/dev/i2c-5: permission denied", for logs and support.
-    std::string testo() const;
-    bool operator==(const ProblemaAccesso&) const = default;
-};
+// Why an i2c device could not be used, in words, for logs and support (EACCES when the user
+// may not open it, ENOENT when i2c-dev is not loaded, EBUSY when a driver holds the monitor's
+// address): "/dev/i2c-5: permission denied".
+std::string testoProblema(const ProblemaAccesso& problema);
 
 // The AV services of a Linux machine: one entry per DRM connector, whose DDC/CI travels on
 // the connector's own I2C bus through i2c-dev (/dev/i2c-N, chip 0x37).
@@ -50,7 +43,7 @@ class ServiziAVLinux final : public ServiziAV {
 
     // The buses that exist but could not be used the last time a channel was opened on them,
     // in device order. A bus that later opens leaves the list.
-    std::vector<ProblemaAccesso> problemiAccesso();
+    std::vector<ProblemaAccesso> problemiAccesso() override;
 
     // The entry of one connector.
     static VoceServizioAV voce(const ConnettoreDrm& connettore);
