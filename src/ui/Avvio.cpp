@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QIcon>
 #include <QSocketNotifier>
 #include <chrono>
 #include <cstddef>
@@ -36,6 +37,7 @@
 #include "ui/Applicazione.h"
 #include "ui/CodaQt.h"
 #include "ui/FinestraMonitorSimulato.h"
+#include "ui/IconaStato.h"
 #include "ui/Istantanee.h"
 #include "ui/IstanzaUnica.h"
 #include "ui/RigaDiComandoMonitor.h"
@@ -226,9 +228,12 @@ int eseguiApplicazione(int argc, char** argv) {
         std::filesystem::remove(schermo, ignorato);
     }
     app.setApplicationName("velarco");
+    app.setApplicationVersion(VELARCO_VERSIONE);
     // Also the name the desktop gives the status item.
     app.setApplicationDisplayName("Velarco");
-    app.setDesktopFileName("velarco");
+    app.setDesktopFileName(VELARCO_ID);
+    // The installed icon; from a build tree, the status item's drawing.
+    app.setWindowIcon(QIcon::fromTheme(VELARCO_ID, IconaStato::icona(true)));
     // A tray utility: closing a window never ends it; only "Esci" does.
     app.setQuitOnLastWindowClosed(false);
 
