@@ -97,6 +97,8 @@ constexpr RigaTraduzione kRighe[]{
     RigaTraduzione{"argomento in più: %@", "unexpected argument: %@"},
     RigaTraduzione{"riga di comando non valida: %@", "invalid command line: %@"},
     RigaTraduzione{"opzione sconosciuta: %@", "unknown option: %@"},
+    RigaTraduzione{"%@ vuole un valore", "%@ needs a value"},
+    RigaTraduzione{"argomento inatteso: %@", "unexpected argument: %@"},
     RigaTraduzione{"velarco --help mostra l'aiuto", "velarco --help shows the help"},
     RigaTraduzione{"CODICE", "CODE"},
     RigaTraduzione{"VALORE", "VALUE"},

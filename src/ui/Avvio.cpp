@@ -50,9 +50,6 @@ namespace {
 // run for days and only what just happened on the bus is worth a look.
 constexpr std::size_t trasferimentiTenuti = 2000;
 
-constexpr const char* uso =
-    "usage: velarco [--simula [SCENARIO.json]] [--istantanee DIR] [URL...]\n";
-
 bool haDisplay() {
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
            !qEnvironmentVariableIsEmpty("DISPLAY") ||
@@ -207,10 +204,12 @@ int eseguiApplicazione(int argc, char** argv) {
     // A command for the monitor runs once and exits: no tray, no running instance involved.
     if (const std::optional<int> esito = RigaDiComandoMonitor::esegui(argc, argv)) return *esito;
     const std::vector<std::string> argomenti(argv + 1, argv + argc);
-    const std::optional<RigaDiComando> riga = RigaDiComando::analizza(argomenti);
+    // Refused before anything starts: no settings read, no instance claimed.
+    std::string errore;
+    const std::optional<RigaDiComando> riga = RigaDiComando::analizza(argomenti, errore);
     if (!riga) {
-        std::fputs("velarco: --istantanee needs a folder\n", stderr);
-        std::fputs(uso, stderr);
+        std::fprintf(stderr, "velarco: %s\n%s\n", errore.c_str(),
+                     L("velarco --help mostra l'aiuto").c_str());
         return 2;
     }
     // Snapshots are drawn offscreen, so they come out the same with or without a desktop.

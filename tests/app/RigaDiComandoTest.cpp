@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/L.h"
+
 namespace velarco {
 namespace {
 
@@ -31,8 +33,13 @@ TEST(RigaDiComandoTest, ReadsOptionsAnywhereOnTheLine) {
          std::nullopt,
          std::nullopt,
          {"velarco://rileva", "https://x.org"}},
-        // Unknown options and stray words are ignored.
-        {{"--altro", "parola", "--simula-no"}, false, std::nullopt, std::nullopt, {}},
+        // What the running app and Qt take.
+        {{"--apri-menu", "-platform", "offscreen", "--style=Fusion", "--apri-scorciatoie",
+          "--platformtheme", "gtk3", "-reverse", "--aggiorna-subito"},
+         false,
+         std::nullopt,
+         std::nullopt,
+         {}},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(::testing::PrintToString(caso.argomenti));
@@ -45,9 +52,29 @@ TEST(RigaDiComandoTest, ReadsOptionsAnywhereOnTheLine) {
     }
 }
 
-TEST(RigaDiComandoTest, SnapshotsWithoutFolderIsRefused) {
-    EXPECT_FALSE(RigaDiComando::analizza({"--istantanee"}));
-    EXPECT_FALSE(RigaDiComando::analizza({"--istantanee", "--simula"}));
+TEST(RigaDiComandoTest, RefusesWhatItDoesNotKnowSayingWhich) {
+    struct Rifiuto {
+        std::vector<std::string> argomenti;
+        const char* formato;
+        const char* parola;
+    };
+    constexpr const char* valore = "%@ vuole un valore";
+    constexpr const char* sconosciuta = "opzione sconosciuta: %@";
+    const std::vector<Rifiuto> casi = {
+        {{"--istantanee"}, valore, "--istantanee"},
+        {{"--istantanee", "--simula"}, valore, "--istantanee"},
+        {{"-platform"}, valore, "-platform"},
+        {{"--simula", "--nonexistent"}, sconosciuta, "--nonexistent"},
+        {{"--simula-no"}, sconosciuta, "--simula-no"},
+        {{"-x", "velarco://rileva"}, sconosciuta, "-x"},
+        {{"--simula", "s.json", "parola"}, "argomento inatteso: %@", "parola"},
+    };
+    for (const Rifiuto& caso : casi) {
+        SCOPED_TRACE(::testing::PrintToString(caso.argomenti));
+        std::string errore;
+        EXPECT_FALSE(RigaDiComando::analizza(caso.argomenti, errore));
+        EXPECT_EQ(errore, L(caso.formato, caso.parola));
+    }
 }
 
 TEST(RigaDiComandoTest, RecognisesUrlSchemes) {

@@ -1,12 +1,20 @@
 #include "ui/Avvio.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "../base/CartellaTemporanea.h"
+#include "base/File.h"
 
 #include "base/Lingua.h"
 #include "scenari/Scenario.h"
@@ -88,6 +96,74 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
     EXPECT_EQ(QImage(cartella.filePath("pannello-scuro.png")).pixelColor(3, 3),
               QColor(0x22, 0x22, 0x20));
     EXPECT_EQ(QImage(cartella.filePath("icona-on.png")).size(), QSize(160, 128));
+}
+
+// The built app run from a terminal, in English, with a home, settings, runtime and
+// temporary folder of its own, all empty at first.
+class AvvioDaTerminale : public ::testing::Test {
+  protected:
+    struct Esito {
+        int codice = -1;
+        std::string uscita;
+        std::string errori;
+    };
+
+    Esito esegui(const std::string& argomenti) {
+        for (const char* nome : {"home", "config", "run", "tmp"}) {
+            std::filesystem::create_directories(cartella / nome);
+        }
+        ::chmod((cartella / "run").c_str(), 0700);
+        const std::string comando =
+            "env LANGUAGE=en QT_QPA_PLATFORM=offscreen HOME=" + (cartella / "home").string() +
+            " XDG_CONFIG_HOME=" + (cartella / "config").string() +
+            " XDG_RUNTIME_DIR=" + (cartella / "run").string() +
+            " TMPDIR=" + (cartella / "tmp").string() + " " + VELARCO + " " + argomenti + " >" +
+            (cartella / "out").string() + " 2>" + (cartella / "err").string();
+        const int stato = std::system(comando.c_str());
+        return {WIFEXITED(stato) ? WEXITSTATUS(stato) : -1,
+                leggiFile(cartella / "out").value_or(""), leggiFile(cartella / "err").value_or("")};
+    }
+    // No settings, no autostart entry, no instance lock or socket, no simulated desk.
+    bool nienteScritto() const {
+        for (const char* nome : {"home", "config", "run", "tmp"}) {
+            if (!std::filesystem::is_empty(cartella / nome)) return false;
+        }
+        return true;
+    }
+
+    CartellaTemporanea cartella;
+};
+
+TEST_F(AvvioDaTerminale, AWrongLineIsRefusedWithTwoBeforeAnythingStarts) {
+    const struct {
+        const char* argomenti;
+        const char* errore;
+    } casi[] = {
+        {"--nonexistent", "velarco: unknown option: --nonexistent\n"},
+        {"--simula velarco://rileva --bogus", "velarco: unknown option: --bogus\n"},
+        {"--simula scenario.json parola", "velarco: unexpected argument: parola\n"},
+        {"--istantanee", "velarco: --istantanee needs a value\n"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.argomenti);
+        const Esito e = esegui(caso.argomenti);
+        EXPECT_EQ(e.codice, 2);
+        EXPECT_EQ(e.uscita, "");
+        EXPECT_EQ(e.errori, std::string(caso.errore) + "velarco --help shows the help\n");
+        EXPECT_TRUE(nienteScritto());
+    }
+}
+
+TEST_F(AvvioDaTerminale, HelpAndVersionPrintAndWriteNothing) {
+    const Esito aiuto = esegui("--help");
+    EXPECT_EQ(aiuto.codice, 0);
+    EXPECT_TRUE(aiuto.uscita.starts_with("Usage:\n")) << aiuto.uscita;
+    EXPECT_NE(aiuto.uscita.find("--simula"), std::string::npos);
+    const Esito versione = esegui("--version");
+    EXPECT_EQ(versione.codice, 0);
+    EXPECT_TRUE(versione.uscita.starts_with("velarco ")) << versione.uscita;
+    EXPECT_EQ(versione.errori, "");
+    EXPECT_TRUE(nienteScritto());
 }
 
 }  // namespace
