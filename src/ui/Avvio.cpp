@@ -244,17 +244,18 @@ int eseguiApplicazione(int argc, char** argv) {
     }
 
     Applicazione* shell = nullptr;
-    IstanzaUnica istanza(CartellaRuntime::predefinita(), [&shell](const QStringList& altri) {
-        if (shell != nullptr) shell->lanciataDiNuovo(altri);
-    });
-    switch (istanza.avvia(QApplication::arguments().mid(1))) {
+    auto istanza = std::make_unique<IstanzaUnica>(
+        CartellaRuntime::predefinita(), [&shell](const QStringList& altri) {
+            if (shell != nullptr) shell->lanciataDiNuovo(altri);
+        });
+    switch (istanza->avvia(QApplication::arguments().mid(1))) {
         case IstanzaUnica::Esito::consegnata:
             return 0;
         case IstanzaUnica::Esito::rifiutata:
-            std::fprintf(stderr, "velarco: %s\n", istanza.messaggio().c_str());
+            std::fprintf(stderr, "velarco: %s\n", istanza->messaggio().c_str());
             return 1;
         case IstanzaUnica::Esito::sola:
-            std::fprintf(stderr, "velarco: %s\n", istanza.messaggio().c_str());
+            std::fprintf(stderr, "velarco: %s\n", istanza->messaggio().c_str());
             break;
         case IstanzaUnica::Esito::prima:
             break;
@@ -316,7 +317,10 @@ int eseguiApplicazione(int argc, char** argv) {
                 mani->activateWindow();
             });
     }
-    termina(app.exec(), simulato.get());
+    const int esito = app.exec();
+    // Every orderly exit ("Esci", SIGTERM) stops listening and removes the socket file.
+    istanza.reset();
+    termina(esito, simulato.get());
 }
 
 }  // namespace velarco

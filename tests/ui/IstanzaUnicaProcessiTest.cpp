@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -297,6 +298,34 @@ TEST(IstanzaUnicaProcessi, TheAppLaunchedManyTimesAtOnceRunsOnce) {
             EXPECT_EQ(istanza->stato, 0) << istanza->err();
         }
     }
+}
+
+// The app's own exit, the one "Esci" takes (SIGTERM leaves the event loop the same way),
+// leaves no socket file behind; only a killed instance does.
+TEST(IstanzaUnicaProcessi, AnOrderlyExitTakesTheSocketAway) {
+    QTemporaryDir temporanea;
+    const std::string run = cartellaDi(temporanea, "run");
+    const std::vector<std::string> ambiente{
+        "XDG_RUNTIME_DIR=" + run, "HOME=" + cartellaDi(temporanea, "casa"),
+        "XDG_CONFIG_HOME=" + cartellaDi(temporanea, "casa/.config"), "QT_QPA_PLATFORM=offscreen",
+        "LANGUAGE=en"};
+    Lanci lanci(VELARCO, {{"--simula"}, {"--simula"}}, ambiente);
+    ASSERT_TRUE(lanci.attendiFine(1, 30s));
+    Processo* istanza = lanci.rimasto();
+    ASSERT_NE(istanza, nullptr);
+    // The other launch was taken: the instance listens on its socket.
+    for (const Processo& p : lanci.processi) {
+        if (&p != istanza) {
+            ASSERT_EQ(p.stato, 0) << p.err();
+        }
+    }
+    const std::filesystem::path socket = std::filesystem::path(run) / "velarco.sock";
+    ASSERT_TRUE(std::filesystem::exists(socket));
+
+    ::kill(istanza->pid, SIGTERM);
+    ASSERT_TRUE(lanci.attendiFine(2, 30s));
+    EXPECT_EQ(istanza->stato, 0) << istanza->err();
+    EXPECT_FALSE(std::filesystem::exists(socket));
 }
 
 }  // namespace
