@@ -37,9 +37,43 @@ TEST_F(AvvioXdg, RegisteringWritesTheEntryAndUnregisteringRemovesIt) {
     EXPECT_EQ(avvio.imposta(false), std::nullopt);  // already off
 }
 
-TEST_F(AvvioXdg, AnEntryTheUserHidIsNotARegistration) {
-    ASSERT_TRUE(scriviAtomico(voce, *AvvioAlLoginXdg::voce("/usr/bin/velarco") + "Hidden=true\n"));
-    EXPECT_FALSE(avvio.registrato());
+TEST_F(AvvioXdg, AnEntryTheDesktopTurnedOffIsNotARegistration) {
+    const std::string nostra = *AvvioAlLoginXdg::voce("/usr/bin/velarco");
+    // Each line added to our entry, and whether the entry still counts as registered.
+    const std::vector<std::pair<std::string, bool>> casi = {
+        {"Hidden=true\n", false},
+        {"Hidden = true\r\n", false},
+        {"X-GNOME-Autostart-enabled=false\n", false},
+        {"Hidden=false\n", true},
+        {"X-GNOME-Autostart-enabled=true\n", true},
+        // Another group's keys are not the entry's.
+        {"[Desktop Action Altro]\nHidden=true\nX-GNOME-Autostart-enabled=false\n", true},
+    };
+    for (const auto& [aggiunta, registrata] : casi) {
+        SCOPED_TRACE(aggiunta);
+        // GNOME edits the line our entry already has.
+        std::string testo = nostra + aggiunta;
+        if (aggiunta.starts_with("X-GNOME")) {
+            testo.erase(testo.find("X-GNOME-Autostart-enabled=true\n"),
+                        std::string("X-GNOME-Autostart-enabled=true\n").size());
+        }
+        ASSERT_TRUE(scriviAtomico(voce, testo));
+        EXPECT_EQ(avvio.registrato(), registrata);
+    }
+    // Turning it on again writes our entry afresh.
+    EXPECT_EQ(avvio.imposta(true), std::nullopt);
+    EXPECT_EQ(leggiFile(voce), nostra);
+    EXPECT_TRUE(avvio.registrato());
+}
+
+TEST(AvvioXdgAlbero, TellsABuildTreesProgramFromAnInstalledOne) {
+    CartellaTemporanea cartella;
+    std::filesystem::create_directories(cartella / "build/tools");
+    ASSERT_TRUE(scriviAtomico(cartella / "build/CMakeCache.txt", ""));
+    EXPECT_TRUE(AvvioAlLoginXdg::daAlberoDiCompilazione(cartella / "build/velarco"));
+    EXPECT_TRUE(AvvioAlLoginXdg::daAlberoDiCompilazione(cartella / "build/tools/velarco"));
+    EXPECT_FALSE(AvvioAlLoginXdg::daAlberoDiCompilazione(cartella / "usr/bin/velarco"));
+    EXPECT_FALSE(AvvioAlLoginXdg::daAlberoDiCompilazione("/usr/bin/velarco"));
 }
 
 // The Exec line for each path, by the desktop entry rules: the path in double quotes with ",

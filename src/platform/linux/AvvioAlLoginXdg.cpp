@@ -1,6 +1,9 @@
 #include "platform/linux/AvvioAlLoginXdg.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <string_view>
 #include <system_error>
 
 #include "base/File.h"
@@ -59,6 +62,35 @@ std::string leggibile(const std::string& testo) {
     return riga;
 }
 
+// Whether the entry's own group turns it off: Hidden=true (the freedesktop way, what a
+// desktop's startup settings write) or X-GNOME-Autostart-enabled=false (GNOME's switch).
+bool spenta(const std::string& testo) {
+    std::istringstream righe(testo);
+    std::string riga;
+    bool nelGruppo = false;
+    while (std::getline(righe, riga)) {
+        if (!riga.empty() && riga.back() == '\r') riga.pop_back();
+        if (riga.starts_with("[")) {
+            nelGruppo = riga == "[Desktop Entry]";
+            continue;
+        }
+        const auto uguale = riga.find('=');
+        if (!nelGruppo || uguale == std::string::npos) continue;
+        const auto senzaSpazi = [](std::string t) {
+            t.erase(0, t.find_first_not_of(" \t"));
+            t.erase(t.find_last_not_of(" \t") + 1);
+            return t;
+        };
+        const std::string chiave = senzaSpazi(riga.substr(0, uguale));
+        const std::string valore = senzaSpazi(riga.substr(uguale + 1));
+        if ((chiave == "Hidden" && valore == "true") ||
+            (chiave == "X-GNOME-Autostart-enabled" && valore == "false")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 AvvioAlLoginXdg::AvvioAlLoginXdg(std::filesystem::path cartellaAutostart,
@@ -69,7 +101,25 @@ AvvioAlLoginXdg AvvioAlLoginXdg::delSistema() {
     std::error_code errore;
     std::filesystem::path eseguibile = std::filesystem::read_symlink("/proc/self/exe", errore);
     if (errore) eseguibile = "velarco";
+    // The kernel's mark on a program replaced while it runs (a package upgrade): the entry is
+    // for the new one, at the same path.
+    constexpr std::string_view sostituito = " (deleted)";
+    if (eseguibile.native().ends_with(sostituito)) {
+        std::string percorso = eseguibile.native();
+        percorso.resize(percorso.size() - sostituito.size());
+        eseguibile = percorso;
+    }
     return AvvioAlLoginXdg(cartellaConfigurazione() / "autostart", eseguibile);
+}
+
+bool AvvioAlLoginXdg::daAlberoDiCompilazione(const std::filesystem::path& eseguibile) {
+    // CMake leaves its cache at the top of every build folder, the program beside or below it.
+    std::error_code errore;
+    for (std::filesystem::path cartella = eseguibile.parent_path();
+         !cartella.empty() && cartella != cartella.root_path(); cartella = cartella.parent_path()) {
+        if (std::filesystem::exists(cartella / "CMakeCache.txt", errore)) return true;
+    }
+    return false;
 }
 
 std::optional<std::string> AvvioAlLoginXdg::voce(const std::filesystem::path& eseguibile) {
@@ -89,7 +139,7 @@ std::optional<std::string> AvvioAlLoginXdg::voce(const std::filesystem::path& es
 
 bool AvvioAlLoginXdg::registrato() {
     const std::optional<std::string> testo = leggiFile(percorso_);
-    return testo && testo->find("\nHidden=true") == std::string::npos;
+    return testo && !spenta(*testo);
 }
 
 std::optional<std::string> AvvioAlLoginXdg::imposta(bool attivo) {
@@ -101,8 +151,17 @@ std::optional<std::string> AvvioAlLoginXdg::imposta(bool attivo) {
                    "\" has control characters, which an Exec line cannot hold safely";
         }
         std::error_code errore;
-        if (scriviAtomico(percorso_, *testo, errore)) return std::nullopt;
-        return "cannot write " + percorso_.string() + ": " + errore.message();
+        if (!scriviAtomico(percorso_, *testo, errore)) {
+            return "cannot write " + percorso_.string() + ": " + errore.message();
+        }
+        // Written all the same: whoever runs the app from a build wants that build at login.
+        if (daAlberoDiCompilazione(eseguibile_)) {
+            std::fprintf(stderr,
+                         "Login item: %s starts %s, a program in a build tree, not an installed "
+                         "one\n",
+                         percorso_.c_str(), eseguibile_.c_str());
+        }
+        return std::nullopt;
     }
     std::error_code errore;
     std::filesystem::remove(percorso_, errore);
