@@ -7,15 +7,14 @@
 
 namespace velarco {
 
-namespace {
-
 // Two FNV-1a hashes of the connector's name and the EDID, the second with a leading byte
 // so that it runs on another chain.
-std::string uuidDi(const ConnettoreDrm& c) {
+std::string DisplayDrm::uuidDi(const std::string& nomeConnettore,
+                               std::span<const std::uint8_t> edid) {
     std::string nome(1, '\xFF');
-    nome += c.nome;
+    nome += nomeConnettore;
     nome += '\0';
-    nome.append(c.edid.begin(), c.edid.end());
+    nome.append(edid.begin(), edid.end());
     const std::uint64_t a = fnv1a64(std::string_view(nome).substr(1));
     const std::uint64_t b = fnv1a64(nome);
     Uuid::Byte byte{};
@@ -25,8 +24,6 @@ std::string uuidDi(const ConnettoreDrm& c) {
     }
     return Uuid::v8(byte).testo();
 }
-
-}  // namespace
 
 DisplayDrm::DisplayDrm(std::filesystem::path radice) : radice_(std::move(radice)) {}
 
@@ -50,7 +47,7 @@ std::vector<InfoDisplay> DisplayDrm::disponi(const std::vector<ConnettoreDrm>& c
         const Dimensione modo = c.modoPreferito.value_or(Dimensione{});
         info.limiti = {x, 0, modo.larghezza, modo.altezza};
         x += modo.larghezza;
-        info.uuid = uuidDi(c);
+        info.uuid = uuidDi(c.nome, c.edid);
         info.dorme = c.dorme;
         info.attivo = c.abilitato && !c.dorme;
         info.principale = infos.empty();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ class DisplayDrm final : public Display {
     std::unique_ptr<ConfigurazioneDisplay> configura() override;
 
     static IdDisplay idDi(const std::string& nomeConnettore);
+    // The name-based UUID of a display on this connector with this EDID, as described above.
+    static std::string uuidDi(const std::string& nomeConnettore,
+                              std::span<const std::uint8_t> edid);
     // The online displays among these connectors, in their order, their bounds laid out as
     // described above.
     static std::vector<InfoDisplay> disponi(const std::vector<ConnettoreDrm>& connettori);

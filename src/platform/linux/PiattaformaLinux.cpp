@@ -2,7 +2,9 @@
 
 #include <system_error>
 
+#include "platform/linux/ChiamateXRandRXlib.h"
 #include "platform/linux/DisplayDrm.h"
+#include "platform/linux/PiattaformaXRandR.h"
 #include "platform/linux/RegistroLinux.h"
 #include "platform/nulla/PiattaformaNulla.h"
 
@@ -26,10 +28,18 @@ std::filesystem::path radiceMacchina(const Ambiente& ambiente) {
 std::unique_ptr<Piattaforma> creaPiattaformaDellaMacchina(const Ambiente& ambiente) {
     const std::filesystem::path radice = radiceMacchina(ambiente);
     std::error_code errore;
-    if (std::filesystem::is_directory(ConnettoreDrm::cartellaDrm(radice), errore)) {
-        return creaPiattaformaLinux(radice);
+    std::unique_ptr<Piattaforma> p =
+        std::filesystem::is_directory(ConnettoreDrm::cartellaDrm(radice), errore)
+            ? creaPiattaformaLinux(radice)
+            : creaPiattaformaNulla();
+    // The X server arranges this machine's displays; a root of another machine has none.
+    const std::optional<std::string> display = ambiente("DISPLAY");
+    if (radice == "/" && display && !display->empty()) {
+        if (auto chiamate = ChiamateXRandRXlib::apri(*display)) {
+            usaXRandR(*p, std::move(chiamate), ChiamateXRandRXlib::apri(*display));
+        }
     }
-    return creaPiattaformaNulla();
+    return p;
 }
 
 }  // namespace velarco

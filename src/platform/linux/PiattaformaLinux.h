@@ -23,7 +23,9 @@ std::unique_ptr<Piattaforma> creaPiattaformaLinux(
 std::filesystem::path radiceMacchina(const Ambiente& ambiente = ambienteDiSistema);
 
 // The platform of this machine: the Linux one when <radice>/sys/class/drm exists, else the
-// nothing-attached one.
+// nothing-attached one; with the root "/" and an X server with RandR 1.5 at $DISPLAY, its
+// displays and screens are the server's (DisplayXRandR, SchermiXRandR), else the read-only
+// ones of DRM.
 std::unique_ptr<Piattaforma> creaPiattaformaDellaMacchina(
     const Ambiente& ambiente = ambienteDiSistema);
 

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velarco {
+
+// The X server's identifiers for RandR outputs, CRTCs and modes (XIDs); 0 is None.
+using XidX = std::uint32_t;
+
+// The RandR rotation bits, as the protocol numbers them.
+enum RotazioneX : std::uint16_t {
+    rotazione0 = 1,
+    rotazione90 = 2,
+    rotazione180 = 4,
+    rotazione270 = 8,
+};
+
+struct ModoX {
+    XidX id = 0;
+    std::uint32_t larghezza = 0;
+    std::uint32_t altezza = 0;
+};
+
+struct RisorseX {
+    std::vector<XidX> uscite;
+    std::vector<XidX> crtc;
+    std::vector<ModoX> modi;
+};
+
+struct UscitaX {
+    std::string nome;
+    bool collegata = false;
+    XidX crtc = 0;  // 0: not driven
+    std::vector<XidX> crtcPossibili;
+    std::vector<XidX> modi;  // the preferred ones first
+    std::uint32_t millimetriLarghezza = 0;
+    std::uint32_t millimetriAltezza = 0;
+};
+
+struct CrtcX {
+    int x = 0;
+    int y = 0;
+    std::uint32_t larghezza = 0;  // as drawn: swapped for 90 and 270 degrees
+    std::uint32_t altezza = 0;
+    XidX modo = 0;
+    std::uint16_t rotazione = rotazione0;
+    std::uint16_t rotazioniPossibili = rotazione0;
+    std::vector<XidX> uscite;
+    bool operator==(const CrtcX&) const = default;
+};
+
+// A RandR monitor (XRRGetMonitors): what the desktop shows as one screen.
+struct MonitorX {
+    std::string nome;
+    bool primario = false;
+    int x = 0;
+    int y = 0;
+    int larghezza = 0;
+    int altezza = 0;
+    std::vector<XidX> uscite;
+};
+
+struct DimensioneSchermoX {
+    int larghezza = 0;
+    int altezza = 0;
+    int millimetriLarghezza = 0;
+    int millimetriAltezza = 0;
+    // XRRGetScreenSizeRange's bounds.
+    int minimaLarghezza = 0;
+    int minimaAltezza = 0;
+    int massimaLarghezza = 0;
+    int massimaAltezza = 0;
+};
+
+// DPMS as the server reports it (DPMSInfo): whether it is enabled and its level.
+enum class StatoDpms { acceso, attesa, sospeso, spento, sconosciuto };
+
+// The Xlib and XRandR calls the XRandR display services make, on one connection to the
+// server of the default screen, so that tests can record them. Every query gives none (or
+// empty) when the server does not answer or the object is gone. Not thread-safe: the caller
+// serialises its use.
+class ChiamateXRandR {
+  public:
+    virtual ~ChiamateXRandR() = default;
+
+    // XRRGetScreenResourcesCurrent.
+    virtual std::optional<RisorseX> risorse() = 0;
+    // XRRGetOutputInfo.
+    virtual std::optional<UscitaX> uscita(XidX uscita) = 0;
+    // XRRGetCrtcInfo.
+    virtual std::optional<CrtcX> crtc(XidX crtc) = 0;
+    // The output's "EDID" property (XRRGetOutputProperty); empty when it has none.
+    virtual std::vector<std::uint8_t> edid(XidX uscita) = 0;
+    // XRRGetOutputPrimary: 0 when none is set.
+    virtual XidX primaria() = 0;
+    // XRRGetMonitors of the active monitors.
+    virtual std::vector<MonitorX> monitor() = 0;
+    // The root window's size (XDisplayWidth/Height, XDisplayWidthMM/HeightMM) and its range.
+    virtual DimensioneSchermoX dimensioneSchermo() = 0;
+    // DPMSInfo; sconosciuto without the DPMS extension or when it is disabled.
+    virtual StatoDpms dpms() = 0;
+
+    // XRRSetCrtcConfig; a mode of 0 with no outputs disables the CRTC. False when refused.
+    virtual bool impostaCrtc(XidX crtc, int x, int y, XidX modo, std::uint16_t rotazione,
+                             const std::vector<XidX>& uscite) = 0;
+    // XRRSetScreenSize.
+    virtual void impostaDimensioneSchermo(int larghezza, int altezza, int millimetriLarghezza,
+                                          int millimetriAltezza) = 0;
+    // XRRSetOutputPrimary.
+    virtual void impostaPrimaria(XidX uscita) = 0;
+    // XGrabServer, XUngrabServer (which also flushes).
+    virtual void bloccaServer() = 0;
+    virtual void sbloccaServer() = 0;
+
+    // XRRSelectInput for screen, CRTC and output changes on the root window.
+    virtual void selezionaEventi() = 0;
+    // The connection's file descriptor (ConnectionNumber), to wait on; -1 when none.
+    virtual int descrittore() = 0;
+    // Reads every pending event (XPending, XNextEvent, XRRUpdateConfiguration); true when
+    // one of them was a RandR change.
+    virtual bool consumaEventi() = 0;
+};
+
+// One connection shared by the services that use it, with the lock that serialises its use.
+struct ConnessioneXRandR {
+    std::mutex mutex;
+    std::unique_ptr<ChiamateXRandR> chiamate;
+};
+
+}  // namespace velarco
