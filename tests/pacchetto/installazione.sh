@@ -13,6 +13,7 @@ cmake --install "$build" --prefix "$prefisso" >/dev/null
 attesi=(
   bin/velarco
   bin/velarco-sim
+  bin/velarco-ruota
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$id.svg"
