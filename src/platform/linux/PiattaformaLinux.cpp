@@ -2,13 +2,32 @@
 
 #include <system_error>
 
+#include "platform/linux/AreaDiLavoroLinux.h"
 #include "platform/linux/ChiamateXRandRXlib.h"
+#include "platform/linux/DialoghiLinux.h"
 #include "platform/linux/DisplayDrm.h"
 #include "platform/linux/PiattaformaXRandR.h"
+#include "platform/linux/ProcessiLinux.h"
 #include "platform/linux/RegistroLinux.h"
 #include "platform/nulla/PiattaformaNulla.h"
 
 namespace velarco {
+
+namespace {
+
+// What the desktop gives whether or not DRM shows the displays: programs, opening URLs and the
+// display settings, sleep and wake, the alert sound.
+std::unique_ptr<Piattaforma> conServiziDelDesktop(std::unique_ptr<Piattaforma> p,
+                                                  const std::filesystem::path& radice,
+                                                  const Ambiente& ambiente) {
+    p->processi = std::make_unique<ProcessiLinux>();
+    p->areaDiLavoro = std::make_unique<AreaDiLavoroLinux>(std::move(p->areaDiLavoro), radice,
+                                                          ambiente, *p->processi);
+    p->dialoghi = std::make_unique<DialoghiLinux>(std::move(p->dialoghi), ambiente, *p->processi);
+    return p;
+}
+
+}  // namespace
 
 std::unique_ptr<Piattaforma> creaPiattaformaLinux(const std::filesystem::path& radice,
                                                   ChiamateI2C& chiamate) {
@@ -39,7 +58,7 @@ std::unique_ptr<Piattaforma> creaPiattaformaDellaMacchina(const Ambiente& ambien
             usaXRandR(*p, std::move(chiamate), ChiamateXRandRXlib::apri(*display));
         }
     }
-    return p;
+    return conServiziDelDesktop(std::move(p), radice, ambiente);
 }
 
 }  // namespace velarco

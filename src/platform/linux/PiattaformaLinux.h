@@ -25,7 +25,9 @@ std::filesystem::path radiceMacchina(const Ambiente& ambiente = ambienteDiSistem
 // The platform of this machine: the Linux one when <radice>/sys/class/drm exists, else the
 // nothing-attached one; with the root "/" and an X server with RandR 1.5 at $DISPLAY, its
 // displays and screens are the server's (DisplayXRandR, SchermiXRandR), else the read-only
-// ones of DRM.
+// ones of DRM. On either, the desktop's programs (ProcessiLinux), workspace
+// (AreaDiLavoroLinux: URLs, display settings, processes, sleep and wake) and alert sound
+// (DialoghiLinux), which find programs on the PATH and the system bus that `ambiente` gives.
 std::unique_ptr<Piattaforma> creaPiattaformaDellaMacchina(
     const Ambiente& ambiente = ambienteDiSistema);
 

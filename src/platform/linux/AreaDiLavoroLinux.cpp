@@ -1,0 +1,203 @@
+#include "platform/linux/AreaDiLavoroLinux.h"
+
+#include <algorithm>
+#include <charconv>
+#include <system_error>
+
+#include "base/Mondo.h"
+#include "platform/linux/ConnettoreDrm.h"
+#include "platform/linux/FileSysfs.h"
+#include "platform/linux/ProcessiLinux.h"
+#include "platform/sim/Abbonati.h"
+
+namespace velarco {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr auto validitaElenco = std::chrono::seconds(1);
+constexpr std::string_view prefissoImpostazioni = "x-apple.systempreferences:";
+
+// The desktops' display settings, in the order they are tried, with their arguments.
+struct ProgrammaImpostazioni {
+    const char* nome;
+    std::vector<std::string> argomenti;
+};
+const std::vector<ProgrammaImpostazioni>& programmiImpostazioni() {
+    static const std::vector<ProgrammaImpostazioni> programmi = {
+        {"gnome-control-center", {"display"}},
+        {"systemsettings", {"kcm_kscreen"}},
+        {"xfce4-display-settings", {}},
+        {"lxrandr", {}},
+    };
+    return programmi;
+}
+
+std::optional<Pid> pidDi(const std::string& nome) {
+    Pid pid = 0;
+    const char* fine = nome.data() + nome.size();
+    const auto [dove, errore] = std::from_chars(nome.data(), fine, pid);
+    if (errore != std::errc{} || dove != fine || pid <= 0) return std::nullopt;
+    return pid;
+}
+
+std::vector<AppInEsecuzione> leggiProcessi(const fs::path& radice) {
+    std::vector<AppInEsecuzione> elenco;
+    std::error_code errore;
+    for (fs::directory_iterator it(radice / "proc", errore), fine; !errore && it != fine;
+         it.increment(errore)) {
+        const std::optional<Pid> pid = pidDi(it->path().filename().string());
+        if (!pid) continue;
+        // A process that ended meanwhile has no comm left: it is simply not listed.
+        const std::optional<std::string> comm = FileSysfs::leggi(it->path() / "comm", 64);
+        if (!comm) continue;
+        AppInEsecuzione app;
+        app.pid = *pid;
+        app.nome = FileSysfs::primaRiga(*comm);
+        std::error_code senzaLink;
+        const fs::path eseguibile = fs::read_symlink(it->path() / "exe", senzaLink);
+        if (!senzaLink && !eseguibile.empty()) app.percorso = eseguibile.string();
+        app.politica = PoliticaAttivazione::accessoria;
+        elenco.push_back(std::move(app));
+    }
+    std::sort(elenco.begin(), elenco.end(),
+              [](const AppInEsecuzione& a, const AppInEsecuzione& b) { return a.pid < b.pid; });
+    return elenco;
+}
+
+// Asleep when every connected display's DPMS state is other than On; none without one.
+std::optional<bool> schermiDormono(const fs::path& radice) {
+    bool collegati = false, tuttiDormono = true;
+    for (const ConnettoreDrm& c : ConnettoreDrm::elenca(radice)) {
+        if (!c.collegato) continue;
+        collegati = true;
+        tuttiDormono &= c.dorme;
+    }
+    if (!collegati) return std::nullopt;
+    return tuttiDormono;
+}
+
+}  // namespace
+
+// The sleep and wake subscribers, each with the main queue of the world it was registered in.
+// The watcher posts under the lock, so once a registration has ended nothing more is posted
+// to its queue, which may then go away.
+struct AreaDiLavoroLinux::Abbonamenti {
+    struct Voce {
+        std::uint64_t id;
+        std::unique_ptr<Abbonati<EventoRiposo>> abbonati;
+        Iscrizione iscrizione;
+    };
+    std::mutex mutex;
+    std::uint64_t prossimo = 0;
+    std::vector<Voce> voci;
+
+    void notifica(EventoRiposo evento) {
+        std::lock_guard blocco(mutex);
+        for (Voce& voce : voci) voce.abbonati->notifica(evento);
+    }
+};
+
+AreaDiLavoroLinux::AreaDiLavoroLinux(std::unique_ptr<AreaDiLavoro> base, fs::path radice,
+                                     Ambiente ambiente, Processi& processi)
+    : base_(std::move(base)),
+      radice_(std::move(radice)),
+      ambiente_(std::move(ambiente)),
+      processi_(processi),
+      abbonamenti_(std::make_shared<Abbonamenti>()) {
+    std::error_code errore;
+    VegliaRiposo::LetturaSchermi schermi;
+    if (fs::is_directory(ConnettoreDrm::cartellaDrm(radice_), errore)) {
+        schermi = [radice = radice_] { return schermiDormono(radice); };
+    }
+    veglia_ = std::make_unique<VegliaRiposo>(
+        VegliaRiposo::indirizzoDiSistema(ambiente_("DBUS_SYSTEM_BUS_ADDRESS")), std::move(schermi),
+        [abbonamenti = abbonamenti_](EventoRiposo evento) { abbonamenti->notifica(evento); });
+}
+
+AreaDiLavoroLinux::~AreaDiLavoroLinux() = default;
+
+std::vector<AppInEsecuzione> AreaDiLavoroLinux::inEsecuzione() {
+    std::lock_guard blocco(mutexProcessi_);
+    const auto adesso = std::chrono::steady_clock::now();
+    if (!letti_ || adesso - *letti_ >= validitaElenco) {
+        processiLetti_ = leggiProcessi(radice_);
+        letti_ = adesso;
+    }
+    return processiLetti_;
+}
+
+std::optional<AppInEsecuzione> AreaDiLavoroLinux::inPrimoPiano() {
+    return base_->inPrimoPiano();
+}
+
+bool AreaDiLavoroLinux::attiva(Pid pid) {
+    return base_->attiva(pid);
+}
+
+bool AreaDiLavoroLinux::apri(const std::string& url) {
+    const std::optional<std::string> path = ambiente_("PATH");
+    if (url == urlImpostazioniSchermi) {
+        for (const ProgrammaImpostazioni& programma : programmiImpostazioni()) {
+            if (auto trovato = ProcessiLinux::cerca(programma.nome, path)) {
+                return processi_.avvia(trovato->string(), programma.argomenti);
+            }
+        }
+        return false;
+    }
+    // The other settings panes have no counterpart here.
+    if (url.starts_with(prefissoImpostazioni)) return false;
+    // xdg-open would read a leading dash as one of its options.
+    if (url.empty() || url.front() == '-') return false;
+    const std::optional<fs::path> xdgOpen = ProcessiLinux::cerca("xdg-open", path);
+    return xdgOpen && processi_.avvia(xdgOpen->string(), {url});
+}
+
+QuestaApp AreaDiLavoroLinux::questaApp() {
+    return base_->questaApp();
+}
+
+std::optional<std::string> AreaDiLavoroLinux::bundleDi(const std::string& percorso) {
+    return base_->bundleDi(percorso);
+}
+
+std::string AreaDiLavoroLinux::nomeVisualizzato(const std::string& percorso) {
+    return base_->nomeVisualizzato(percorso);
+}
+
+Iscrizione AreaDiLavoroLinux::suSchermiCambiati(std::function<void()> azione) {
+    return base_->suSchermiCambiati(std::move(azione));
+}
+
+Iscrizione AreaDiLavoroLinux::suAppAttivata(std::function<void(const AppInEsecuzione&)> azione) {
+    return base_->suAppAttivata(std::move(azione));
+}
+
+Iscrizione AreaDiLavoroLinux::suAppTerminata(std::function<void(const AppInEsecuzione&)> azione) {
+    return base_->suAppTerminata(std::move(azione));
+}
+
+Iscrizione AreaDiLavoroLinux::suRiposo(std::function<void(EventoRiposo)> azione) {
+    if (!Mondo::installato()) return {};
+    auto abbonati = std::make_unique<Abbonati<EventoRiposo>>(Mondo::corrente().code().principale());
+    Iscrizione iscrizione = abbonati->aggiungi(std::move(azione));
+    std::uint64_t id = 0;
+    {
+        std::lock_guard blocco(abbonamenti_->mutex);
+        id = abbonamenti_->prossimo++;
+        abbonamenti_->voci.push_back({id, std::move(abbonati), std::move(iscrizione)});
+    }
+    return Iscrizione([debole = std::weak_ptr<Abbonamenti>(abbonamenti_), id] {
+        const std::shared_ptr<Abbonamenti> abbonamenti = debole.lock();
+        if (!abbonamenti) return;
+        std::lock_guard blocco(abbonamenti->mutex);
+        std::erase_if(abbonamenti->voci, [id](const Abbonamenti::Voce& v) { return v.id == id; });
+    });
+}
+
+Iscrizione AreaDiLavoroLinux::suUrlRicevuto(std::function<void(const std::string&)> azione) {
+    return base_->suUrlRicevuto(std::move(azione));
+}
+
+}  // namespace velarco
