@@ -51,6 +51,10 @@ class Lettura {
 // The instance's answer, one word on a line.
 enum class Risposta {
     presa,         // the instance acted on the arguments
+    pannello,      // taken: it brought its panel forward
+    url,           // taken: it acts on the URLs handed over
+    altroMondo,    // refused: it runs on the simulated computer and the launch does not, or
+                   // the other way round
     troppoGrande,  // refused: larger than massimoByte
     malformato,    // refused: not a message of ours
     occupata,      // too many launches talking to it at once: try again

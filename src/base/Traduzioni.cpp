@@ -642,6 +642,13 @@ constexpr RigaTraduzione kRighe[]{
     // One instance per user: later launches and the runtime folder
     RigaTraduzione{"Velarco è già aperta ma non risponde: chiudila e riprova",
                    "Velarco is already running but does not answer: quit it and try again"},
+    RigaTraduzione{"Velarco era già aperta: pannello portato in primo piano",
+                   "Velarco was already running: panel brought forward"},
+    RigaTraduzione{"Velarco era già aperta: URL consegnato",
+                   "Velarco was already running: URL handed over"},
+    RigaTraduzione{"Velarco è già aperta sull'altro computer (simulato o reale): chiudila",
+                   "Velarco is already running on the other computer (simulated or real): quit "
+                   "it first"},
     RigaTraduzione{"Velarco già aperta ha rifiutato gli argomenti",
                    "The running Velarco refused the arguments"},
     RigaTraduzione{"Argomenti troppo lunghi da passare a Velarco già aperta",

@@ -26,6 +26,7 @@
 #include "base/File.h"
 #include "base/ImpostazioniFile.h"
 #include "base/L.h"
+#include "base/MessaggioAvvio.h"
 #include "base/Mondo.h"
 #include "base/OrologioReale.h"
 #include "platform/Piattaforma.h"
@@ -244,12 +245,22 @@ int eseguiApplicazione(int argc, char** argv) {
     }
 
     Applicazione* shell = nullptr;
+    // A later launch is told what became of it; one for the other computer (simulated or
+    // real) is refused, since this instance cannot become it.
+    const bool simulata = riga->simula;
     auto istanza = std::make_unique<IstanzaUnica>(
-        CartellaRuntime::predefinita(), [&shell](const QStringList& altri) {
+        CartellaRuntime::predefinita(), [&shell, simulata](const QStringList& altri) {
+            using MessaggioAvvio::Risposta;
+            std::vector<std::string> testi;
+            for (const QString& a : altri) testi.push_back(a.toStdString());
+            const std::optional<RigaDiComando> sua = RigaDiComando::analizza(testi);
+            if (sua && sua->simula != simulata) return Risposta::altroMondo;
             if (shell != nullptr) shell->lanciataDiNuovo(altri);
+            return sua && !sua->url.empty() ? Risposta::url : Risposta::pannello;
         });
     switch (istanza->avvia(QApplication::arguments().mid(1))) {
         case IstanzaUnica::Esito::consegnata:
+            if (!istanza->messaggio().empty()) std::printf("%s\n", istanza->messaggio().c_str());
             return 0;
         case IstanzaUnica::Esito::rifiutata:
             std::fprintf(stderr, "velarco: %s\n", istanza->messaggio().c_str());

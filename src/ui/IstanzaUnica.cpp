@@ -18,14 +18,13 @@ constexpr unsigned long pausaMs = 20;
 constexpr qint64 massimoRisposta = 64;
 }  // namespace
 
-IstanzaUnica::IstanzaUnica(std::filesystem::path cartella,
-                           std::function<void(const QStringList&)> ricevuti, Limiti limiti)
+IstanzaUnica::IstanzaUnica(std::filesystem::path cartella, ServerIstanza::Ricevuti ricevuti,
+                           Limiti limiti)
     : cartella_(std::move(cartella)),
       limiti_(limiti),
       server_(std::move(ricevuti), limiti.server) {}
 
-IstanzaUnica::IstanzaUnica(std::filesystem::path cartella,
-                           std::function<void(const QStringList&)> ricevuti)
+IstanzaUnica::IstanzaUnica(std::filesystem::path cartella, ServerIstanza::Ricevuti ricevuti)
     : IstanzaUnica(std::move(cartella), std::move(ricevuti), Limiti{}) {}
 
 IstanzaUnica::Esito IstanzaUnica::avvia(const QStringList& argomenti) {
@@ -58,7 +57,9 @@ IstanzaUnica::Esito IstanzaUnica::avvia(const QStringList& argomenti) {
             case Consegna::presa:
                 return Esito::consegnata;
             case Consegna::rifiutata:
-                return rifiuta(L("Velarco già aperta ha rifiutato gli argomenti"));
+                if (messaggio_.empty())
+                    messaggio_ = L("Velarco già aperta ha rifiutato gli argomenti");
+                return Esito::rifiutata;
             case Consegna::nessuna:
                 break;
         }
@@ -92,7 +93,25 @@ IstanzaUnica::Consegna IstanzaUnica::consegna(const std::filesystem::path& socke
     if (risposta.isEmpty()) return Consegna::nessuna;
     const std::optional<MessaggioAvvio::Risposta> detta =
         MessaggioAvvio::daRiga(risposta.left(risposta.indexOf('\n') + 1).toStdString());
-    if (detta == MessaggioAvvio::Risposta::presa) return Consegna::presa;
+    using MessaggioAvvio::Risposta;
+    messaggio_.clear();
+    switch (detta.value_or(Risposta::malformato)) {
+        case Risposta::presa:
+            return Consegna::presa;
+        case Risposta::pannello:
+            messaggio_ = L("Velarco era già aperta: pannello portato in primo piano");
+            return Consegna::presa;
+        case Risposta::url:
+            messaggio_ = L("Velarco era già aperta: URL consegnato");
+            return Consegna::presa;
+        case Risposta::altroMondo:
+            messaggio_ = L("Velarco è già aperta sull'altro computer (simulato o reale): chiudila");
+            return Consegna::rifiutata;
+        case Risposta::troppoGrande:
+        case Risposta::malformato:
+        case Risposta::occupata:
+            break;
+    }
     // Busy with other launches: its turn comes again.
     if (detta == MessaggioAvvio::Risposta::occupata) return Consegna::nessuna;
     return Consegna::rifiutata;

@@ -34,20 +34,21 @@ class IstanzaUnica final {
     };
 
     // `cartella`: the runtime folder (CartellaRuntime::predefinita()); `ricevuti` gets each
-    // later launch's arguments once this process is the instance.
-    IstanzaUnica(std::filesystem::path cartella, std::function<void(const QStringList&)> ricevuti,
+    // later launch's arguments once this process is the instance, and gives its answer.
+    IstanzaUnica(std::filesystem::path cartella, ServerIstanza::Ricevuti ricevuti,
                  Limiti limiti);
-    IstanzaUnica(std::filesystem::path cartella, std::function<void(const QStringList&)> ricevuti);
+    IstanzaUnica(std::filesystem::path cartella, ServerIstanza::Ricevuti ricevuti);
 
     // Becomes the instance, or hands `argomenti` to the one running.
     Esito avvia(const QStringList& argomenti);
 
-    // Why, translated, after sola and rifiutata.
+    // Why, translated, after sola and rifiutata; after consegnata, what the running instance
+    // did with the arguments when it said (empty otherwise).
     const std::string& messaggio() const { return messaggio_; }
 
   private:
     enum class Consegna {
-        presa,      // the instance acted on the arguments
+        presa,      // the instance acted on the arguments (messaggio_ says how, if it told)
         rifiutata,  // it answered, and not with a yes
         nessuna,    // no answer: try again while there is time
     };

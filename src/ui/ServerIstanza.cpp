@@ -79,8 +79,7 @@ class ServerIstanza::Connessione final : public QObject {
                     argomenti << QString::fromStdString(a);
                 }
                 // Acted on first, so that a launch told "taken" finds it done.
-                server_.ricevuti_(argomenti);
-                rispondi(fd_, Risposta::presa);
+                rispondi(fd_, server_.ricevuti_(argomenti));
                 break;
             }
             case MessaggioAvvio::Stato::troppoGrande:
@@ -112,7 +111,7 @@ class ServerIstanza::Connessione final : public QObject {
     MessaggioAvvio::Lettura messaggio_;
 };
 
-ServerIstanza::ServerIstanza(std::function<void(const QStringList&)> ricevuti, Limiti limiti)
+ServerIstanza::ServerIstanza(Ricevuti ricevuti, Limiti limiti)
     : ricevuti_(std::move(ricevuti)), limiti_(limiti) {
     riprova_.setSingleShot(true);
     QObject::connect(&riprova_, &QTimer::timeout, &contesto_, [this] {

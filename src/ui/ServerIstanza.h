@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "base/MessaggioAvvio.h"
+
 namespace velarco {
 
 // The running instance's end of the local socket: reads each later launch's message
@@ -26,8 +28,10 @@ class ServerIstanza final {
         std::chrono::milliseconds riprova{500};      // before accepting again, out of descriptors
     };
 
-    // `ricevuti` gets each launch's arguments, before its answer is sent.
-    ServerIstanza(std::function<void(const QStringList&)> ricevuti, Limiti limiti);
+    // `ricevuti` gets each launch's arguments, before its answer is sent, and gives the answer
+    // (presa, or what it did: pannello, url; or altroMondo to refuse them).
+    using Ricevuti = std::function<MessaggioAvvio::Risposta(const QStringList&)>;
+    ServerIstanza(Ricevuti ricevuti, Limiti limiti);
     // Stops listening, closes every connection and removes the socket file.
     ~ServerIstanza();
     ServerIstanza(const ServerIstanza&) = delete;
@@ -45,7 +49,7 @@ class ServerIstanza final {
     void accogli(int fd);
     void chiusa();
 
-    std::function<void(const QStringList&)> ricevuti_;
+    Ricevuti ricevuti_;
     Limiti limiti_;
     std::filesystem::path percorso_;
     int ascolto_ = -1;

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "base/CartellaRuntime.h"
+#include "base/MessaggioAvvio.h"
 #include "ui/IstanzaUnica.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     IstanzaUnica istanza(velarco::CartellaRuntime::predefinita(), [](const QStringList& altri) {
         std::printf("%s\n", altri.join('\t').toUtf8().constData());
         std::fflush(stdout);
+        return velarco::MessaggioAvvio::Risposta::presa;
     });
     switch (istanza.avvia(QCoreApplication::arguments().mid(1))) {
         case IstanzaUnica::Esito::consegnata:

@@ -302,7 +302,7 @@ TEST(IstanzaUnicaProcessi, TheAppLaunchedManyTimesAtOnceRunsOnce) {
 
 // The app's own exit, the one "Esci" takes (SIGTERM leaves the event loop the same way),
 // leaves no socket file behind; only a killed instance does.
-TEST(IstanzaUnicaProcessi, AnOrderlyExitTakesTheSocketAway) {
+TEST(IstanzaUnicaProcessi, AnOrderlyExitTakesTheSocketAwayAndLaterLaunchesAreToldWhatHappened) {
     QTemporaryDir temporanea;
     const std::string run = cartellaDi(temporanea, "run");
     const std::vector<std::string> ambiente{
@@ -317,10 +317,22 @@ TEST(IstanzaUnicaProcessi, AnOrderlyExitTakesTheSocketAway) {
     for (const Processo& p : lanci.processi) {
         if (&p != istanza) {
             ASSERT_EQ(p.stato, 0) << p.err();
+            EXPECT_EQ(p.out(), "Velarco was already running: panel brought forward\n");
         }
     }
     const std::filesystem::path socket = std::filesystem::path(run) / "velarco.sock";
     ASSERT_TRUE(std::filesystem::exists(socket));
+    // A URL is handed over; a launch for the real computer is refused by the simulated one.
+    Lanci url(VELARCO, {{"--simula", "velarco://rileva"}}, ambiente);
+    ASSERT_TRUE(url.attendiFine(1, 30s));
+    EXPECT_EQ(url.processi[0].stato, 0) << url.processi[0].err();
+    EXPECT_EQ(url.processi[0].out(), "Velarco was already running: URL handed over\n");
+    Lanci reale(VELARCO, std::vector<std::vector<std::string>>(1), ambiente);
+    ASSERT_TRUE(reale.attendiFine(1, 30s));
+    EXPECT_EQ(reale.processi[0].stato, 1);
+    EXPECT_EQ(reale.processi[0].err(),
+              "velarco: Velarco is already running on the other computer (simulated or real): "
+              "quit it first\n");
 
     ::kill(istanza->pid, SIGTERM);
     ASSERT_TRUE(lanci.attendiFine(2, 30s));

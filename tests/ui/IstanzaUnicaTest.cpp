@@ -12,6 +12,7 @@
 #include "base/BloccoEsclusivo.h"
 #include "base/CartellaRuntime.h"
 #include "base/L.h"
+#include "base/MessaggioAvvio.h"
 
 namespace velarco {
 namespace {
@@ -34,7 +35,8 @@ class IstanzaUnicaTest : public ::testing::Test {
         limiti.risposta = risposta;
         auto futuro = std::async(std::launch::async, [&] {
             IstanzaUnica seconda(
-                runtime, [](const QStringList&) {}, limiti);
+                runtime, [](const QStringList&) { return MessaggioAvvio::Risposta::presa; },
+                limiti);
             const Esito esito = seconda.avvia(argomenti);
             return Lancio{esito, seconda.messaggio()};
         });
@@ -46,8 +48,24 @@ class IstanzaUnicaTest : public ::testing::Test {
     QTemporaryDir temporanea;
     fs::path runtime = fs::path(temporanea.path().toStdString()) / "run";
     std::vector<QStringList> ricevuti;
-    IstanzaUnica prima{runtime, [this](const QStringList& a) { ricevuti.push_back(a); }};
+    // Says it handed URLs over for a launch that names "url", as the app would.
+    IstanzaUnica prima{runtime, [this](const QStringList& a) {
+                           ricevuti.push_back(a);
+                           return a.contains("url") ? MessaggioAvvio::Risposta::url
+                                                    : MessaggioAvvio::Risposta::presa;
+                       }};
 };
+
+TEST_F(IstanzaUnicaTest, ALaunchIsToldWhatTheInstanceDidWithItsArguments) {
+    ASSERT_EQ(prima.avvia({}), Esito::prima);
+    const Lancio url = lancia({"url"});
+    EXPECT_EQ(url.esito, Esito::consegnata);
+    EXPECT_EQ(url.messaggio, L("Velarco era già aperta: URL consegnato"));
+    // An instance that does not say is taken at its word, with nothing to show.
+    const Lancio muta = lancia({"altro"});
+    EXPECT_EQ(muta.esito, Esito::consegnata);
+    EXPECT_EQ(muta.messaggio, "");
+}
 
 TEST_F(IstanzaUnicaTest, LaterLaunchesHandTheirArgumentsToTheFirst) {
     ASSERT_EQ(prima.avvia({"--simula"}), Esito::prima);

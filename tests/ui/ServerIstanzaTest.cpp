@@ -41,7 +41,11 @@ class ServerIstanzaTest : public ::testing::Test {
   protected:
     void avvia(ServerIstanza::Limiti limiti) {
         server = std::make_unique<ServerIstanza>(
-            [this](const QStringList& argomenti) { ricevuti.push_back(argomenti); }, limiti);
+            [this](const QStringList& argomenti) {
+                ricevuti.push_back(argomenti);
+                return risposta;
+            },
+            limiti);
         std::string errore;
         ASSERT_TRUE(server->ascolta(socket, errore)) << errore;
     }
@@ -58,6 +62,8 @@ class ServerIstanzaTest : public ::testing::Test {
     QTemporaryDir cartella;
     fs::path socket = fs::path(cartella.path().toStdString()) / "velarco.sock";
     std::vector<QStringList> ricevuti;
+    // What the instance says it did with them.
+    MessaggioAvvio::Risposta risposta = MessaggioAvvio::Risposta::presa;
     std::unique_ptr<ServerIstanza> server;
 };
 
@@ -85,6 +91,15 @@ TEST_F(ServerIstanzaTest, ActsOnALaunchBeforeAnsweringAndAnswersWhatItRefuses) {
     EXPECT_EQ(scambia(messaggio({"dopo"})), "presa\n");
     EXPECT_EQ(ricevuti.back(), QStringList{"dopo"});
     EXPECT_EQ(ricevuti.size(), 3u);
+
+    // The instance's own answer goes back as it gave it.
+    for (const auto& [data, riga] :
+         {std::pair{MessaggioAvvio::Risposta::url, "url\n"},
+          std::pair{MessaggioAvvio::Risposta::pannello, "pannello\n"},
+          std::pair{MessaggioAvvio::Risposta::altroMondo, "altro-mondo\n"}}) {
+        risposta = data;
+        EXPECT_EQ(scambia(messaggio({"velarco://rileva"})), riga);
+    }
 }
 
 TEST_F(ServerIstanzaTest, OnlyProcessesOfItsOwnUserAreHeard) {
