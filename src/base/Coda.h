@@ -19,6 +19,11 @@ class Coda {
     // Posts `lavoro`; returns at once.
     virtual void esegui(std::function<void()> lavoro) = 0;
 
+    // Posts `lavoro` and returns once it has run, for a thread that must wait for work done on
+    // this queue (a worker waiting for the main queue). Also returns when the queue drops it
+    // unrun (closed). Not from a thread-backed queue onto itself: it would wait for itself.
+    virtual void eseguiEAttendi(std::function<void()> lavoro);
+
     // Posts `lavoro` once `ritardo` has passed on the world's clock.
     void dopo(Durata ritardo, std::function<void()> lavoro) {
         orologio_.programma(

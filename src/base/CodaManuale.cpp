@@ -13,10 +13,31 @@ void CodaManuale::esegui(std::function<void()> lavoro) {
     lavoro();
 }
 
+void CodaManuale::eseguiEAttendi(std::function<void()> lavoro) {
+    bool pompataQui = false;
+    {
+        std::lock_guard blocco(mutex_);
+        pompataQui = pompatrice_ == std::this_thread::get_id();
+    }
+    if (!pompataQui) {
+        Coda::eseguiEAttendi(std::move(lavoro));
+        return;
+    }
+    // Only this thread runs the queue's work, so a plain flag will do.
+    bool eseguito = false;
+    esegui([&eseguito, lavoro = std::move(lavoro)] {
+        lavoro();
+        eseguito = true;
+    });
+    while (!eseguito && passo()) {
+    }
+}
+
 bool CodaManuale::passo() {
     std::function<void()> lavoro;
     {
         std::lock_guard blocco(mutex_);
+        pompatrice_ = std::this_thread::get_id();
         if (lavori_.empty()) return false;
         lavoro = std::move(lavori_.front());
         lavori_.pop_front();

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 #include "base/Coda.h"
 
@@ -12,11 +13,16 @@ namespace velarco {
 // A queue for tests and the scenario runner: work waits until the test runs it, one item at a
 // time, so every interleaving is a deterministic step. Posting is safe from any thread; pump
 // from one thread only. In line, posted work runs at once in the posting thread instead.
+//
+// Waiting for work posted here (eseguiEAttendi) on the thread that pumps the queue (the one
+// that built it, or last ran an item) pumps it until that work has run, since nothing else
+// would; another thread waits for that thread to pump it.
 class CodaManuale final : public Coda {
   public:
     explicit CodaManuale(Orologio& orologio) : Coda(orologio) {}
 
     void esegui(std::function<void()> lavoro) override;
+    void eseguiEAttendi(std::function<void()> lavoro) override;
 
     // Runs the oldest waiting item; false when none was waiting.
     bool passo();
@@ -31,6 +37,7 @@ class CodaManuale final : public Coda {
     mutable std::mutex mutex_;
     std::deque<std::function<void()>> lavori_;
     bool inLinea_ = false;
+    std::thread::id pompatrice_ = std::this_thread::get_id();
 };
 
 }  // namespace velarco

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 namespace velarco {
 
 // Plane geometry in points, shared by the platform services. Which way y grows depends on the
@@ -32,5 +35,14 @@ struct Rettangolo {
 
     bool operator==(const Rettangolo&) const = default;
 };
+
+// A coordinate as the whole points a display configuration takes, truncated. A value no
+// display space holds is kept in bounds (±2^30), a non-finite one counts as 0, so a bad bound
+// or stored value never overflows.
+inline int puntiInteri(double valore) {
+    constexpr double limite = 1 << 30;
+    if (!std::isfinite(valore)) return 0;
+    return static_cast<int>(std::clamp(valore, -limite, limite));
+}
 
 }  // namespace velarco

@@ -15,6 +15,8 @@ class CodaQt final : public Coda {
     explicit CodaQt(Orologio& orologio) : Coda(orologio) {}
 
     void esegui(std::function<void()> lavoro) override;
+    // On the event loop's own thread the work runs at once: waiting there would never end.
+    void eseguiEAttendi(std::function<void()> lavoro) override;
 
   private:
     // Queued calls are bound to this object, hence to its thread and its lifetime.

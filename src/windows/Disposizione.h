@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Impostazioni.h"
 #include "platform/AreaDiLavoro.h"
 #include "platform/Display.h"
 
@@ -27,7 +26,7 @@ namespace Disposizione {
 struct Finestra {
     Pid pid = 0;
     std::int64_t indice = 0;  // its position in its application's window list when saved
-    std::string titolo;       // empty when it had none
+    std::string titolo{};     // empty when it had none
     double x = 0;             // position (top-left origin) and size, in points
     double y = 0;
     double w = 0;
@@ -40,8 +39,8 @@ struct Salvata {
     // Each active display, its identifier in decimal → [x, y] of its origin (global
     // coordinates, top-left origin). Read back leniently: an entry that is not a display
     // identifier with exactly two numbers is skipped when restoring.
-    std::map<std::string, std::vector<double>> origini;
-    std::vector<Finestra> finestre;
+    std::map<std::string, std::vector<double>> origini{};
+    std::vector<Finestra> finestre{};
     bool operator==(const Salvata&) const = default;
 };
 
@@ -75,14 +74,14 @@ bool eCalibratore(const AppInEsecuzione& app);
 // start-up; empty (the default) asks nobody.
 void impostaAllineamento(std::function<void()> richiediAllineamento);
 
-// The arrangement as stored (JSON text), and back. Decoding needs every key with its type;
-// anything else (not JSON, wrong types, numbers out of range) gives none.
-std::string codifica(const Salvata& salvata);
+// The arrangement as stored (JSON text), and back. Encoding fails on a number that is not
+// finite (JSON has none). Decoding needs every key with its type; anything else (not JSON,
+// wrong types, numbers out of range) gives none.
+std::optional<std::string> codifica(const Salvata& salvata);
 std::optional<Salvata> decodifica(std::string_view testo);
-// The same over a stored value of any type: text or bytes holding the JSON.
-std::optional<Salvata> decodifica(const Valore& valore);
 
-// The stored arrangement; none when absent or when it does not decode.
+// The stored arrangement (text, or bytes, holding the JSON); none when absent or when it does
+// not decode.
 std::optional<Salvata> salvata();
 
 // For reports: the stored arrangement (null when none, "illeggibile" when it does not

@@ -1,6 +1,5 @@
 #include "windows/Schermi.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -27,12 +26,6 @@ std::int64_t intero(double valore) {
 std::string risoluzione(const Rettangolo& cornice) {
     return std::to_string(intero(cornice.larghezza)) + " × " +
            std::to_string(intero(cornice.altezza));
-}
-
-int origine(double valore) {
-    const std::int64_t v = intero(valore);
-    constexpr std::int64_t limite = 1 << 30;
-    return static_cast<int>(std::clamp<std::int64_t>(v, -limite, limite));
 }
 
 }  // namespace
@@ -68,7 +61,8 @@ bool rendiPrincipale(IdDisplay id) {
         const std::optional<InfoDisplay> info = display.info(x);
         // A mirroring display follows the one it mirrors.
         if (!info || info->duplica) continue;
-        configurazione->origine(x, origine(info->limiti.x - B.x), origine(info->limiti.y - B.y));
+        configurazione->origine(x, puntiInteri(info->limiti.x - B.x),
+                                puntiInteri(info->limiti.y - B.y));
     }
     return configurazione->completa(DurataConfigurazione::permanente);
 }

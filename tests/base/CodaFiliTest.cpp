@@ -78,6 +78,20 @@ TEST(CodaSeriale, ClosingDropsWorkNotStarted) {
     EXPECT_EQ(scartatiEseguiti.load(), 0);
 }
 
+TEST(CodaSeriale, WaitingForWorkReturnsOnceItRanOrWasDropped) {
+    OrologioVirtuale orologio;
+    CodaSeriale coda(orologio);
+    std::thread::id filo;
+    coda.eseguiEAttendi([&] { filo = std::this_thread::get_id(); });
+    EXPECT_NE(filo, std::thread::id{});
+    EXPECT_NE(filo, std::this_thread::get_id());
+
+    coda.chiudi();
+    bool eseguito = false;
+    coda.eseguiEAttendi([&] { eseguito = true; });  // dropped by the closed queue: no hang
+    EXPECT_FALSE(eseguito);
+}
+
 TEST(PoolSfondo, RunsItemsSideBySide) {
     OrologioVirtuale orologio;
     EXPECT_GE(PoolSfondo::filiPredefiniti(), 2u);

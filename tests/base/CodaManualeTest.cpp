@@ -61,6 +61,39 @@ TEST(CodaManuale, DelayedWorkIsPostedWhenTheClockGetsThere) {
     EXPECT_TRUE(eseguito);
 }
 
+// Its own pumping thread waiting for work (a test's worker waiting for the main queue) pumps
+// it: the work runs after what was already waiting, and what is posted later stays.
+TEST(CodaManuale, WaitingOnThePumpingThreadPumpsUpToTheWork) {
+    OrologioVirtuale orologio;
+    CodaManuale coda(orologio);
+    std::vector<int> ordine;
+    coda.esegui([&] { ordine.push_back(1); });
+    coda.eseguiEAttendi([&] {
+        ordine.push_back(2);
+        coda.esegui([&] { ordine.push_back(3); });
+    });
+    EXPECT_EQ(ordine, (std::vector<int>{1, 2}));
+    EXPECT_EQ(coda.inAttesa(), 1u);
+}
+
+// Another thread waits until the pumping thread runs the work.
+TEST(CodaManuale, WaitingOnAnotherThreadWaitsForThePump) {
+    OrologioVirtuale orologio;
+    CodaManuale coda(orologio);
+    std::atomic<bool> finito{false};
+    std::thread::id filo;
+    std::thread altro([&] {
+        coda.eseguiEAttendi([&] { filo = std::this_thread::get_id(); });
+        finito = true;
+    });
+    while (!finito) {
+        coda.pompa();
+        std::this_thread::yield();
+    }
+    altro.join();
+    EXPECT_EQ(filo, std::this_thread::get_id());
+}
+
 TEST(CodaManuale, AcceptsWorkFromOtherThreads) {
     OrologioVirtuale orologio;
     CodaManuale coda(orologio);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -46,6 +47,25 @@ TEST(CodaQtTest, DelayedWorkIsPostedWhenTheClockReachesIt) {
     EXPECT_FALSE(eseguito);
     orologio.attendi(1s);
     QCoreApplication::processEvents();
+    EXPECT_TRUE(eseguito);
+}
+
+TEST(CodaQtTest, WaitingForWorkRunsItOnTheEventLoop) {
+    OrologioVirtuale orologio;
+    CodaQt coda(orologio);
+    std::thread::id filo;
+    std::atomic<bool> finito = false;
+    std::thread altro([&] {
+        coda.eseguiEAttendi([&] { filo = std::this_thread::get_id(); });
+        finito = true;
+    });
+    while (!finito) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    altro.join();
+    EXPECT_EQ(filo, std::this_thread::get_id());
+
+    // On the loop's own thread it cannot wait for the loop: the work runs at once.
+    bool eseguito = false;
+    coda.eseguiEAttendi([&] { eseguito = true; });
     EXPECT_TRUE(eseguito);
 }
 
