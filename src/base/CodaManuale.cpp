@@ -20,7 +20,7 @@ void CodaManuale::eseguiEAttendi(std::function<void()> lavoro) {
         pompataQui = pompatrice_ == std::this_thread::get_id();
     }
     if (!pompataQui) {
-        Coda::eseguiEAttendi(std::move(lavoro));
+        lavoro();
         return;
     }
     // Only this thread runs the queue's work, so a plain flag will do.

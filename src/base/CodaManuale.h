@@ -16,7 +16,8 @@ namespace velarco {
 //
 // Waiting for work posted here (eseguiEAttendi) on the thread that pumps the queue (the one
 // that built it, or last ran an item) pumps it until that work has run, since nothing else
-// would; another thread waits for that thread to pump it.
+// would. Another thread runs the work at once itself: the queue has no thread of its own, and
+// a test driving that thread by hand may never pump it meanwhile.
 class CodaManuale final : public Coda {
   public:
     explicit CodaManuale(Orologio& orologio) : Coda(orologio) {}

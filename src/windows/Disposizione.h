@@ -50,10 +50,10 @@ inline constexpr std::string_view chiave = "disposizioneSalvata";
 inline constexpr std::string_view chiaveIlleggibile = "disposizioneSalvata.illeggibile";
 
 // Arranges for screen mode `modo`: "pc" takes the monitor off the desktop, any other word
-// gives it back. The work runs on the main queue, and the call returns once it has run there:
-// from another thread (the switching queue, the polling thread) it waits for the main queue;
-// on the main queue itself it runs at once. With the test world's manual queues the caller's
-// thread is the one that pumps them, so the call pumps the main queue until its work has run.
+// gives it back. The work runs on the main queue, and the call returns once it has run there
+// (Coda::eseguiEAttendi): from another thread (the switching queue, the polling thread) it
+// waits for the main queue; on the main queue itself it runs at once. On a test world's manual
+// main queue the work runs on the caller's thread (see CodaManuale).
 void adatta(const std::string& modo);
 
 // The Mac's other display: among the online displays (at most 16), not the monitor, not

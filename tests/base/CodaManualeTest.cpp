@@ -76,22 +76,20 @@ TEST(CodaManuale, WaitingOnThePumpingThreadPumpsUpToTheWork) {
     EXPECT_EQ(coda.inAttesa(), 1u);
 }
 
-// Another thread waits until the pumping thread runs the work.
-TEST(CodaManuale, WaitingOnAnotherThreadWaitsForThePump) {
+// Another thread (a test's polling thread, which nobody pumps the queue for) runs the work at
+// once itself, leaving what was waiting.
+TEST(CodaManuale, WaitingOnAnotherThreadRunsTheWorkThere) {
     OrologioVirtuale orologio;
     CodaManuale coda(orologio);
-    std::atomic<bool> finito{false};
+    bool primoEseguito = false;
+    coda.esegui([&] { primoEseguito = true; });
     std::thread::id filo;
-    std::thread altro([&] {
-        coda.eseguiEAttendi([&] { filo = std::this_thread::get_id(); });
-        finito = true;
-    });
-    while (!finito) {
-        coda.pompa();
-        std::this_thread::yield();
-    }
+    std::thread altro([&] { coda.eseguiEAttendi([&] { filo = std::this_thread::get_id(); }); });
+    const std::thread::id idAltro = altro.get_id();
     altro.join();
-    EXPECT_EQ(filo, std::this_thread::get_id());
+    EXPECT_EQ(filo, idAltro);
+    EXPECT_FALSE(primoEseguito);
+    EXPECT_EQ(coda.inAttesa(), 1u);
 }
 
 TEST(CodaManuale, AcceptsWorkFromOtherThreads) {

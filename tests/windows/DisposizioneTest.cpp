@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <future>
 #include <cstdint>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../MondoSimulato.h"
@@ -396,30 +395,21 @@ TEST_F(DisposizioneTest, WhileACalibratorRunsTheMonitorStaysOnTheDesktop) {
     EXPECT_TRUE(duplicato());
 }
 
-// The switching worker waits for the arrangement, which runs on the main queue.
+// The switching worker, on a thread of its own, finds the arrangement done when the call
+// returns.
 class DisposizioneFiliTest : public DisposizioneTest {
   protected:
     DisposizioneFiliTest() : DisposizioneTest(MondoSimulato::TipoCode::reali) {}
 };
 
-TEST_F(DisposizioneFiliTest, AWorkerWaitsForTheMainQueueToArrange) {
-    auto& principale = static_cast<CodaManuale&>(mondo.mondo().code().principale());
-    std::atomic<bool> finito = false;
-    std::atomic<bool> duplicatoAlRitorno = false;
+TEST_F(DisposizioneFiliTest, AWorkerFindsTheArrangementDoneOnReturn) {
+    std::promise<bool> duplicatoAlRitorno;
     mondo.mondo().code().seriale("collegamenti.cambi").esegui([&] {
         Disposizione::adatta("pc");
-        duplicatoAlRitorno = Mondo::corrente().piattaforma().display->info(asus)->duplica.has_value();
-        finito = true;
+        duplicatoAlRitorno.set_value(
+            Mondo::corrente().piattaforma().display->info(asus)->duplica.has_value());
     });
-    // The arrangement waits on the main queue, the worker with it, until this thread pumps.
-    while (principale.inAttesa() == 0) std::this_thread::yield();
-    EXPECT_FALSE(finito);
-    EXPECT_FALSE(info(asus).duplica);
-    while (!finito) {
-        principale.pompa();
-        std::this_thread::yield();
-    }
-    EXPECT_TRUE(duplicatoAlRitorno);
+    EXPECT_TRUE(duplicatoAlRitorno.get_future().get());
 }
 
 // --- What is stored ------------------------------------------------------------------------
