@@ -26,7 +26,8 @@ std::optional<int> currentRotation() {
 std::string displayplacer() {
     const std::optional<std::string> scelto =
         Mondo::corrente().impostazioni().testo("displayplacer");
-    return scelto && !scelto->empty() ? *scelto : std::string(displayplacerPredefinito);
+    return scelto && !scelto->empty() ? *scelto
+                                      : Mondo::corrente().piattaforma().strumentoRotazione;
 }
 
 void rotate(int degrees) {

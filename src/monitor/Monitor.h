@@ -12,8 +12,7 @@ namespace velarco {
 namespace Monitor {
 
 // The display-arrangement tool that rotates the picture: the user default "displayplacer"
-// when set, else where the tool is usually installed.
-inline constexpr std::string_view displayplacerPredefinito = "/opt/homebrew/bin/displayplacer";
+// when set, else where the platform's tool is usually installed.
 std::string displayplacer();
 
 std::optional<IdDisplay> displayID();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/AbbreviazioniDiSistema.h"
 #include "platform/Accessibilita.h"
@@ -42,6 +43,9 @@ struct Piattaforma {
     std::unique_ptr<Processi> processi;
     std::unique_ptr<Http> http;
     std::unique_ptr<Cartelle> cartelle;
+    // Where this machine's display-rotation tool (one argument "id:<UUID> degree:<N>") is
+    // usually installed; the user may name another.
+    std::string strumentoRotazione = "/opt/homebrew/bin/displayplacer";
 };
 
 }  // namespace velarco

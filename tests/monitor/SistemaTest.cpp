@@ -151,7 +151,7 @@ TEST(Monitor, RotationThroughTheDisplayTool) {
     MondoSimulato w{ModelloMonitor::pa27jcv()};
     EXPECT_EQ(Monitor::currentRotation(), std::nullopt);
     Monitor::rotate(90);  // no monitor known yet: nothing runs
-    EXPECT_TRUE(w.computer->argomentiDi(std::string(Monitor::displayplacerPredefinito)).empty());
+    EXPECT_TRUE(w.computer->argomentiDi(std::string(ComputerSimulato::percorsoRotazione)).empty());
 
     MonitorASUS::shared().aggiorna();
     EXPECT_EQ(Monitor::displayID(), w.display);
@@ -159,7 +159,7 @@ TEST(Monitor, RotationThroughTheDisplayTool) {
     Monitor::rotate(90);
     const auto uuid = ComputerSimulato::asus("PA27JCV").info.uuid;
     ASSERT_TRUE(uuid);
-    EXPECT_EQ(w.computer->argomentiDi(std::string(Monitor::displayplacerPredefinito)),
+    EXPECT_EQ(w.computer->argomentiDi(std::string(ComputerSimulato::percorsoRotazione)),
               (std::vector<std::vector<std::string>>{{"id:" + *uuid + " degree:90"}}));
     EXPECT_EQ(Monitor::currentRotation(), 90);
 
@@ -173,7 +173,7 @@ TEST(Monitor, TheDisplayToolPathIsASetting) {
     MonitorASUS::shared().aggiorna();
     const std::string altrove = "/usr/local/bin/displayplacer";
     w.computer->modifica([&](ComputerSimulato::Stato& s) {
-        s.programmi[altrove] = s.programmi.at(std::string(Monitor::displayplacerPredefinito));
+        s.programmi[altrove] = s.programmi.at(std::string(ComputerSimulato::percorsoRotazione));
     });
     w.impostazioni().imposta("displayplacer", altrove);
     Monitor::rotate(270);

@@ -15,6 +15,20 @@ namespace velarco {
 
 namespace {
 
+// Our own rotation tool, installed beside the program (in a build tree, in its tools folder).
+std::string strumentoRotazione() {
+    std::error_code errore;
+    const std::filesystem::path programma = std::filesystem::read_symlink("/proc/self/exe", errore);
+    if (!errore) {
+        const std::filesystem::path cartella = programma.parent_path();
+        for (const std::filesystem::path& candidato :
+             {cartella / "velarco-ruota", cartella / "tools" / "velarco-ruota"}) {
+            if (std::filesystem::is_regular_file(candidato, errore)) return candidato;
+        }
+    }
+    return "/usr/bin/velarco-ruota";
+}
+
 // What the desktop gives whether or not DRM shows the displays: programs, opening URLs and the
 // display settings, sleep and wake, the alert sound.
 std::unique_ptr<Piattaforma> conServiziDelDesktop(std::unique_ptr<Piattaforma> p,
@@ -24,6 +38,7 @@ std::unique_ptr<Piattaforma> conServiziDelDesktop(std::unique_ptr<Piattaforma> p
     p->areaDiLavoro = std::make_unique<AreaDiLavoroLinux>(std::move(p->areaDiLavoro), radice,
                                                           ambiente, *p->processi);
     p->dialoghi = std::make_unique<DialoghiLinux>(std::move(p->dialoghi), ambiente, *p->processi);
+    p->strumentoRotazione = strumentoRotazione();
     return p;
 }
 
