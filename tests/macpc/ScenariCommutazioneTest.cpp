@@ -2,7 +2,9 @@
 // polling thread's rounds, the switching queue, the menu and the user's hands on the monitor.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "../scenari/ScenariDiProva.h"
 
@@ -69,6 +71,38 @@ TEST(ScenariCommutazione, InputsChangedWithTheMonitorsButtonsAreFollowed) {
     EXPECT_EQ(checkpoint(r, "pc")["schermo"]["modo"], "pc");
     EXPECT_EQ(checkpoint(r, "pc")["collegamenti"]["altro"], 0x11);
     EXPECT_EQ(checkpoint(r, "mac")["schermo"]["modo"], "mac");
+    EXPECT_EQ(deskflow(r), (std::vector<std::string>{"pc", "mac"}));
+}
+
+// Displays of one checkpoint: id → (x, the display it mirrors or 0).
+std::map<int, std::pair<double, int>> disposizione(const ordered_json& c) {
+    std::map<int, std::pair<double, int>> visti;
+    for (const auto& d : c["display"]) {
+        visti[d["id"]] = {d["limiti"]["x"], d["duplica"].is_null() ? 0 : d["duplica"].get<int>()};
+    }
+    return visti;
+}
+
+// The PC chosen with the monitor's own buttons takes the monitor off the Mac's desktop: it
+// mirrors the laptop; back on the Mac's input, the monitor returns to its place and the
+// windows that were on it are given back.
+TEST(ScenariCommutazione, TheMonitorsButtonsMirrorTheDisplaysAndBringThemBack) {
+    const ordered_json r = rapportoDi(scenario(R"(
+        {"t": 3, "evento": "tastoIngresso", "ingresso": "HDMI"},
+        {"t": 12, "evento": "checkpoint", "nome": "pc"},
+        {"t": 13, "evento": "tastoIngresso", "ingresso": "USB-C"},
+        {"t": 25, "evento": "checkpoint", "nome": "mac"})",
+                                               R"("app": [{"nome": "Safari", "finestre": [
+                                                   {"titolo": "Apple", "x": 2000, "y": 100}]}],
+                                               )"));
+    const ordered_json pc = checkpoint(r, "pc");
+    EXPECT_EQ(disposizione(pc), (std::map<int, std::pair<double, int>>{{1, {0, 0}}, {2, {0, 1}}}));
+    ASSERT_TRUE(pc["disposizione"]["salvata"].is_object());
+    EXPECT_EQ(pc["disposizione"]["salvata"]["finestre"][0]["titolo"], "Apple");
+    const ordered_json mac = checkpoint(r, "mac");
+    EXPECT_EQ(disposizione(mac),
+              (std::map<int, std::pair<double, int>>{{1, {0, 0}}, {2, {1512, 0}}}));
+    EXPECT_TRUE(mac["disposizione"]["salvata"].is_null()) << "windows given back";
     EXPECT_EQ(deskflow(r), (std::vector<std::string>{"pc", "mac"}));
 }
 
