@@ -203,6 +203,27 @@ TEST_F(AppDelegateTest, ASwitchUnderWayAtLaunchStillShowsTheMonitorConnected) {
     EXPECT_FALSE(AppDelegate::shared().connected());
 }
 
+// A calibration app may change the displays: 2 s after it quits the connection record is
+// realigned; any other app quitting changes nothing.
+TEST_F(AppDelegateTest, ACalibratorQuittingAsksForARealignmentTwoSecondsLater) {
+    avvia();
+    giro();  // the first pass, and whatever realignment start-up asked for
+    ASSERT_FALSE(Collegamenti::daAllineare());
+    const Pid altra =
+        mondo.computer->avviaApp({{0, "Safari", "com.apple.Safari", std::nullopt}, {}, true});
+    mondo.computer->terminaApp(altra);
+    mondo.code().eseguiFino(mondo.orologio(), mondo.orologio().adesso() + 3s);
+    EXPECT_FALSE(Collegamenti::daAllineare());
+
+    const Pid calibratore = mondo.computer->avviaApp(
+        {{0, "Display Calibrator", "com.apple.displaycalibrator", std::nullopt}, {}, true});
+    mondo.computer->terminaApp(calibratore);
+    mondo.code().eseguiFino(mondo.orologio(), mondo.orologio().adesso() + 1900ms);
+    EXPECT_FALSE(Collegamenti::daAllineare());
+    mondo.code().eseguiFino(mondo.orologio(), mondo.orologio().adesso() + 200ms);
+    EXPECT_TRUE(Collegamenti::daAllineare());
+}
+
 TEST_F(AppDelegateTest, ASwitchInProgressPausesPollingForASecondAtATime) {
     Schermo::segnaOccupato(true);
     const std::size_t prima = frame();
