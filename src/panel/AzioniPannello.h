@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/Azione.h"
+
+namespace velarco {
+
+class Mondo;
+
+// What the panel's elements do when used: the one place that turns a panel Azione into calls
+// of the model and of the other subsystems. One per world; main queue only. The actions:
+//   "imposta" {code, value}            a control through the model
+//   "modalitaSchermo" "mac"|"pc"|"pbp" {input?}
+//   "rilevaCollegamenti", "resetMouse", "autorizzaAccessibilita", "ripristinaFabbrica"
+//   "ruota" {degrees}, "rotazioneAuto" {1|0}, "rendiPrincipale" {display id}
+//   "acquisizione" {1|0}, "finestraOBS" {1|0}, "impostaMac" {input; -1 changes nothing}
+//   "scheda" "<raw value>", "sezione" "<key>" {1 open | 0 folded}
+//   "lingua" {index in Lingua's cases}, "layout" {index in the layouts}, "zona" "<layout id>" {zone index}
+// Arguments no element would carry are ignored.
+class AzioniPannello {
+  public:
+    explicit AzioniPannello(Mondo& mondo);
+    static AzioniPannello& shared();
+
+    void esegui(const Azione& azione);
+
+  private:
+    Mondo& mondo_;
+};
+
+}  // namespace velarco

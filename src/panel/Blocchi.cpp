@@ -1,0 +1,128 @@
+#include "panel/Blocchi.h"
+
+#include <utility>
+
+#include "base/Impostazioni.h"
+#include "base/L.h"
+#include "base/Mondo.h"
+#include "panel/PannelloModel.h"
+
+namespace velarco::Blocchi {
+
+std::string chiaveSezione(std::string_view chiave) {
+    return "sezione." + std::string(chiave);
+}
+
+Sezione sezione(std::string_view titolo, std::string_view icona, std::string chiave,
+                std::optional<std::string> nota, bool aperta, bool collassabile) {
+    Sezione s;
+    s.titolo = L(titolo);
+    s.icona = std::string(icona);
+    s.nota = std::move(nota);
+    s.collassabile = collassabile;
+    s.aperta = !collassabile ||
+               Mondo::corrente().impostazioni().booleano(chiaveSezione(chiave)).value_or(aperta);
+    s.chiave = std::move(chiave);
+    return s;
+}
+
+Blocco cursore(const PannelloModel& m, std::string_view titolo, Ctrl c) {
+    Blocco b;
+    b.tipo = Blocco::Tipo::cursore;
+    b.chiave = std::string(c.nome());
+    b.testo = L(titolo);
+    b.abilitato = m.abilitato(c);
+    const auto trovato = m.valori().find(c);
+    if (trovato != m.valori().end()) {
+        b.cur = trovato->second.cur;
+        b.max = trovato->second.max < 1 ? 1 : trovato->second.max;
+        b.valore = std::to_string(trovato->second.cur);
+    } else {
+        b.max = 100;
+        b.valore = "\u2014";
+    }
+    b.azione = Azione{"imposta", {}, {c.rawValue()}};
+    return b;
+}
+
+Blocco scelte(std::string chiave, std::vector<Blocco::Opzione> opzioni, bool abilitato,
+              Azione azione, int colonne) {
+    Blocco b;
+    b.tipo = Blocco::Tipo::scelte;
+    b.chiave = std::move(chiave);
+    for (auto& opzione : opzioni) opzione.testo = L(opzione.testo);
+    b.opzioni = std::move(opzioni);
+    b.abilitato = abilitato;
+    b.colonne = colonne;
+    b.azione = std::move(azione);
+    return b;
+}
+
+Blocco etichetta(std::string chiave, std::string_view testo) {
+    Blocco b;
+    b.tipo = Blocco::Tipo::etichetta;
+    b.chiave = std::move(chiave);
+    b.testo = L(testo);
+    b.stile = Blocco::Stile::attenuato;
+    return b;
+}
+
+Blocco rigaInfo(std::string chiave, std::string_view nome, std::string valore) {
+    Blocco b;
+    b.tipo = Blocco::Tipo::rigaInfo;
+    b.chiave = std::move(chiave);
+    b.testo = L(nome);
+    b.valore = std::move(valore);
+    return b;
+}
+
+Blocco testo(std::string chiave, std::string testo, Blocco::Stile stile, std::string icona) {
+    Blocco b;
+    b.tipo = Blocco::Tipo::testo;
+    b.chiave = std::move(chiave);
+    b.testo = std::move(testo);
+    b.stile = stile;
+    b.icona = std::move(icona);
+    return b;
+}
+
+Blocco interruttore(std::string chiave, std::string_view titolo, bool attivo, bool abilitato,
+                    Azione azione) {
+    Blocco b;
+    b.tipo = Blocco::Tipo::interruttore;
+    b.chiave = std::move(chiave);
+    b.testo = L(titolo);
+    b.attivo = attivo;
+    b.abilitato = abilitato;
+    b.azione = std::move(azione);
+    return b;
+}
+
+Blocco pulsante(std::string chiave, std::string_view titolo, bool abilitato, Azione azione,
+                std::string_view suggerimento) {
+    Blocco b;
+    b.tipo = Blocco::Tipo::pulsante;
+    b.chiave = std::move(chiave);
+    b.testo = L(titolo);
+    b.abilitato = abilitato;
+    b.azione = std::move(azione);
+    if (!suggerimento.empty()) b.suggerimento = L(suggerimento);
+    return b;
+}
+
+Blocco divisore(std::string chiave) {
+    Blocco b;
+    b.tipo = Blocco::Tipo::divisore;
+    b.chiave = std::move(chiave);
+    return b;
+}
+
+Blocco riga(std::string chiave, std::vector<Blocco> figli) {
+    Blocco b;
+    b.tipo = Blocco::Tipo::riga;
+    b.chiave = std::move(chiave);
+    b.figli = std::move(figli);
+    return b;
+}
+
+}  // namespace velarco::Blocchi

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "monitor/Ctrl.h"
+#include "panel/Blocco.h"
+
+namespace velarco {
+
+class PannelloModel;
+
+// The panel's building blocks as the tabs use them: each one fills a Blocco or a Sezione the
+// same way everywhere (texts through L, a slider's value and range from the model, a card's
+// folded state from the user defaults), so the tabs only say what goes where.
+namespace Blocchi {
+
+// A card; `aperta` is the folded state's default until the user folds the card once. A
+// fixed card is open whatever is stored. `nota` is already in the interface language.
+Sezione sezione(std::string_view titolo, std::string_view icona, std::string chiave,
+                std::optional<std::string> nota = std::nullopt, bool aperta = true,
+                bool collassabile = false);
+
+// A slider for control `c`: value text the decimal number or "—", range 0…max (at least 1;
+// 0…100 while unknown), enabled by the model's rule; sends {"imposta", {code, value}}.
+Blocco cursore(const PannelloModel& m, std::string_view titolo, Ctrl c);
+
+// An option grid: labels through L, `selezionata` set by the caller per option.
+Blocco scelte(std::string chiave, std::vector<Blocco::Opzione> opzioni, bool abilitato,
+              Azione azione, int colonne = 3);
+
+Blocco etichetta(std::string chiave, std::string_view testo);
+// `valore` is shown verbatim, never translated.
+Blocco rigaInfo(std::string chiave, std::string_view nome, std::string valore);
+// A wrapping line already in the interface language.
+Blocco testo(std::string chiave, std::string testo, Blocco::Stile stile = Blocco::Stile::attenuato,
+             std::string icona = {});
+Blocco interruttore(std::string chiave, std::string_view titolo, bool attivo, bool abilitato,
+                    Azione azione);
+Blocco pulsante(std::string chiave, std::string_view titolo, bool abilitato, Azione azione,
+                std::string_view suggerimento = {});
+Blocco divisore(std::string chiave);
+Blocco riga(std::string chiave, std::vector<Blocco> figli);
+
+// The user-defaults key of a card's folded state.
+std::string chiaveSezione(std::string_view chiave);
+
+}  // namespace Blocchi
+
+}  // namespace velarco
