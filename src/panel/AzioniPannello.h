@@ -10,6 +10,8 @@ class Mondo;
 // of the model and of the other subsystems. One per world; main queue only. The actions:
 //   "imposta" {code, value}            a control through the model
 //   "modalitaSchermo" "mac"|"pc"|"pbp" {input?}
+//   "modoSchermo" {0 "mac" | 1 "pc" | 2 "pbp"}: "modalitaSchermo" without an input (the grid)
+//   "ingresso" {input}: the Mac's own input asks "mac", another one "pc" to that input
 //   "rilevaCollegamenti", "resetMouse", "autorizzaAccessibilita", "ripristinaFabbrica"
 //   "ruota" {degrees}, "rotazioneAuto" {1|0}, "rendiPrincipale" {display id}
 //   "acquisizione" {1|0}, "finestraOBS" {1|0}, "impostaMac" {input; -1 changes nothing}
