@@ -110,6 +110,25 @@ Blocco pulsante(std::string chiave, std::string_view titolo, bool abilitato, Azi
     return b;
 }
 
+Blocco selettore(std::string chiave, std::vector<Blocco::Opzione> opzioni, bool abilitato,
+                 Azione azione, int larghezza) {
+    Blocco b;
+    b.tipo = Blocco::Tipo::selettore;
+    b.chiave = std::move(chiave);
+    b.opzioni = std::move(opzioni);
+    b.abilitato = abilitato;
+    b.azione = std::move(azione);
+    b.larghezzaFissa = larghezza;
+    return b;
+}
+
+Blocco attesa(std::string chiave) {
+    Blocco b;
+    b.tipo = Blocco::Tipo::attesa;
+    b.chiave = std::move(chiave);
+    return b;
+}
+
 Blocco divisore(std::string chiave) {
     Blocco b;
     b.tipo = Blocco::Tipo::divisore;
@@ -122,6 +141,19 @@ Blocco riga(std::string chiave, std::vector<Blocco> figli) {
     b.tipo = Blocco::Tipo::riga;
     b.chiave = std::move(chiave);
     b.figli = std::move(figli);
+    return b;
+}
+
+Blocco anteprimaZone(std::string chiave, const Finestre::Layout& layout, Azione azione) {
+    Blocco b;
+    b.tipo = Blocco::Tipo::anteprimaZone;
+    b.chiave = std::move(chiave);
+    b.zone.reserve(layout.zone.size());
+    for (const Finestre::Zona& zona : layout.zone) {
+        b.zone.push_back({zona.id, L(zona.nome), zona.r.x, zona.r.y, zona.r.larghezza,
+                          zona.r.altezza});
+    }
+    b.azione = std::move(azione);
     return b;
 }
 

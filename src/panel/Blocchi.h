@@ -7,6 +7,7 @@
 
 #include "monitor/Ctrl.h"
 #include "panel/Blocco.h"
+#include "windows/Finestre.h"
 
 namespace velarco {
 
@@ -41,8 +42,16 @@ Blocco interruttore(std::string chiave, std::string_view titolo, bool attivo, bo
                     Azione azione);
 Blocco pulsante(std::string chiave, std::string_view titolo, bool abilitato, Azione azione,
                 std::string_view suggerimento = {});
+// A pop-up picker; option texts are shown as given (the caller translates those that need
+// it), `larghezza` in points or 0 to fit. Sends `azione` with the chosen option's value.
+Blocco selettore(std::string chiave, std::vector<Blocco::Opzione> opzioni, bool abilitato,
+                 Azione azione, int larghezza = 0);
+Blocco attesa(std::string chiave);
 Blocco divisore(std::string chiave);
 Blocco riga(std::string chiave, std::vector<Blocco> figli);
+// The zone miniature of `layout`: zone names through L; a click sends `azione` with the
+// zone's index.
+Blocco anteprimaZone(std::string chiave, const Finestre::Layout& layout, Azione azione);
 
 // The user-defaults key of a card's folded state.
 std::string chiaveSezione(std::string_view chiave);
