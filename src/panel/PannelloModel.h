@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "macpc/Collegamenti.h"
@@ -69,7 +70,13 @@ class PannelloModel {
     // Observers hear of every assignment of a property (compared ones only when they changed).
     // Returns a token for smettiDiOsservare().
     int osserva(std::function<void(Proprieta)> osservatore);
+    // Observers of what the panel shows beside the properties: its own stored settings (the
+    // tab, a card's folding, the language, the layout) or what the view reads elsewhere.
+    int osservaAspetto(std::function<void()> osservatore);
+    // Either kind of observer.
     void smettiDiOsservare(int token);
+    // Such a setting changed: no property moved, but the panel is to be described again.
+    void aspettoCambiato();
 
     // One refresh now, one full read of the monitor in the background, then a refresh every
     // second until ferma(); calling it again restarts the one timer.
@@ -93,7 +100,10 @@ class PannelloModel {
     void impostaAllineamentoProfilo(std::function<void()> allinea);
 
   private:
-    // Implementation fields are the implementer's.
+    void notifica(Proprieta p);
+    // The timer's next tick; a tick of an older generation neither refreshes nor reschedules.
+    void programmaGiro(std::uint64_t generazione);
+
     Mondo& mondo_;
     std::map<Ctrl, Val> valori_;
     std::vector<SchermoCollegato> schermi_;
@@ -106,6 +116,13 @@ class PannelloModel {
     std::optional<int> rotazione_;
     bool collegato_ = false;
     bool rotazioneAuto_ = false;
+
+    std::vector<std::pair<int, std::function<void(Proprieta)>>> osservatori_;
+    std::vector<std::pair<int, std::function<void()>>> osservatoriAspetto_;
+    int prossimoToken_ = 0;
+    // Advanced by avvia() and ferma(): the one timer is the latest generation's.
+    std::uint64_t generazione_ = 0;
+    std::function<void()> allineamento_;
 };
 
 }  // namespace velarco
