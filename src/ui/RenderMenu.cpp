@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ui/IconeSimboli.h"
 #include "ui/WidgetRigaCursore.h"
 
 namespace velarco {
@@ -27,16 +28,6 @@ QIcon iconaMista(const QColor& colore) {
     QPainter pittore(&immagine);
     pittore.fillRect(QRectF(3, 7, 10, 2), colore);
     return QIcon(immagine);
-}
-
-// Symbol names in descriptions are the system's own; the desktop theme has its names.
-QIcon iconaDi(const std::string& simbolo) {
-    static const std::map<std::string, QString> temi = {
-        {"arrow.down.circle.fill", "software-update-available"},
-    };
-    const auto trovato = temi.find(simbolo);
-    return QIcon::fromTheme(trovato != temi.end() ? trovato->second
-                                                  : QString::fromStdString(simbolo));
 }
 
 // Where the menu's style begins an item's text, from the item's leading edge. Styles do not
@@ -194,10 +185,11 @@ void RenderMenu::applica(Elemento& elemento, const VoceMenu& voce) {
             : QKeySequence(QStringLiteral("Ctrl+") + QString::fromStdString(voce.tasto).toUpper()));
     elemento.azione->setCheckable(voce.spunta == VoceMenu::Spunta::si);
     elemento.azione->setChecked(voce.spunta == VoceMenu::Spunta::si);
-    elemento.azione->setIcon(voce.spunta == VoceMenu::Spunta::mista
-                                 ? iconaMista(menu_.palette().color(QPalette::Text))
-                             : voce.icona.empty() ? QIcon()
-                                                  : iconaDi(voce.icona));
+    elemento.azione->setIcon(
+        voce.spunta == VoceMenu::Spunta::mista ? iconaMista(menu_.palette().color(QPalette::Text))
+        : voce.icona.empty()
+            ? QIcon()
+            : IconeSimboli::icona(voce.icona, menu_.palette().color(QPalette::Text)));
     if (elemento.sotto) {
         elemento.sotto->aggiorna(voce.sottomenu);
     }

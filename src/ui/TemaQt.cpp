@@ -50,6 +50,22 @@ QColor colore(const Tema::Colore& colore) {
     return rgb(colore.in(aspetto()));
 }
 
+QColor colore(const Tema::Colore& colore, qreal opacita) {
+    QColor risultato = TemaQt::colore(colore);
+    risultato.setAlphaF(static_cast<float>(opacita));
+    return risultato;
+}
+
+void coloraTesto(QWidget& widget, const Tema::Colore& colore) {
+    const QColor inEffetto = TemaQt::colore(colore);
+    QPalette tavolozza = widget.palette();
+    for (const QPalette::ColorRole ruolo :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        tavolozza.setColor(ruolo, inEffetto);
+    }
+    widget.setPalette(tavolozza);
+}
+
 QPalette tavolozza(Tema::Aspetto aspetto) {
     if (aspetto == Tema::Aspetto::chiaro) {
         QPalette chiara(QColor(0xEF, 0xEF, 0xEF));

@@ -19,11 +19,16 @@ Tema::Aspetto aspetto();
 
 // The colour's value for the appearance in effect now.
 QColor colore(const Tema::Colore& colore);
+// The same at `opacita` (0 to 1).
+QColor colore(const Tema::Colore& colore, qreal opacita);
 QColor rgb(std::uint32_t valore);
 
 // Gives `finestra` the background `colore` and keeps it right: it recolours itself when the
 // application palette or the desktop theme changes, without being reopened.
 void sfondoAdattivo(QWidget& finestra, Tema::Colore colore);
+
+// Draws `widget`'s text (a label's, a button's) in `colore` as it is in effect now.
+void coloraTesto(QWidget& widget, const Tema::Colore& colore);
 
 // A desktop palette in that appearance, as a light or a dark desktop theme would give the
 // application: snapshots and tests draw in both with it.

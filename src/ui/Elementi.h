@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "panel/Blocco.h"
+#include "ui/Elemento.h"
+
+namespace velarco {
+
+// The widget for each kind of panel block. The larger ones have their own files (WidgetCursore,
+// WidgetScelte, WidgetAnteprimaZone); the small ones live here.
+namespace Elementi {
+
+// A new element for `blocco`'s kind, not yet showing it.
+Elemento* crea(const Blocco& blocco, Elemento::Invia invia);
+
+// The element with that key among a row's children; null for any other element.
+Elemento* trovaDentro(const Elemento& elemento, const std::string& chiave);
+
+// The colour a text of that style is drawn in.
+Tema::Colore coloreDi(Blocco::Stile stile);
+
+}  // namespace Elementi
+
+}  // namespace velarco

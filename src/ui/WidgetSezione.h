@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "panel/Blocco.h"
+#include "ui/Elemento.h"
+
+class QAbstractButton;
+class QLabel;
+
+namespace velarco {
+
+class ElencoElementi;
+
+// A section's card: the header (icon, title, note, and for a foldable card the chevron, the
+// whole header then a button) and the content's elements, shown only while the card is open.
+// A fixed card shows its content whatever is stored. Folding goes through the "sezione"
+// action; the next description says whether the card is open.
+class WidgetSezione final : public QWidget {
+  public:
+    explicit WidgetSezione(Elemento::Invia invia, QWidget* genitore = nullptr);
+    ~WidgetSezione() override;
+
+    void mostra(const Sezione& sezione);
+    const Sezione& sezione() const { return sezione_; }
+
+    QAbstractButton& testata() { return *testata_; }
+    QLabel& titolo() { return *titolo_; }
+    QLabel& nota() { return *nota_; }
+    QWidget& contenuto() { return *contenuto_; }
+    const ElencoElementi& elementi() const { return *elementi_; }
+
+  protected:
+    void paintEvent(QPaintEvent* evento) override;
+
+  private:
+    Elemento::Invia invia_;
+    Sezione sezione_;
+    QAbstractButton* testata_;
+    QLabel* icona_;
+    QLabel* titolo_;
+    QLabel* nota_;
+    QWidget* freccia_;
+    QWidget* contenuto_;
+    std::unique_ptr<ElencoElementi> elementi_;
+};
+
+}  // namespace velarco

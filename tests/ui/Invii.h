@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "app/Azione.h"
+#include "ui/Elemento.h"
+
+namespace velarco {
+
+// The actions panel elements send, in order.
+struct Invii {
+    std::vector<Azione> azioni;
+    Elemento::Invia invia() {
+        return [this](const Azione& azione) { azioni.push_back(azione); };
+    }
+};
+
+}  // namespace velarco
