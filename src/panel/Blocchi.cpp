@@ -26,6 +26,12 @@ Sezione sezione(std::string_view titolo, std::string_view icona, std::string chi
     return s;
 }
 
+std::optional<int> valore(const PannelloModel& m, Ctrl c) {
+    const auto trovato = m.valori().find(c);
+    if (trovato == m.valori().end()) return std::nullopt;
+    return trovato->second.cur;
+}
+
 Blocco cursore(const PannelloModel& m, std::string_view titolo, Ctrl c) {
     Blocco b;
     b.tipo = Blocco::Tipo::cursore;

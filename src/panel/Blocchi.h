@@ -24,6 +24,9 @@ Sezione sezione(std::string_view titolo, std::string_view icona, std::string chi
                 std::optional<std::string> nota = std::nullopt, bool aperta = true,
                 bool collassabile = false);
 
+// The cached value of control `c` in the model; none while unknown.
+std::optional<int> valore(const PannelloModel& m, Ctrl c);
+
 // A slider for control `c`: value text the decimal number or "—", range 0…max (at least 1;
 // 0…100 while unknown), enabled by the model's rule; sends {"imposta", {code, value}}.
 Blocco cursore(const PannelloModel& m, std::string_view titolo, Ctrl c);

@@ -1,0 +1,58 @@
+#include "panel/SchedaFinestre.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "base/Impostazioni.h"
+#include "base/L.h"
+#include "base/Mondo.h"
+#include "panel/Blocchi.h"
+#include "windows/Finestre.h"
+
+namespace velarco::SchedaFinestre {
+
+std::vector<Sezione> sezioni(const PannelloModel&) {
+    const std::string scelto = Mondo::corrente()
+                                   .impostazioni()
+                                   .testo(std::string(chiaveLayout))
+                                   .value_or(std::string(layoutPredefinito));
+    const std::vector<Finestre::Layout>& layouts = Finestre::layouts();
+
+    Sezione s = Blocchi::sezione("MultiFrame", "rectangle.3.group", "multiframe");
+    s.contenuto.push_back(Blocchi::testo(
+        "spiegazione",
+        L("Scegli una disposizione, poi clicca una zona: la finestra dell'ultima app usata si "
+          "sposta lì, sullo schermo dove si trova. Le zone sono anche nel menu della barra "
+          "(Disponi finestra).")));
+
+    s.contenuto.push_back(Blocchi::etichetta("disposizione", "Disposizione"));
+    std::vector<Blocco::Opzione> opzioni;
+    opzioni.reserve(layouts.size());
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        opzioni.push_back({layouts[i].nome, static_cast<long long>(i), layouts[i].id == scelto});
+    }
+    s.contenuto.push_back(
+        Blocchi::scelte("layout", std::move(opzioni), true, Azione{"layout"}, 3));
+
+    const auto layout = std::ranges::find(layouts, scelto, &Finestre::Layout::id);
+    if (layout != layouts.end()) {
+        s.contenuto.push_back(Blocchi::etichetta("zone", "Zone"));
+        s.contenuto.push_back(
+            Blocchi::anteprimaZone("anteprima", *layout, Azione{"zona", layout->id}));
+    }
+
+    if (!Finestre::autorizzato(false)) {
+        s.contenuto.push_back(Blocchi::testo(
+            "permesso",
+            L("Per spostare le finestre Velarco ha bisogno del permesso Accessibilità "
+              "(Impostazioni di Sistema → Privacy e sicurezza). Al primo clic su una zona macOS "
+              "lo chiede."),
+            Blocco::Stile::avviso, "lock.shield"));
+        s.contenuto.push_back(Blocchi::pulsante("concedi", "Concedi il permesso…", true,
+                                                Azione{"autorizzaAccessibilita"}));
+    }
+    return {std::move(s)};
+}
+
+}  // namespace velarco::SchedaFinestre

@@ -1,0 +1,178 @@
+#include "panel/SchedaIngressi.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/Impostazioni.h"
+#include "base/L.h"
+#include "base/Mondo.h"
+#include "macpc/Collegamenti.h"
+#include "macpc/Schermo.h"
+#include "monitor/MonitorASUS.h"
+#include "panel/Blocchi.h"
+#include "panel/PannelloModel.h"
+
+namespace velarco::SchedaIngressi {
+
+namespace {
+
+// The screen modes of the grid; an option's value is its position here, which the "modoSchermo"
+// action reads back.
+constexpr std::pair<const char*, const char*> modi[] = {
+    {"mac", "Tutto Mac"},
+    {"pc", "Tutto PC"},
+    {"pbp", "Diviso PC | Mac"},
+};
+
+bool contiene(const std::vector<int>& elenco, int x) {
+    return std::ranges::find(elenco, x) != elenco.end();
+}
+
+std::string_view ruolo(const Collegamenti::Stato& stato, int ingresso) {
+    if (stato.mac == ingresso) return "questo Mac";
+    if (contiene(stato.presenti, ingresso)) return "computer acceso";
+    if (contiene(stato.assenti, ingresso)) return "niente collegato";
+    return "non provato";
+}
+
+Sezione macPC(const PannelloModel& m, const MonitorASUS& monitor) {
+    Sezione s = Blocchi::sezione("Mac e PC", "rectangle.split.2x1", "macpc",
+                                 m.cambioInCorso() ? std::optional(L("cambio in corso…"))
+                                                   : std::nullopt);
+    const Collegamenti::Stato& stato = m.collegamenti();
+    const bool pbp = monitor.haPBP();
+
+    const std::string attuale = m.modoSchermo().value_or("mac");
+    std::vector<Blocco::Opzione> opzioni;
+    for (std::size_t i = 0; i < std::size(modi); ++i) {
+        if (modi[i].first == std::string_view("pbp") && !pbp) continue;
+        opzioni.push_back({modi[i].second, static_cast<long long>(i), attuale == modi[i].first});
+    }
+    s.contenuto.push_back(Blocchi::scelte(
+        "modi", std::move(opzioni),
+        m.collegato() && !m.cambioInCorso() && stato.mac.has_value(), Azione{"modoSchermo"}));
+
+    // The other computer as the same snapshot knows it.
+    const std::optional<int> altro = Collegamenti::altroDi(stato);
+    std::string riepilogo;
+    if (!stato.mac) {
+        riepilogo = L("Ingresso del Mac non ancora rilevato: usa «Rileva collegamenti».");
+    } else if (!altro) {
+        riepilogo = L("Mac su %@ · nessun altro computer rilevato", Collegamenti::nome(*stato.mac));
+    } else {
+        riepilogo = L("Mac su %@ · altro computer su %@", Collegamenti::nome(*stato.mac),
+                      Collegamenti::nome(*altro));
+    }
+    s.contenuto.push_back(Blocchi::testo("stato", std::move(riepilogo)));
+
+    if (m.avvisoCollegamenti()) {
+        s.contenuto.push_back(Blocchi::testo("avviso", *m.avvisoCollegamenti(),
+                                             Blocco::Stile::avviso,
+                                             "exclamationmark.triangle.fill"));
+    }
+    if (Schermo::scriptPresenti()) {
+        s.contenuto.push_back(Blocchi::testo(
+            "scorciatoie", pbp ? L("Scorciatoie: ⌃⌥⌘P schermo diviso · ⌃⌥⌘I cambia ingresso")
+                               : L("Scorciatoia: ⌃⌥⌘I cambia ingresso")));
+    }
+    if (!Schermo::deskflowPresente()) return s;
+
+    Blocco mouse = Blocchi::pulsante("riportaMouse", "Riporta il mouse sul Mac", true,
+                                     Azione{"resetMouse"},
+                                     "Se il mouse resta bloccato nel PC: rimette Deskflow in "
+                                     "modalità Mac senza cambiare il monitor");
+    mouse.spazio = true;
+    s.contenuto.push_back(Blocchi::riga("mouse", {std::move(mouse)}));
+
+    if (!Schermo::acquisizioneDisponibile()) return s;
+    s.contenuto.push_back(Blocchi::interruttore("acquisizione",
+                                                "Mouse sul PC via acquisizione HDMI",
+                                                m.acquisizione(), true, Azione{"acquisizione"}));
+    s.contenuto.push_back(Blocchi::testo(
+        "acquisizione.nota",
+        L("Per il PC visto sul Mac con la scheda di acquisizione (OBS o QuickTime): ⌃⌥⌘W passa "
+          "mouse e tastiera al PC, ⌃⌥⌘M li riporta sul Mac (valgono anche con la tastiera sul "
+          "PC). Il monitor non cambia; cambiando modalità del monitor si spegne.")));
+    Blocco obs = Blocchi::interruttore(
+        "finestraOBS", "Passa al PC con un clic nel proiettore di OBS",
+        Mondo::corrente()
+            .impostazioni()
+            .booleano(std::string(chiaveFinestraOBS))
+            .value_or(finestraOBSPredefinita),
+        m.acquisizione(), Azione{"finestraOBS"});
+    obs.casella = true;
+    s.contenuto.push_back(std::move(obs));
+    s.contenuto.push_back(Blocchi::testo(
+        "finestraOBS.nota",
+        L("Un clic nella finestra «Proiettore» di OBS, ovunque sia e comunque sia grande, porta "
+          "mouse e tastiera sul PC nel punto cliccato; ⌃⌥⌘M li riporta sul Mac. Serve il "
+          "permesso Accessibilità.")));
+    return s;
+}
+
+Sezione ingresso(const PannelloModel& m, const std::vector<Opzione>& ingressi) {
+    Sezione s = Blocchi::sezione("Ingresso", "cable.connector", "ingresso", ingressoAttuale(m));
+    const Collegamenti::Stato& stato = m.collegamenti();
+    const std::optional<int> corrente = Blocchi::valore(m, Ctrl::ingresso);
+
+    std::vector<Blocco::Opzione> opzioni;
+    opzioni.reserve(ingressi.size());
+    for (const Opzione& x : ingressi) {
+        opzioni.push_back({x.nome + " · " + L(ruolo(stato, x.valore)), x.valore,
+                           corrente == x.valore});
+    }
+    s.contenuto.push_back(Blocchi::scelte(
+        "ingressi", std::move(opzioni),
+        m.collegato() && !m.cambioInCorso() && !m.rilevamento(), Azione{"ingresso"}, 1));
+
+    // The picker names the inputs as the monitor does.
+    std::vector<Blocco::Opzione> mac;
+    mac.reserve(ingressi.size() + 1);
+    if (!stato.mac) mac.push_back({L("non rilevato"), -1, true});
+    for (const Opzione& x : ingressi) mac.push_back({x.nome, x.valore, stato.mac == x.valore});
+
+    std::vector<Blocco> riga;
+    riga.push_back(Blocchi::testo("mac.etichetta", L("Il Mac è su"), Blocco::Stile::normale));
+    riga.push_back(Blocchi::selettore("mac", std::move(mac), true, Azione{"impostaMac"}));
+    if (m.rilevamento()) riga.push_back(Blocchi::attesa("rilevamento"));
+    Blocco rileva = Blocchi::pulsante(
+        "rileva", "Rileva collegamenti",
+        m.collegato() && !m.cambioInCorso() && !m.rilevamento(), Azione{"rilevaCollegamenti"},
+        "Prova gli ingressi del monitor per sapere dove c'è un computer acceso (quelli con un "
+        "computer si vedono per un attimo)");
+    riga.push_back(std::move(rileva));
+    // The flexible space goes before the spinner, or before the button without one.
+    riga[2].spazio = true;
+    s.contenuto.push_back(Blocchi::riga("collegamenti", std::move(riga)));
+
+    s.contenuto.push_back(Blocchi::testo(
+        "spiegazione",
+        L("Il monitor accetta un ingresso solo se lì c'è un computer acceso: Velarco lo controlla "
+          "a ogni cambio (menu, scorciatoie, ⌃⌥⌘I) e, se non c'è segnale, lo dice e non cambia "
+          "niente. Gli ingressi usati si imparano da soli, anche quando li cambi dall'OSD.")));
+    return s;
+}
+
+}  // namespace
+
+std::optional<std::string> ingressoAttuale(const PannelloModel& m) {
+    const std::optional<int> corrente = Blocchi::valore(m, Ctrl::ingresso);
+    if (!corrente) return std::nullopt;
+    for (const Opzione& x : MonitorASUS::shared().ingressi()) {
+        if (x.valore == *corrente) return x.nome;
+    }
+    return std::nullopt;
+}
+
+std::vector<Sezione> sezioni(const PannelloModel& m) {
+    const MonitorASUS& monitor = MonitorASUS::shared();
+    std::vector<Sezione> elenco;
+    if (Schermo::available()) elenco.push_back(macPC(m, monitor));
+    const std::vector<Opzione> ingressi = monitor.ingressi();
+    if (monitor.supporta(Ctrl::ingresso) && !ingressi.empty()) {
+        elenco.push_back(ingresso(m, ingressi));
+    }
+    return elenco;
+}
+
+}  // namespace velarco::SchedaIngressi

@@ -1,0 +1,33 @@
+#include "panel/SchedaRotazione.h"
+
+#include <utility>
+
+#include "base/L.h"
+#include "monitor/MonitorASUS.h"
+#include "panel/Blocchi.h"
+#include "panel/PannelloModel.h"
+
+namespace velarco::SchedaRotazione {
+
+std::vector<Sezione> sezioni(const PannelloModel& m) {
+    const bool sensore = MonitorASUS::shared().haSensoreRotazione();
+    Sezione s = Blocchi::sezione("Rotazione", "rotate.right", "rotazione");
+    if (sensore) {
+        s.contenuto.push_back(Blocchi::interruttore("automatica",
+                                                    "Rotazione automatica (sensore del monitor)",
+                                                    m.rotazioneAuto(), true,
+                                                    Azione{"rotazioneAuto"}));
+    }
+    // The menu's order: the two portrait turns before upside down.
+    std::vector<Blocco::Opzione> gradi = {{"0°", 0}, {"90°", 90}, {"270°", 270}, {"180°", 180}};
+    for (Blocco::Opzione& opzione : gradi) opzione.selezionata = m.rotazione() == opzione.valore;
+    s.contenuto.push_back(
+        Blocchi::scelte("manuale", std::move(gradi), m.collegato(), Azione{"ruota"}, 4));
+    s.contenuto.push_back(Blocchi::testo(
+        "nota", sensore ? L("Una scelta manuale sospende la rotazione automatica.")
+                        : L("Questo monitor non ha il sensore di rotazione: la rotazione si "
+                            "sceglie a mano.")));
+    return {std::move(s)};
+}
+
+}  // namespace velarco::SchedaRotazione

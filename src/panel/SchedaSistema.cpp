@@ -1,0 +1,121 @@
+#include "panel/SchedaSistema.h"
+
+#include <string>
+#include <utility>
+
+#include "base/L.h"
+#include "base/Lingua.h"
+#include "monitor/MonitorASUS.h"
+#include "monitor/Sistema.h"
+#include "panel/Blocchi.h"
+#include "panel/PannelloModel.h"
+#include "panel/SchedaIngressi.h"
+
+namespace velarco::SchedaSistema {
+
+namespace {
+
+const std::string mancante = "\u2014";
+
+// A label on the left and a picker at the row's end.
+Blocco rigaConSelettore(std::string chiave, std::string_view etichetta, Blocco selettore) {
+    selettore.spazio = true;
+    Blocco r = Blocchi::riga(std::move(chiave),
+                             {Blocchi::testo("etichetta", L(etichetta), Blocco::Stile::normale),
+                              std::move(selettore)});
+    r.abilitato = r.figli.back().abilitato;
+    return r;
+}
+
+Sezione lingua() {
+    Sezione s = Blocchi::sezione("Lingua", "globe", "lingua");
+    const Lingua scelta = Lingua::scelta();
+    std::vector<Blocco::Opzione> lingue;
+    const auto tutte = Lingua::tutte();
+    for (std::size_t i = 0; i < tutte.size(); ++i) {
+        lingue.push_back({tutte[i].nome(), static_cast<long long>(i), tutte[i] == scelta});
+    }
+    s.contenuto.push_back(rigaConSelettore(
+        "lingua", "Lingua dell'app",
+        Blocchi::selettore("scelta", std::move(lingue), true, Azione{"lingua"}, 220)));
+    return s;
+}
+
+Sezione monitor(const PannelloModel& m, const MonitorASUS& asus) {
+    Sezione s = Blocchi::sezione("Monitor", "gearshape", "sistema");
+    if (asus.supporta(Ctrl::risparmio)) {
+        const std::optional<int> risparmio = Blocchi::valore(m, Ctrl::risparmio);
+        s.contenuto.push_back(Blocchi::interruttore(
+            "risparmio", "Risparmio energetico del monitor", risparmio && *risparmio != 0,
+            m.abilitato(Ctrl::risparmio), Azione{"imposta", {}, {Ctrl::risparmio}}));
+    }
+    if (asus.supporta(Ctrl::lingua)) {
+        const int corrente = Blocchi::valore(m, Ctrl::lingua).value_or(0);
+        std::vector<Blocco::Opzione> lingue;
+        for (const Opzione& x : asus.filtra(Sistema::lingue(), Ctrl::lingua)) {
+            lingue.push_back({x.nome, x.valore, x.valore == corrente});
+        }
+        s.contenuto.push_back(rigaConSelettore(
+            "linguaOsd", "Lingua dell'OSD",
+            Blocchi::selettore("scelta", std::move(lingue), m.abilitato(Ctrl::lingua),
+                               Azione{"imposta", {}, {Ctrl::lingua}}, 170)));
+    }
+    return s;
+}
+
+Sezione informazioni(const PannelloModel& m, const MonitorASUS& asus) {
+    Sezione s = Blocchi::sezione("Informazioni e ripristino", "info.circle", "info");
+    const Sistema::Info info = Sistema::info();
+    s.contenuto.push_back(
+        Blocchi::rigaInfo("modello", "Modello", m.collegato() ? asus.nomeCompleto() : mancante));
+    s.contenuto.push_back(Blocchi::rigaInfo("firmware", "Firmware", info.firmware));
+    s.contenuto.push_back(Blocchi::rigaInfo("seriale", "Numero di serie", info.seriale));
+    if (asus.supporta(Ctrl::ore)) {
+        const std::optional<int> ore = Blocchi::valore(m, Ctrl::ore);
+        s.contenuto.push_back(Blocchi::rigaInfo(
+            "ore", "Ore di utilizzo", ore ? std::to_string(*ore) + " h" : mancante));
+    }
+    if (asus.supporta(Ctrl::ingresso)) {
+        s.contenuto.push_back(Blocchi::rigaInfo(
+            "ingresso", "Ingresso", SchedaIngressi::ingressoAttuale(m).value_or(mancante)));
+    }
+    // The colour profile's row, for monitors with ProArt modes, comes here with the colour
+    // profiles' state in the model.
+    s.contenuto.push_back(Blocchi::rigaInfo("capacita", "Funzioni dichiarate dal monitor",
+                                            asus.capacitaLette() ? L("lette")
+                                                                 : L("in lettura…")));
+    if (asus.haRipristino()) {
+        s.contenuto.push_back(Blocchi::divisore("ripristino.linea"));
+        Blocco pulsante = Blocchi::pulsante("ripristina", "Ripristina…", m.collegato(),
+                                            Azione{"ripristinaFabbrica"});
+        pulsante.stile = Blocco::Stile::distruttivo;
+        pulsante.spazio = true;
+        s.contenuto.push_back(Blocchi::riga(
+            "ripristino",
+            {Blocchi::testo("testo", L("Riporta il monitor alle impostazioni di fabbrica")),
+             std::move(pulsante)}));
+    }
+    return s;
+}
+
+}  // namespace
+
+std::vector<Sezione> sezioni(const PannelloModel& m) {
+    const MonitorASUS& asus = MonitorASUS::shared();
+    std::vector<Sezione> elenco;
+    elenco.push_back(lingua());
+    if (asus.supporta(Ctrl::risparmio) || asus.supporta(Ctrl::lingua)) {
+        elenco.push_back(monitor(m, asus));
+    }
+    if (asus.supporta(Ctrl::volume)) {
+        Sezione audio = Blocchi::sezione("Audio", "speaker.wave.2", "audio");
+        audio.contenuto.push_back(Blocchi::cursore(m, "Volume", Ctrl::volume));
+        elenco.push_back(std::move(audio));
+    }
+    // The updates card comes here, between the audio and the information cards, with the
+    // updater.
+    elenco.push_back(informazioni(m, asus));
+    return elenco;
+}
+
+}  // namespace velarco::SchedaSistema
