@@ -1,0 +1,130 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../MondoSimulato.h"
+#include "base/Lingua.h"
+#include "monitor/Immagine.h"
+#include "monitor/MonitorASUS.h"
+#include "panel/Blocco.h"
+#include "panel/PannelloModel.h"
+
+namespace velarco {
+
+// A tab's sections as a test reads them: a section by key, an element by the keys leading to
+// it through rows, every key unique within its section.
+struct SezioniProva {
+    std::vector<Sezione> sezioni;
+
+    std::vector<std::string> chiavi() const {
+        std::vector<std::string> elenco;
+        for (const Sezione& s : sezioni) elenco.push_back(s.chiave);
+        return elenco;
+    }
+    const Sezione* sezione(const std::string& chiave) const {
+        for (const Sezione& s : sezioni) {
+            if (s.chiave == chiave) return &s;
+        }
+        return nullptr;
+    }
+    // The element reached from section `chiave` through `percorso`; none when absent.
+    std::optional<Blocco> blocco(const std::string& chiave,
+                                 const std::vector<std::string>& percorso) const {
+        const Sezione* s = sezione(chiave);
+        if (!s) return std::nullopt;
+        const std::vector<Blocco>* livello = &s->contenuto;
+        const Blocco* trovato = nullptr;
+        for (const std::string& passo : percorso) {
+            trovato = nullptr;
+            for (const Blocco& b : *livello) {
+                if (b.chiave == passo) trovato = &b;
+            }
+            if (!trovato) return std::nullopt;
+            livello = &trovato->figli;
+        }
+        return *trovato;
+    }
+    // The keys of a section's elements, top to bottom.
+    std::vector<std::string> contenuto(const std::string& chiave) const {
+        std::vector<std::string> elenco;
+        if (const Sezione* s = sezione(chiave)) {
+            for (const Blocco& b : s->contenuto) elenco.push_back(b.chiave);
+        }
+        return elenco;
+    }
+};
+
+inline void controllaChiavi(const std::vector<Blocco>& blocchi, const std::string& dove) {
+    std::set<std::string> viste;
+    for (const Blocco& b : blocchi) {
+        EXPECT_TRUE(viste.insert(b.chiave).second) << dove << ": key used twice: " << b.chiave;
+        controllaChiavi(b.figli, dove + "/" + b.chiave);
+    }
+}
+
+// (text, value, selected) of each option of a grid or picker, for one comparison.
+using OpzioneVista = std::tuple<std::string, long long, bool>;
+inline std::vector<OpzioneVista> opzioni(const std::optional<Blocco>& b) {
+    std::vector<OpzioneVista> elenco;
+    if (!b) return elenco;
+    for (const Blocco::Opzione& o : b->opzioni) elenco.emplace_back(o.testo, o.valore, o.selezionata);
+    return elenco;
+}
+
+// A world on the simulated computer for one tab's builder: plug a monitor, let the cache read
+// it, refresh the panel model, describe.
+class ProvaScheda : public ::testing::Test {
+  protected:
+    using Costruttore = std::vector<Sezione> (*)(const PannelloModel&);
+
+    explicit ProvaScheda(Costruttore costruttore) : costruttore_(costruttore) {
+        Lingua::impostaScelta(Lingua::italiano);
+    }
+
+    // Plugs `modello`, identifies it and reads every control once, then refreshes the model.
+    void collega(ModelloMonitor modello = ModelloMonitor::pa27jcv()) {
+        mondo.collegaMonitor(std::move(modello));
+        MonitorASUS::shared().aggiorna();
+        mondo.pompa();
+        Immagine::shared().aggiornaTutti();
+        mondo.pompa();
+        aggiorna();
+    }
+    static PannelloModel& m() { return PannelloModel::shared(); }
+    static void aggiorna() { PannelloModel::shared().aggiorna(); }
+
+    // The tab's description now, its keys checked.
+    SezioniProva descrivi() const {
+        SezioniProva prova{costruttore_(PannelloModel::shared())};
+        std::set<std::string> sezioni;
+        for (const Sezione& s : prova.sezioni) {
+            EXPECT_TRUE(sezioni.insert(s.chiave).second) << "section key used twice: " << s.chiave;
+            controllaChiavi(s.contenuto, s.chiave);
+        }
+        return prova;
+    }
+
+    // Lets `durata` of virtual time pass, running whatever falls due.
+    void attendi(Durata durata) {
+        mondo.code().eseguiFino(mondo.orologio(), mondo.orologio().adesso() + durata);
+    }
+    // An executable file under the simulated home folder.
+    void installa(const std::filesystem::path& relativo) {
+        mondo.scriviInHome(relativo, "#!/bin/sh\n");
+        std::filesystem::permissions(mondo.home() / relativo, std::filesystem::perms::owner_all);
+    }
+
+    MondoSimulato mondo;
+
+  private:
+    Costruttore costruttore_;
+};
+
+}  // namespace velarco
