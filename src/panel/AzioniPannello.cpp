@@ -1,0 +1,169 @@
+#include "panel/AzioniPannello.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Lingua.h"
+#include "base/Mondo.h"
+#include "macpc/Collegamenti.h"
+#include "macpc/Schermo.h"
+#include "monitor/Ctrl.h"
+#include "monitor/Sistema.h"
+#include "panel/Blocchi.h"
+#include "panel/PannelloModel.h"
+#include "windows/Finestre.h"
+
+namespace velarco {
+
+namespace {
+
+constexpr const char* chiaveScheda = "schedaPannello";
+constexpr const char* chiaveLayout = "layoutMultiFrame";
+constexpr const char* chiaveFinestraOBS = "acquisizioneFinestraOBS";
+
+// The screen modes in the order of the panel's grid.
+constexpr std::array<std::string_view, 3> modiSchermo{"mac", "pc", "pbp"};
+// The rotations the panel offers, in degrees.
+constexpr std::array<std::int64_t, 4> rotazioni{0, 90, 180, 270};
+
+// The tab words the panel stores.
+bool schedaNota(std::string_view raw) {
+    constexpr std::array<std::string_view, 9> schede{"generale",  "immagine", "colore",
+                                                     "macpc",     "finestre", "app",
+                                                     "rotazione", "sistema",  "manuale"};
+    return std::ranges::find(schede, raw) != schede.end();
+}
+
+// The one number of an action, when there is exactly one within [minimo, massimo].
+std::optional<std::int64_t> numero(const Azione& azione, std::int64_t minimo,
+                                   std::int64_t massimo) {
+    if (azione.numeri.size() != 1) return std::nullopt;
+    const std::int64_t n = azione.numeri.front();
+    if (n < minimo || n > massimo) return std::nullopt;
+    return n;
+}
+
+std::optional<bool> interruttore(const Azione& azione) {
+    const std::optional<std::int64_t> n = numero(azione, 0, 1);
+    if (!n) return std::nullopt;
+    return *n == 1;
+}
+
+// An input's VCP 0x60 value.
+std::optional<int> ingresso(const Azione& azione) {
+    const std::optional<std::int64_t> n = numero(azione, 0, 0xFFFF);
+    if (!n) return std::nullopt;
+    return static_cast<int>(*n);
+}
+
+bool modoSchermoNoto(std::string_view modo) {
+    return std::ranges::find(modiSchermo, modo) != modiSchermo.end();
+}
+
+}  // namespace
+
+AzioniPannello::AzioniPannello(Mondo& mondo) : mondo_(mondo) {}
+
+AzioniPannello& AzioniPannello::shared() {
+    return Mondo::corrente().sottosistema<AzioniPannello>();
+}
+
+void AzioniPannello::esegui(const Azione& azione) {
+    PannelloModel& m = PannelloModel::shared();
+    Impostazioni& impostazioni = mondo_.impostazioni();
+    const std::string& id = azione.id;
+    const std::vector<std::int64_t>& n = azione.numeri;
+
+    if (id == "imposta") {
+        if (n.size() != 2 || n[0] < 0 || n[0] > 0xFF || n[1] < 0 || n[1] > 0xFFFF) return;
+        const std::optional<Ctrl> c = Ctrl::daRawValue(static_cast<std::uint8_t>(n[0]));
+        if (c) m.imposta(*c, static_cast<int>(n[1]));
+    } else if (id == "modalitaSchermo") {
+        if (!modoSchermoNoto(azione.parametro)) return;
+        if (n.empty()) {
+            m.modalitaSchermo(azione.parametro);
+        } else if (const std::optional<int> x = ingresso(azione)) {
+            m.modalitaSchermo(azione.parametro, x);
+        }
+    } else if (id == "modoSchermo") {
+        if (const auto i = numero(azione, 0, modiSchermo.size() - 1))
+            m.modalitaSchermo(std::string(modiSchermo[static_cast<std::size_t>(*i)]));
+    } else if (id == "ingresso") {
+        const std::optional<int> x = ingresso(azione);
+        if (!x) return;
+        if (x == m.collegamenti().mac) {
+            m.modalitaSchermo("mac");
+        } else {
+            m.modalitaSchermo("pc", x);
+        }
+    } else if (id == "rilevaCollegamenti") {
+        m.rilevaCollegamenti();
+    } else if (id == "resetMouse") {
+        Schermo::resetMouse();
+    } else if (id == "autorizzaAccessibilita") {
+        Finestre::autorizzato(true);
+        // The view shows the permission's notice from its own reading.
+        m.aspettoCambiato();
+    } else if (id == "ripristinaFabbrica") {
+        Sistema::ripristinaFabbrica();
+    } else if (id == "ruota") {
+        if (n.size() == 1 && std::ranges::find(rotazioni, n[0]) != rotazioni.end())
+            m.ruota(static_cast<int>(n[0]));
+    } else if (id == "rotazioneAuto") {
+        if (const std::optional<bool> on = interruttore(azione)) m.impostaRotazioneAuto(*on);
+    } else if (id == "rendiPrincipale") {
+        if (const auto display = numero(azione, 0, std::numeric_limits<IdDisplay>::max()))
+            m.rendiPrincipale(static_cast<IdDisplay>(*display));
+    } else if (id == "acquisizione") {
+        if (const std::optional<bool> on = interruttore(azione)) m.impostaAcquisizione(*on);
+    } else if (id == "finestraOBS") {
+        if (const std::optional<bool> on = interruttore(azione)) {
+            impostazioni.imposta(chiaveFinestraOBS, *on);
+            m.aspettoCambiato();
+        }
+    } else if (id == "impostaMac") {
+        // The picker's "not detected" entry (-1) changes nothing.
+        if (const std::optional<int> x = ingresso(azione)) {
+            Collegamenti::impostaMac(*x);
+            m.aggiorna();
+        }
+    } else if (id == "scheda") {
+        if (!schedaNota(azione.parametro)) return;
+        impostazioni.imposta(chiaveScheda, azione.parametro);
+        m.aspettoCambiato();
+    } else if (id == "sezione") {
+        const std::optional<bool> aperta = interruttore(azione);
+        if (azione.parametro.empty() || !aperta) return;
+        impostazioni.imposta(Blocchi::chiaveSezione(azione.parametro), *aperta);
+        m.aspettoCambiato();
+    } else if (id == "lingua") {
+        constexpr auto lingue = Lingua::tutte();
+        if (const auto i = numero(azione, 0, lingue.size() - 1)) {
+            Lingua::impostaScelta(lingue[static_cast<std::size_t>(*i)]);
+            m.aspettoCambiato();
+        }
+    } else if (id == "layout") {
+        const std::vector<Finestre::Layout>& layouts = Finestre::layouts();
+        if (const auto i = numero(azione, 0, static_cast<std::int64_t>(layouts.size()) - 1)) {
+            impostazioni.imposta(chiaveLayout, layouts[static_cast<std::size_t>(*i)].id);
+            m.aspettoCambiato();
+        }
+    } else if (id == "zona") {
+        const std::vector<Finestre::Layout>& layouts = Finestre::layouts();
+        const auto layout = std::ranges::find(layouts, azione.parametro, &Finestre::Layout::id);
+        if (layout == layouts.end()) return;
+        const auto i = numero(azione, 0, static_cast<std::int64_t>(layout->zone.size()) - 1);
+        if (!i) return;
+        Finestre::sposta(layout->zone[static_cast<std::size_t>(*i)].r);
+        // The move may have made the system ask for the permission the view shows.
+        m.aspettoCambiato();
+    }
+}
+
+}  // namespace velarco
