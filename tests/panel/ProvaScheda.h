@@ -13,6 +13,7 @@
 #include "base/Lingua.h"
 #include "monitor/Immagine.h"
 #include "monitor/MonitorASUS.h"
+#include "panel/AzioniPannello.h"
 #include "panel/Blocco.h"
 #include "panel/PannelloModel.h"
 
@@ -109,6 +110,15 @@ class ProvaScheda : public ::testing::Test {
             controllaChiavi(s.contenuto, s.chiave);
         }
         return prova;
+    }
+
+    // Uses element `b` as the shell does: `valore` appended to its action, sent to the panel's
+    // actions.
+    static void premi(const std::optional<Blocco>& b, long long valore) {
+        ASSERT_TRUE(b && b->azione);
+        Azione azione = *b->azione;
+        azione.numeri.push_back(valore);
+        AzioniPannello::shared().esegui(azione);
     }
 
     // Lets `durata` of virtual time pass, running whatever falls due.

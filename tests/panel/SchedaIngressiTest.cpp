@@ -21,6 +21,13 @@ class SchedaIngressiTest : public ProvaScheda {
         });
         aggiorna();
     }
+    // Lets the switch run, then reads the monitor as the polling thread would.
+    void finisciCambio() {
+        attendi(30s);
+        Immagine::shared().aggiornaTutti();
+        mondo.pompa();
+        aggiorna();
+    }
     void installaDeskflow(bool acquisizione) {
         installa("bin/deskflow-mode.sh");
         if (acquisizione) mondo.scriviInHome("Library/Deskflow/deskflow-mode-acq.conf", "");
@@ -203,6 +210,26 @@ TEST_F(SchedaIngressiTest, TheInputsWithTheirRolesBeforeAndAfterADetection) {
               (std::vector<OpzioneVista>{{"USB-C · questo Mac", usbC, true},
                                          {"HDMI · niente collegato", hdmi, false},
                                          {"DisplayPort · computer acceso", dp, false}}));
+}
+
+TEST_F(SchedaIngressiTest, AnotherInputAsksForThePcThereAndTheMacsOwnForTheMac) {
+    collega();
+    mondo.monitor->impostaComputer(dp, true);
+    conMac(usbC, {dp});
+    premi(descrivi().blocco("ingresso", {"ingressi"}), dp);
+    EXPECT_EQ(descrivi().sezione("macpc")->nota, "cambio in corso…");
+    finisciCambio();
+    EXPECT_EQ(Schermo::mode(), "pc");
+    EXPECT_EQ(std::get<2>(opzioni(descrivi().blocco("ingresso", {"ingressi"}))[2]), true)
+        << "DisplayPort on screen";
+
+    premi(descrivi().blocco("ingresso", {"ingressi"}), usbC);
+    finisciCambio();
+    EXPECT_EQ(Schermo::mode(), "mac");
+    const SezioniProva d = descrivi();
+    EXPECT_EQ(d.sezione("macpc")->nota, std::nullopt);
+    EXPECT_EQ(opzioni(d.blocco("macpc", {"modi"}))[0], (OpzioneVista{"Tutto Mac", 0, true}));
+    EXPECT_EQ(d.sezione("ingresso")->nota, "USB-C");
 }
 
 TEST_F(SchedaIngressiTest, ThePickerOffersNotDetectedOnlyWhileTheMacsInputIsUnknown) {

@@ -58,7 +58,7 @@ TEST_F(SchedaSistemaTest, TheLanguagePickerListsTheChoicesWithTheStoredOneSelect
     EXPECT_EQ(scelta->azione, Azione{"lingua"});
 }
 
-TEST_F(SchedaSistemaTest, PowerSavingIsOnForAnyValueButZeroAndSendsOnlyTheCode) {
+TEST_F(SchedaSistemaTest, PowerSavingShowsTheCachedValueAndWritesOneOrZero) {
     collega();
     const std::optional<Blocco> spento = descrivi().blocco("sistema", {"risparmio"});
     EXPECT_EQ(spento->testo, "Risparmio energetico del monitor");
@@ -66,8 +66,17 @@ TEST_F(SchedaSistemaTest, PowerSavingIsOnForAnyValueButZeroAndSendsOnlyTheCode) 
     EXPECT_TRUE(spento->abilitato);
     // The switch appends 1 or 0 itself.
     EXPECT_EQ(spento->azione, (Azione{"imposta", {}, {Ctrl::risparmio}}));
-    m().imposta(Ctrl::risparmio, 1);
+    premi(spento, 1);
+    mondo.pompa();
     EXPECT_TRUE(descrivi().blocco("sistema", {"risparmio"})->attivo);
+    premi(descrivi().blocco("sistema", {"risparmio"}), 0);
+    mondo.pompa();
+    EXPECT_FALSE(descrivi().blocco("sistema", {"risparmio"})->attivo);
+    std::vector<int> scritti;
+    for (const MondoSimulato::Scrittura& s : mondo.scrittureDi(Ctrl::risparmio)) {
+        scritti.push_back(s.valore);
+    }
+    EXPECT_EQ(scritti, (std::vector<int>{1, 0}));
 }
 
 TEST_F(SchedaSistemaTest, OnlyTheOsdLanguagesTheMonitorDeclaresAreOffered) {
