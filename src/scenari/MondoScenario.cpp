@@ -121,8 +121,16 @@ void MondoScenario::programmaCronologia() {
     Orologio& orologio = mondo_->orologio();
     const Durata inizio = orologio.adesso();
     for (const EventoScenario& evento : scenario_.cronologia) {
-        orologio.programma(inizio + evento.quando, [this, &evento] { evento.esegui(*this); });
+        orologio.programma(inizio + evento.quando, [this, &evento] {
+            evento.esegui(*this);
+            if (cambiato_) cambiato_();
+        });
     }
+}
+
+void MondoScenario::osservaCambi(std::function<void()> cambiato) {
+    cambiato_ = cambiato;
+    if (monitor_) monitor_->osserva(std::move(cambiato));
 }
 
 bool MondoScenario::collega(QualeDisplay quale) {

@@ -77,6 +77,11 @@ class MondoScenario {
     // The running application with that name or bundle identifier.
     std::optional<Pid> pid(std::string_view nomeOBundle) const;
 
+    // Called after every change someone watching the simulated hardware could see: the
+    // monitor's own (see MonitorSimulato::osserva) and each timeline event's, on whatever
+    // thread made it. One observer.
+    void osservaCambi(std::function<void()> cambiato);
+
     // Where the timeline's checkpoints and the failures of its events go. Without them a
     // checkpoint does nothing and a failure is written to the standard error (the app's
     // "--simula" has no report to put them in).
@@ -97,6 +102,7 @@ class MondoScenario {
     std::shared_ptr<MonitorSimulato> monitor_;
     std::optional<Cavo> cavo_;  // the Mac's cable once moved; the scenario's until then
     std::unique_ptr<Mondo> mondo_;
+    std::function<void()> cambiato_;
 };
 
 }  // namespace velarco

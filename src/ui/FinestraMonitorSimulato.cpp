@@ -1,10 +1,12 @@
 #include "ui/FinestraMonitorSimulato.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -19,8 +21,6 @@
 namespace velarco {
 
 namespace {
-
-constexpr int intervalloRicarica = 500;  // ms
 
 QString qt(const std::string& testo) {
     return QString::fromStdString(testo);
@@ -119,9 +119,19 @@ FinestraMonitorSimulato::FinestraMonitorSimulato(MondoScenario& mondo)
                 {"display", "studioDisplay"}});
     });
 
-    ricarica_.setInterval(intervalloRicarica);
-    connect(&ricarica_, &QTimer::timeout, this, [this] { aggiorna(); });
+    // The hardware changes on the polling thread, the clock's and the main one: the read-back
+    // always happens on the main thread, and not at all once the window is gone.
+    QPointer<FinestraMonitorSimulato> finestra(this);
+    mondo_.osservaCambi([finestra] {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [finestra] {
+            if (finestra && finestra->isVisible()) finestra->aggiorna();
+        }, Qt::QueuedConnection);
+    });
     aggiorna();
+}
+
+FinestraMonitorSimulato::~FinestraMonitorSimulato() {
+    mondo_.osservaCambi({});
 }
 
 QAbstractButton* FinestraMonitorSimulato::registra(QString cosa, QAbstractButton* pulsante) {
@@ -192,12 +202,6 @@ void FinestraMonitorSimulato::aggiorna() {
 void FinestraMonitorSimulato::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
     aggiorna();
-    ricarica_.start();
-}
-
-void FinestraMonitorSimulato::hideEvent(QHideEvent* evento) {
-    QWidget::hideEvent(evento);
-    ricarica_.stop();
 }
 
 }  // namespace velarco

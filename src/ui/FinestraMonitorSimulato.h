@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <map>
@@ -20,10 +19,12 @@ class MondoScenario;
 // the stand, the monitor's input button, the computer behind each input, DisplayWidget Center,
 // sleep and wake, a Studio Display. Each control performs the scenario event of the same
 // meaning at once, so the window does exactly what a timeline would. What it shows is read
-// back from the hardware twice a second while the window is open.
+// back from the hardware whenever the hardware tells of a change, while the window is open:
+// an idle simulator costs the machine no wakeups for it.
 class FinestraMonitorSimulato final : public QWidget {
   public:
     explicit FinestraMonitorSimulato(MondoScenario& mondo);
+    ~FinestraMonitorSimulato() override;
 
     // Reads the hardware's state into the controls.
     void aggiorna();
@@ -32,13 +33,9 @@ class FinestraMonitorSimulato final : public QWidget {
     // "displayWidget", "studioDisplay", "sonno sistema", ...), for tests; null when none.
     QAbstractButton* comando(const QString& cosa) const;
     QString stato() const;
-    // Whether the hardware is being read back on its own: only while the window is shown, so
-    // a closed or minimised window costs nothing. For tests.
-    bool siRicarica() const { return ricarica_.isActive(); }
 
   protected:
     void showEvent(QShowEvent* evento) override;
-    void hideEvent(QHideEvent* evento) override;
 
   private:
     // Performs one timeline event now; `voce` is its JSON object without "t".
@@ -53,7 +50,6 @@ class FinestraMonitorSimulato final : public QWidget {
     QCheckBox* displayWidget_;
     QCheckBox* studioDisplay_;
     std::map<QString, QAbstractButton*> comandi_;
-    QTimer ricarica_;
 };
 
 }  // namespace velarco

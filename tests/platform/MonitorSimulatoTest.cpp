@@ -361,6 +361,34 @@ TEST_F(MonitorSimulatoTest, AnInputWithoutSignalFallsBackAfterAboutOneAndAHalfSe
     EXPECT_EQ(monitor->ingresso(), usbC);
 }
 
+TEST_F(MonitorSimulatoTest, TellsItsObserverOfWhatChangesOnScreenOnly) {
+    int cambi = 0;
+    monitor->osserva([&] {
+        ++cambi;
+        monitor->ingresso();  // the lock is free again by then
+    });
+    // Reading values and setting one that does not move the picture are not visible changes.
+    ASSERT_TRUE(cur(0x10));
+    imposta(0x10, 40);
+    orologio.avanza(milliseconds(500));
+    cur(0x10);
+    EXPECT_EQ(cambi, 0);
+    // The search for a signal shows, and so does the fall-back, each told by the call that
+    // finds it due (nothing runs between calls).
+    const Durata t0 = orologio.adesso();
+    imposta(0x60, hdmi);
+    orologio.avanzaFino(t0 + milliseconds(1000));
+    EXPECT_EQ(cambi, 0);
+    EXPECT_EQ(monitor->ingressoCercato(), hdmi);
+    EXPECT_EQ(cambi, 1);
+    orologio.avanzaFino(t0 + milliseconds(1700));
+    monitor->ingresso();
+    EXPECT_EQ(cambi, 2);
+    monitor->giraSupporto(2);
+    monitor->giraSupporto(2);
+    EXPECT_EQ(cambi, 3);
+}
+
 TEST_F(MonitorSimulatoTest, TheInputButtonAndAComputerGoingOffMoveThePicture) {
     monitor->impostaComputer(hdmi, true);
     monitor->premiTastoIngresso(hdmi);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 
 #include "base/CodeDiProva.h"
 #include "base/OrologioVirtuale.h"
@@ -109,16 +110,31 @@ TEST_F(FinestraMonitorSimulatoTest, DisplayWidgetCenterSleepAndAStudioDisplay) {
     EXPECT_FALSE(conStudioDisplay(*mondo));
 }
 
-TEST_F(FinestraMonitorSimulatoTest, ReadsTheHardwareBackOnlyWhileShown) {
+TEST_F(FinestraMonitorSimulatoTest, ShowsWhatChangesOnTheHardwareWhileShownAndNothingElse) {
     auto mondo = crea(Scenario{});
+    MonitorSimulato& monitor = *mondo->monitor();
     FinestraMonitorSimulato finestra(*mondo);
-    EXPECT_FALSE(finestra.siRicarica());
-    for (int volta = 0; volta < 2; ++volta) {
-        finestra.show();
-        EXPECT_TRUE(finestra.siRicarica());
-        finestra.hide();
-        EXPECT_FALSE(finestra.siRicarica());
+    finestra.show();
+    // A change made elsewhere (the app's polling thread, a timeline event) shows once the
+    // main thread runs its events: no timer reads the hardware.
+    monitor.giraSupporto(2);
+    EXPECT_TRUE(finestra.comando("supporto 1")->isChecked());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(finestra.comando("supporto 2")->isChecked());
+    // Hidden, the window reads nothing; shown again, it catches up at once.
+    finestra.hide();
+    monitor.giraSupporto(3);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(finestra.comando("supporto 2")->isChecked());
+    finestra.show();
+    EXPECT_TRUE(finestra.comando("supporto 3")->isChecked());
+    // A change announced after the window is gone reaches nobody.
+    {
+        FinestraMonitorSimulato breve(*mondo);
+        breve.show();
     }
+    monitor.giraSupporto(1);
+    QCoreApplication::processEvents();
 }
 
 TEST_F(FinestraMonitorSimulatoTest, WithoutAMonitorOnlyTheComputerCanBeHandled) {

@@ -75,6 +75,36 @@ MonitorSimulato::MonitorSimulato(Orologio& orologio, ModelloMonitor modello)
     caso_.seed(guasti_.seme);
 }
 
+// ---- Observers ----
+
+class MonitorSimulato::Operazione {
+  public:
+    explicit Operazione(MonitorSimulato& monitor)
+        : monitor_(monitor), blocco_(monitor.mutex_), prima_(monitor.aspetto()) {}
+    ~Operazione() {
+        std::function<void()> avvisa;
+        if (monitor_.osservatore_ && !(monitor_.aspetto() == prima_)) avvisa = monitor_.osservatore_;
+        blocco_.unlock();
+        if (avvisa) avvisa();
+    }
+    Operazione(const Operazione&) = delete;
+    Operazione& operator=(const Operazione&) = delete;
+
+  private:
+    MonitorSimulato& monitor_;
+    std::unique_lock<std::mutex> blocco_;
+    const Aspetto prima_;
+};
+
+MonitorSimulato::Aspetto MonitorSimulato::aspetto() const {
+    return {acceso_, orientamento_, ingresso_, cercato_, diviso_, computer_};
+}
+
+void MonitorSimulato::osserva(std::function<void()> cambiato) {
+    std::lock_guard blocco(mutex_);
+    osservatore_ = std::move(cambiato);
+}
+
 // ---- Time ----
 
 void MonitorSimulato::avanza() {
@@ -156,7 +186,7 @@ std::string MonitorSimulato::rifiuto(std::uint8_t ingressoCavo, std::uint8_t chi
 
 bool MonitorSimulato::scrivi(std::uint8_t ingressoCavo, std::uint8_t chip,
                              std::uint8_t indirizzoDati, std::span<const std::uint8_t> dati) {
-    std::lock_guard blocco(mutex_);
+    Operazione operazione(*this);
     avanza();
     std::vector<std::uint8_t> byte(dati.begin(), dati.end());
     std::string oggetto;
@@ -190,7 +220,7 @@ bool MonitorSimulato::scrivi(std::uint8_t ingressoCavo, std::uint8_t chip,
 // A read carries no message of its own, so the data address plays no part in it.
 bool MonitorSimulato::leggi(std::uint8_t ingressoCavo, std::uint8_t chip, std::uint8_t,
                             std::span<std::uint8_t> dati) {
-    std::lock_guard blocco(mutex_);
+    Operazione operazione(*this);
     avanza();
     const std::string oggetto = risposta_ ? risposta_->oggetto : std::string();
     if (std::string motivo = rifiuto(ingressoCavo, chip); !motivo.empty()) {
@@ -492,13 +522,13 @@ void MonitorSimulato::spegniDiviso() {
 // ---- Hands on the hardware ----
 
 void MonitorSimulato::premiTastoIngresso(std::uint8_t ingresso) {
-    std::lock_guard blocco(mutex_);
+    Operazione operazione(*this);
     avanza();
     if (acceso_) cercaIngresso(ingresso);
 }
 
 void MonitorSimulato::impostaComputer(std::uint8_t ingresso, bool acceso) {
-    std::lock_guard blocco(mutex_);
+    Operazione operazione(*this);
     avanza();
     if (acceso) {
         computer_.insert(ingresso);
@@ -511,13 +541,13 @@ void MonitorSimulato::impostaComputer(std::uint8_t ingresso, bool acceso) {
 }
 
 void MonitorSimulato::giraSupporto(int orientamento) {
-    std::lock_guard blocco(mutex_);
+    Operazione operazione(*this);
     avanza();
     orientamento_ = orientamento;
 }
 
 void MonitorSimulato::impostaAlimentazione(bool acceso) {
-    std::lock_guard blocco(mutex_);
+    Operazione operazione(*this);
     avanza();
     if (acceso == acceso_) return;
     acceso_ = acceso;
@@ -543,26 +573,26 @@ Durata MonitorSimulato::uso() const {
 // ---- Observation ----
 
 std::optional<std::uint16_t> MonitorSimulato::valore(std::uint8_t codice) {
-    std::lock_guard blocco(mutex_);
+    Operazione operazione(*this);
     avanza();
     if (!modello_.vcp.contains(codice)) return std::nullopt;
     return letto(codice);
 }
 
 std::uint8_t MonitorSimulato::ingresso() {
-    std::lock_guard blocco(mutex_);
+    Operazione operazione(*this);
     avanza();
     return ingresso_;
 }
 
 std::optional<std::uint8_t> MonitorSimulato::ingressoCercato() {
-    std::lock_guard blocco(mutex_);
+    Operazione operazione(*this);
     avanza();
     return cercato_;
 }
 
 bool MonitorSimulato::divisoAcceso() {
-    std::lock_guard blocco(mutex_);
+    Operazione operazione(*this);
     avanza();
     return diviso_;
 }

@@ -91,6 +91,11 @@ class MonitorSimulato {
     int orientamento();
     const ModelloMonitor& modello() const { return modello_; }
 
+    // Called after any call that changed what someone looking at the monitor would see (its
+    // power, the input shown or searched, split screen, the computers behind it, the stand),
+    // on the calling thread, with the monitor's lock released. One observer; none to stop.
+    void osserva(std::function<void()> cambiato);
+
     // Every transfer so far (a copy), and a fresh start for it.
     RegistroBus registro();
     void svuotaRegistro();
@@ -111,7 +116,21 @@ class MonitorSimulato {
         std::string esito;
     };
 
+    // What the monitor shows, compared around each call to tell its observer.
+    struct Aspetto {
+        bool acceso;
+        int orientamento;
+        std::uint8_t ingresso;
+        std::optional<std::uint8_t> cercato;
+        bool diviso;
+        std::set<std::uint8_t> computer;
+        bool operator==(const Aspetto&) const = default;
+    };
+    // Holds the lock for one call and tells the observer, once released, of a change.
+    class Operazione;
+
     // Everything below runs with `mutex_` held.
+    Aspetto aspetto() const;
     void avanza();
     void programma(Durata ritardo, Genere genere, std::function<void()> azione);
     void annulla(Genere genere);
@@ -163,6 +182,7 @@ class MonitorSimulato {
     std::vector<Effetto> effetti_;  // by due time, ties in scheduling order
     std::optional<Risposta> risposta_;
 
+    std::function<void()> osservatore_;
     Guasti guasti_;
     std::mt19937_64 caso_;
     RegistroBus registro_;
