@@ -1,10 +1,12 @@
 #include "panel/Blocchi.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "base/Impostazioni.h"
 #include "base/L.h"
 #include "base/Mondo.h"
+#include "monitor/MonitorASUS.h"
 #include "panel/PannelloModel.h"
 
 namespace velarco::Blocchi {
@@ -32,6 +34,10 @@ std::optional<int> valore(const PannelloModel& m, Ctrl c) {
     return trovato->second.cur;
 }
 
+Azione imposta(Ctrl c) {
+    return Azione{"imposta", {}, {c.rawValue()}};
+}
+
 Blocco cursore(const PannelloModel& m, std::string_view titolo, Ctrl c) {
     Blocco b;
     b.tipo = Blocco::Tipo::cursore;
@@ -47,8 +53,18 @@ Blocco cursore(const PannelloModel& m, std::string_view titolo, Ctrl c) {
         b.max = 100;
         b.valore = "\u2014";
     }
-    b.azione = Azione{"imposta", {}, {c.rawValue()}};
+    b.azione = imposta(c);
     return b;
+}
+
+std::vector<Blocco> cursoriSupportati(
+    const PannelloModel& m, std::initializer_list<std::pair<std::string_view, Ctrl>> cursori) {
+    const MonitorASUS& monitor = MonitorASUS::shared();
+    std::vector<Blocco> blocchi;
+    for (const auto& [titolo, c] : cursori) {
+        if (monitor.supporta(c.rawValue())) blocchi.push_back(cursore(m, titolo, c));
+    }
+    return blocchi;
 }
 
 Blocco scelte(std::string chiave, std::vector<Blocco::Opzione> opzioni, bool abilitato,
@@ -62,6 +78,16 @@ Blocco scelte(std::string chiave, std::vector<Blocco::Opzione> opzioni, bool abi
     b.colonne = colonne;
     b.azione = std::move(azione);
     return b;
+}
+
+std::vector<Blocco::Opzione> opzioni(const std::vector<Opzione>& elenco,
+                                     const std::function<bool(int valore)>& selezionata) {
+    std::vector<Blocco::Opzione> risultato;
+    risultato.reserve(elenco.size());
+    for (const Opzione& o : elenco) {
+        risultato.push_back({o.nome, o.valore, selezionata(o.valore)});
+    }
+    return risultato;
 }
 
 Blocco etichetta(std::string chiave, std::string_view testo) {
@@ -139,6 +165,20 @@ Blocco divisore(std::string chiave) {
     Blocco b;
     b.tipo = Blocco::Tipo::divisore;
     b.chiave = std::move(chiave);
+    return b;
+}
+
+Blocco voceSchermo(const SchermoCollegato& schermo) {
+    Blocco b;
+    b.tipo = Blocco::Tipo::voceSchermo;
+    b.chiave = "schermo." + std::to_string(schermo.id);
+    b.testo = schermo.nome;
+    b.dettaglio = schermo.risoluzione;
+    if (schermo.principale) b.dettaglio += " \u00B7 " + L("principale (barra dei menu e Dock)");
+    b.icona = schermo.principale ? "largecircle.fill.circle" : "circle";
+    b.attivo = schermo.principale;
+    b.ampio = true;
+    b.azione = Azione{"rendiPrincipale", {}, {static_cast<std::int64_t>(schermo.id)}};
     return b;
 }
 

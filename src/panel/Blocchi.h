@@ -1,13 +1,18 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "monitor/Ctrl.h"
+#include "monitor/Opzione.h"
 #include "panel/Blocco.h"
 #include "windows/Finestre.h"
+#include "windows/SchermoCollegato.h"
 
 namespace velarco {
 
@@ -27,13 +32,22 @@ Sezione sezione(std::string_view titolo, std::string_view icona, std::string chi
 // The cached value of control `c` in the model; none while unknown.
 std::optional<int> valore(const PannelloModel& m, Ctrl c);
 
+// What an element that sets control `c` sends: {"imposta", {code}}, the value appended.
+Azione imposta(Ctrl c);
+
 // A slider for control `c`: value text the decimal number or "—", range 0…max (at least 1;
 // 0…100 while unknown), enabled by the model's rule; sends {"imposta", {code, value}}.
 Blocco cursore(const PannelloModel& m, std::string_view titolo, Ctrl c);
+// The sliders of the controls the monitor supports (MonitorASUS::supporta), in the order given.
+std::vector<Blocco> cursoriSupportati(
+    const PannelloModel& m, std::initializer_list<std::pair<std::string_view, Ctrl>> cursori);
 
 // An option grid: labels through L, `selezionata` set by the caller per option.
 Blocco scelte(std::string chiave, std::vector<Blocco::Opzione> opzioni, bool abilitato,
               Azione azione, int colonne = 3);
+// A choice list of the monitor as options, `selezionata` asked of each value.
+std::vector<Blocco::Opzione> opzioni(const std::vector<Opzione>& elenco,
+                                     const std::function<bool(int valore)>& selezionata);
 
 Blocco etichetta(std::string chiave, std::string_view testo);
 // `valore` is shown verbatim, never translated.
@@ -51,6 +65,10 @@ Blocco selettore(std::string chiave, std::vector<Blocco::Opzione> opzioni, bool 
                  Azione azione, int larghezza = 0);
 Blocco attesa(std::string chiave);
 Blocco divisore(std::string chiave);
+// A row of the main-display list, keyed "schermo.<id>": the display's name, its resolution
+// below (for the main display followed by its mark), a filled circle for the main display and
+// an empty one for the others; sends {"rendiPrincipale", {id}}, the main display's row too.
+Blocco voceSchermo(const SchermoCollegato& schermo);
 Blocco riga(std::string chiave, std::vector<Blocco> figli);
 // The zone miniature of `layout`: zone names through L; a click sends `azione` with the
 // zone's index.
