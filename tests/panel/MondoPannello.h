@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../MondoSimulato.h"
@@ -38,12 +39,15 @@ class MondoPannello {
 
     // Plugs the default ProArt monitor, identifies it and, with `leggiValori`, reads every
     // control into the cache.
-    void collega(bool leggiValori = true) {
-        mondo.collegaMonitor();
+    void collega(bool leggiValori = true) { collega(ModelloMonitor::pa27jcv(), leggiValori); }
+    // The same with `modello`; gives its display's id.
+    IdDisplay collega(ModelloMonitor modello, bool leggiValori = true) {
+        const IdDisplay id = mondo.collegaMonitor(std::move(modello));
         MonitorASUS::shared().aggiorna();
         mondo.pompa();
         if (leggiValori) Immagine::shared().aggiornaTutti();
         mondo.pompa();
+        return id;
     }
 
     // Lets `durata` of virtual time pass, running whatever falls due.

@@ -1,0 +1,85 @@
+#include "panel/SchedaColore.h"
+
+#include <optional>
+#include <utility>
+
+#include "monitor/MonitorASUS.h"
+#include "panel/Blocchi.h"
+#include "panel/PannelloModel.h"
+
+namespace velarco::SchedaColore {
+
+namespace {
+
+std::optional<int> corrente(const PannelloModel& m, Ctrl c) {
+    const auto valore = m.valori().find(c);
+    if (valore == m.valori().end()) return std::nullopt;
+    return valore->second.cur;
+}
+
+void aggiungi(Sezione& sezione, std::vector<Blocco> blocchi) {
+    for (Blocco& b : blocchi) sezione.contenuto.push_back(std::move(b));
+}
+
+Sezione colore(const PannelloModel& m) {
+    const MonitorASUS& monitor = MonitorASUS::shared();
+    Sezione sezione = Blocchi::sezione("Colore", "drop", "colore", std::nullopt, true, true);
+    const std::vector<Opzione> temperature = monitor.temperature();
+    if (monitor.supporta(Ctrl::temperatura) && !temperature.empty()) {
+        // A preset is one exact value.
+        const std::optional<int> attuale = corrente(m, Ctrl::temperatura);
+        sezione.contenuto.push_back(Blocchi::etichetta("temperatura.titolo", "Temperatura colore"));
+        sezione.contenuto.push_back(Blocchi::scelte(
+            "temperatura", Blocchi::opzioni(temperature, [&](int v) { return attuale == v; }),
+            m.abilitato(Ctrl::temperatura), Blocchi::imposta(Ctrl::temperatura)));
+    }
+    if (monitor.supporta(Ctrl::gamma)) {
+        // The choice is the high byte; the monitor reports a low byte of its own.
+        const std::optional<int> attuale = corrente(m, Ctrl::gamma);
+        sezione.contenuto.push_back(Blocchi::etichetta("gamma.titolo", "Gamma"));
+        sezione.contenuto.push_back(Blocchi::scelte(
+            "gamma",
+            Blocchi::opzioni(monitor.gamma(),
+                             [&](int v) { return attuale && (*attuale >> 8) == (v >> 8); }),
+            m.abilitato(Ctrl::gamma), Blocchi::imposta(Ctrl::gamma), 5));
+    }
+    aggiungi(sezione, Blocchi::cursoriSupportati(m, {{"Saturazione", Ctrl::saturazione},
+                                                     {"Tinta", Ctrl::tinta},
+                                                     {"Filtro luce blu", Ctrl::lucBlu}}));
+    return sezione;
+}
+
+Sezione bilanciamento(const PannelloModel& m, bool guadagni, bool offset) {
+    Sezione sezione = Blocchi::sezione("Bilanciamento RGB", "slider.horizontal.3", "rgb",
+                                       std::nullopt, false, true);
+    if (guadagni) {
+        sezione.contenuto.push_back(
+            Blocchi::etichetta("guadagno.titolo", "Guadagno · bilanciamento del bianco"));
+        aggiungi(sezione,
+                 Blocchi::cursoriSupportati(
+                     m, {{"Rosso", Ctrl::gainR}, {"Verde", Ctrl::gainG}, {"Blu", Ctrl::gainB}}));
+    }
+    if (guadagni && offset) sezione.contenuto.push_back(Blocchi::divisore("divisore"));
+    if (offset) {
+        sezione.contenuto.push_back(
+            Blocchi::etichetta("offset.titolo", "Offset · livello del nero"));
+        aggiungi(sezione,
+                 Blocchi::cursoriSupportati(
+                     m, {{"Rosso", Ctrl::offR}, {"Verde", Ctrl::offG}, {"Blu", Ctrl::offB}}));
+    }
+    return sezione;
+}
+
+}  // namespace
+
+std::vector<Sezione> sezioni(const PannelloModel& m) {
+    const MonitorASUS& monitor = MonitorASUS::shared();
+    std::vector<Sezione> sezioni;
+    sezioni.push_back(colore(m));
+    const bool guadagni = monitor.haRGB();
+    const bool offset = monitor.haOffset();
+    if (guadagni || offset) sezioni.push_back(bilanciamento(m, guadagni, offset));
+    return sezioni;
+}
+
+}  // namespace velarco::SchedaColore

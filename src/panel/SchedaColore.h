@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "panel/Blocco.h"
+
+namespace velarco {
+
+class PannelloModel;
+
+// The Color tab: colour temperature, gamma, the colour sliders and the RGB balance.
+namespace SchedaColore {
+
+std::vector<Sezione> sezioni(const PannelloModel& m);
+
+}  // namespace SchedaColore
+
+}  // namespace velarco

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "panel/Blocco.h"
+
+namespace velarco {
+
+class PannelloModel;
+
+// The General tab: the main display's choice.
+namespace SchedaGenerale {
+
+std::vector<Sezione> sezioni(const PannelloModel& m);
+
+}  // namespace SchedaGenerale
+
+}  // namespace velarco

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "panel/Blocco.h"
+
+namespace velarco {
+
+class PannelloModel;
+
+// The Picture tab: the ProArt mode and the picture sliders.
+namespace SchedaImmagine {
+
+std::vector<Sezione> sezioni(const PannelloModel& m);
+
+}  // namespace SchedaImmagine
+
+}  // namespace velarco

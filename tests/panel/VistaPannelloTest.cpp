@@ -1,0 +1,281 @@
+#include "panel/VistaPannello.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ProvaPannello.h"
+#include "base/Lingua.h"
+#include "macpc/Schermo.h"
+
+namespace velarco {
+namespace {
+
+using VistaPannelloTest = ProvaPannello;
+
+std::vector<std::string> schede(const VistaPannello& v) {
+    std::vector<std::string> raw;
+    for (const VistaPannello::VoceScheda& voce : v.schede) raw.emplace_back(voce.scheda.rawValue());
+    return raw;
+}
+bool elenca(const VistaPannello& v, Scheda s) {
+    const std::vector<std::string> raw = schede(v);
+    return std::find(raw.begin(), raw.end(), s.rawValue()) != raw.end();
+}
+std::vector<std::string> evidenziate(const VistaPannello& v) {
+    std::vector<std::string> raw;
+    for (const VistaPannello::VoceScheda& voce : v.schede) {
+        if (voce.selezionata) raw.emplace_back(voce.scheda.rawValue());
+    }
+    return raw;
+}
+
+TEST_F(VistaPannelloTest, TheTabsKeepTheirRawValuesTitlesAndIcons) {
+    for (Scheda s : Scheda::allCases) {
+        EXPECT_EQ(Scheda::daRawValue(s.rawValue()), s) << s.rawValue();
+    }
+    EXPECT_EQ(Scheda(Scheda::macpc).rawValue(), "macpc");
+    EXPECT_EQ(Scheda(Scheda::macpc).titolo(), "Ingressi");
+    EXPECT_EQ(Scheda(Scheda::finestre).titolo(), "MultiFrame");
+    EXPECT_EQ(Scheda(Scheda::app).icona(), "square.stack.3d.up");
+    EXPECT_EQ(Scheda(Scheda::rotazione).icona(), "rotate.right");
+    EXPECT_FALSE(Scheda::daRawValue("Generale"));
+    EXPECT_FALSE(Scheda::daRawValue(""));
+}
+
+TEST_F(VistaPannelloTest, AFullProArtShowsSeriesModelModeRotationAndScreenMode) {
+    collega();
+    const VistaPannello v = vista(Scheda::generale);
+    EXPECT_EQ(v.intestazione.titolo, "ProArt PA27JCV");
+    EXPECT_EQ(v.intestazione.stato, "Native · orizzontale · tutto Mac");
+    EXPECT_TRUE(v.intestazione.collegato);
+    EXPECT_EQ(v.intestazione.suggerimento, "Monitor collegato");
+    for (Scheda s : {Scheda::generale, Scheda::immagine, Scheda::colore}) {
+        EXPECT_TRUE(elenca(v, s)) << s.rawValue();
+    }
+    EXPECT_EQ(evidenziate(v), std::vector<std::string>{"generale"});
+    ASSERT_FALSE(v.schede.empty());
+    EXPECT_EQ(v.schede.front().titolo, "Generale");
+    EXPECT_EQ(v.schede.front().icona, "star");
+}
+
+TEST_F(VistaPannelloTest, TabsWithoutContentYetAreNotListed) {
+    collega();
+    // A full ProArt can use every tab; the per-app presets and the manual have no content yet.
+    for (Scheda s : Scheda::allCases) EXPECT_TRUE(s.disponibile()) << s.rawValue();
+    const VistaPannello v = vista(Scheda::generale);
+    EXPECT_FALSE(elenca(v, Scheda::app));
+    EXPECT_FALSE(elenca(v, Scheda::manuale));
+    // The listed tabs keep the sidebar's order.
+    std::vector<std::string> ordine;
+    for (Scheda s : Scheda::allCases) {
+        if (elenca(v, s)) ordine.emplace_back(s.rawValue());
+    }
+    EXPECT_EQ(schede(v), ordine);
+}
+
+TEST_F(VistaPannelloTest, AMonitorWithoutModesOrGainsLosesTheirTabs) {
+    collega(senzaRgb());
+    EXPECT_FALSE(Scheda(Scheda::app).disponibile());
+    EXPECT_TRUE(Scheda(Scheda::immagine).disponibile()) << "brightness";
+    EXPECT_TRUE(Scheda(Scheda::colore).disponibile()) << "colour temperature, saturation";
+    for (Scheda s : {Scheda::generale, Scheda::finestre, Scheda::rotazione, Scheda::sistema,
+                     Scheda::manuale}) {
+        EXPECT_TRUE(s.disponibile()) << s.rawValue();
+    }
+    const VistaPannello v = vista(Scheda::generale);
+    EXPECT_TRUE(elenca(v, Scheda::colore));
+    EXPECT_TRUE(elenca(v, Scheda::immagine));
+}
+
+TEST_F(VistaPannelloTest, WithoutTemperatureGammaSaturationOrGainsTheColourTabGoes) {
+    ModelloMonitor senzaColore = senzaRgb();
+    for (std::uint8_t codice : {0x14, 0x72, 0x8A}) senzaColore.vcp.erase(codice);
+    senzaColore.capacita = ModelloMonitor::componiCapacita(senzaColore.nome, senzaColore.vcp);
+    collega(senzaColore);
+    EXPECT_FALSE(Scheda(Scheda::colore).disponibile());
+    const VistaPannello v = vista(Scheda::generale);
+    EXPECT_FALSE(elenca(v, Scheda::colore));
+    EXPECT_TRUE(elenca(v, Scheda::immagine));
+}
+
+TEST_F(VistaPannelloTest, NoMonitorSaysSoAndKeepsOnlyTheTabsThatNeedNone) {
+    aggiorna();
+    const VistaPannello v = vista(Scheda::generale);
+    EXPECT_EQ(v.intestazione.titolo, "Nessun monitor ASUS");
+    EXPECT_EQ(v.intestazione.stato, "Collega un monitor ASUS");
+    EXPECT_FALSE(v.intestazione.collegato);
+    EXPECT_EQ(v.intestazione.suggerimento, "Monitor non collegato");
+    for (Scheda s : {Scheda::immagine, Scheda::colore, Scheda::macpc, Scheda::app}) {
+        EXPECT_FALSE(s.disponibile()) << s.rawValue();
+        EXPECT_FALSE(elenca(v, s)) << s.rawValue();
+    }
+    EXPECT_TRUE(elenca(v, Scheda::generale));
+}
+
+TEST_F(VistaPannelloTest, TheTitleNamesTheSeriesUnlessItIsThePlainOne) {
+    struct Caso {
+        ModelloMonitor modello;
+        std::string titolo;
+    };
+    const Caso casi[] = {
+        {ModelloMonitor::vg27aq(), "TUF VG27AQ"},
+        {ModelloMonitor::va27ehe(), "VA27EHE"},
+    };
+    for (const Caso& caso : casi) {
+        if (asus) mondo.computer->scollegaDisplay(asus);
+        collega(caso.modello);
+        EXPECT_EQ(vista(Scheda::generale).intestazione.titolo, caso.titolo);
+    }
+}
+
+TEST_F(VistaPannelloTest, AMonitorWithoutModesShowsNoModeInTheStatusLine) {
+    collega(ModelloMonitor::vg27aq());
+    EXPECT_EQ(vista(Scheda::generale).intestazione.stato, "orizzontale · tutto Mac");
+}
+
+TEST_F(VistaPannelloTest, TheRotationPartFollowsTheMonitorsDisplay) {
+    collega();
+    const std::string uuid = mondo.computer->leggi([&](const ComputerSimulato::Stato& s) {
+        for (const auto& d : s.display) {
+            if (d.info.id == asus) return d.info.uuid.value_or("");
+        }
+        return std::string();
+    });
+    ASSERT_TRUE(mondo.computer->ruota(uuid, 90));
+    aggiorna();
+    EXPECT_EQ(vista(Scheda::generale).intestazione.stato, "Native · ruotato 90° · tutto Mac");
+
+    // The display gone but the monitor not identified again: connected, rotation unknown.
+    mondo.computer->scollegaDisplay(asus);
+    aggiorna();
+    const VistaPannello v = vista(Scheda::generale);
+    EXPECT_TRUE(v.intestazione.collegato);
+    EXPECT_EQ(v.intestazione.stato, "Native · tutto Mac");
+}
+
+TEST_F(VistaPannelloTest, TheScreenModePartReadsTheSharedModeFile) {
+    collega();
+    ASSERT_TRUE(Schermo::available());
+    const std::pair<std::optional<std::string>, std::string> casi[] = {
+        {"pc", "tutto PC"},   {"pbp", "schermo diviso"},   {"mac", "tutto Mac"},
+        {"boh", "tutto Mac"}, {std::nullopt, "tutto Mac"},
+    };
+    for (const auto& [modo, parte] : casi) {
+        std::filesystem::remove(Schermo::stateFile());
+        if (modo) mondo.scriviInHome(".monitor-mode", *modo + "\n");
+        aggiorna();
+        EXPECT_EQ(vista(Scheda::generale).intestazione.stato, "Native · orizzontale · " + parte)
+            << modo.value_or("(no file)");
+    }
+}
+
+TEST_F(VistaPannelloTest, TheStoredTabIsShownEvenWhenItCannotBeListed) {
+    collega(senzaRgb());
+    // An unknown word reads as the default.
+    mondo.impostazioni().imposta(Scheda::chiave, std::string("colori"));
+    VistaPannello v = VistaPannello::descrivi(PannelloModel::shared());
+    EXPECT_EQ(v.scheda, Scheda::generale);
+    EXPECT_EQ(evidenziate(v), std::vector<std::string>{"generale"});
+    EXPECT_TRUE(haSezione(v, "monitor"));
+
+    v = vista(Scheda::colore);
+    EXPECT_EQ(v.scheda, Scheda::colore);
+    EXPECT_EQ(evidenziate(v), std::vector<std::string>{"colore"});
+    EXPECT_TRUE(haSezione(v, "colore"));
+
+    // Not available on this monitor: its sections, each under its own condition, and no
+    // button highlighted.
+    v = vista(Scheda::app);
+    EXPECT_EQ(v.scheda, Scheda::app);
+    EXPECT_TRUE(evidenziate(v).empty());
+    EXPECT_TRUE(v.sezioni.empty()) << "no content yet";
+
+    mondo.impostazioni().rimuovi(Scheda::chiave);
+    EXPECT_EQ(VistaPannello::descrivi(PannelloModel::shared()).scheda, Scheda::generale);
+}
+
+TEST_F(VistaPannelloTest, ANotAvailableTabWithContentShowsItsSections) {
+    // Without a monitor the picture tab is not listed, yet its picture card is shown.
+    aggiorna();
+    const VistaPannello v = vista(Scheda::immagine);
+    EXPECT_FALSE(elenca(v, Scheda::immagine));
+    EXPECT_TRUE(evidenziate(v).empty());
+    ASSERT_TRUE(haSezione(v, "immagine"));
+    EXPECT_FALSE(haSezione(v, "modo"));
+}
+
+TEST_F(VistaPannelloTest, SwitchingToEnglishRebuildsWithEnglishTitles) {
+    collega();
+    const VistaPannello italiano = vista(Scheda::colore);
+    EXPECT_EQ(sezione(italiano, "colore").titolo, "Colore");
+    Lingua::impostaScelta(Lingua::english);
+    const VistaPannello inglese = vista(Scheda::colore);
+    EXPECT_EQ(inglese.intestazione.stato, "Native · landscape · Mac full screen");
+    EXPECT_EQ(sezione(inglese, "colore").titolo, "Color");
+    EXPECT_EQ(sezione(inglese, "rgb").titolo, "RGB balance");
+    EXPECT_EQ(blocco(sezione(inglese, "colore"), "temperatura.titolo").testo, "Color temperature");
+    EXPECT_EQ(blocco(sezione(inglese, "colore"), "saturazione").testo, "Saturation");
+    ASSERT_FALSE(inglese.schede.empty());
+    EXPECT_EQ(inglese.schede.front().titolo, "General");
+    EXPECT_EQ(inglese.intestazione.suggerimento, "Monitor connected");
+
+    mondo.computer->scollegaDisplay(asus);
+    MonitorASUS::shared().aggiorna();
+    aggiorna();
+    const VistaPannello senza = vista(Scheda::colore);
+    EXPECT_EQ(senza.intestazione.titolo, "No ASUS monitor");
+    EXPECT_EQ(senza.intestazione.stato, "Connect an ASUS monitor");
+}
+
+TEST_F(VistaPannelloTest, TheTextDumpListsHeaderTabsSectionsAndElements) {
+    collega();
+    const std::string dump = descrizioneTestuale(vista(Scheda::colore));
+    const std::string inizio =
+        "titolo \"ProArt PA27JCV\"\n"
+        "stato \"Native · orizzontale · tutto Mac\"\n"
+        "punto verde aiuto \"Monitor collegato\"\n"
+        "schede\n"
+        "  [ ] generale \"Generale\" icona star\n"
+        "  [ ] immagine \"Immagine\" icona sun.max\n"
+        "  [x] colore \"Colore\" icona drop\n";
+    EXPECT_EQ(dump.substr(0, inizio.size()), inizio) << dump;
+    const std::string colore =
+        "\n§ colore \"Colore\" icona drop pieghevole aperta\n"
+        "  etichetta temperatura.titolo \"Temperatura colore\" on stile attenuato\n"
+        "  scelte temperatura on colonne 3 -> imposta [20]\n"
+        "    [ ] \"4000K\" = 3\n";
+    EXPECT_NE(dump.find(colore), std::string::npos) << dump;
+    EXPECT_NE(dump.find("    [x] \"2.2\" = 30720\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("  cursore saturazione \"Saturazione\" = 50 (0…100) on -> imposta [138]\n"),
+              std::string::npos)
+        << dump;
+    EXPECT_NE(dump.find("\n§ rgb \"Bilanciamento RGB\" icona slider.horizontal.3 pieghevole "
+                        "chiusa\n"),
+              std::string::npos)
+        << dump;
+    EXPECT_NE(dump.find("  divisore divisore on\n"), std::string::npos) << dump;
+}
+
+TEST_F(VistaPannelloTest, TheTextDumpOfTheGeneralTabShowsTheDisplayRows) {
+    collega();
+    const std::string dump = descrizioneTestuale(vista(Scheda::generale));
+    EXPECT_NE(dump.find("scheda generale\n\n§ monitor \"Monitor principale\" icona star nota"),
+              std::string::npos)
+        << dump;
+    EXPECT_NE(dump.find(" fissa aperta\n  voceSchermo schermo.1 "), std::string::npos) << dump;
+    EXPECT_NE(dump.find("principale (barra dei menu e Dock)\" on [x] icona "
+                        "largecircle.fill.circle ampio -> rendiPrincipale [1]\n"),
+              std::string::npos)
+        << dump;
+    EXPECT_NE(
+        dump.find(" on [ ] icona circle ampio -> rendiPrincipale [" + std::to_string(asus) + "]\n"),
+        std::string::npos)
+        << dump;
+}
+
+}  // namespace
+}  // namespace velarco
