@@ -11,12 +11,6 @@ namespace velarco::SchedaColore {
 
 namespace {
 
-std::optional<int> corrente(const PannelloModel& m, Ctrl c) {
-    const auto valore = m.valori().find(c);
-    if (valore == m.valori().end()) return std::nullopt;
-    return valore->second.cur;
-}
-
 void aggiungi(Sezione& sezione, std::vector<Blocco> blocchi) {
     for (Blocco& b : blocchi) sezione.contenuto.push_back(std::move(b));
 }
@@ -27,7 +21,7 @@ Sezione colore(const PannelloModel& m) {
     const std::vector<Opzione> temperature = monitor.temperature();
     if (monitor.supporta(Ctrl::temperatura) && !temperature.empty()) {
         // A preset is one exact value.
-        const std::optional<int> attuale = corrente(m, Ctrl::temperatura);
+        const std::optional<int> attuale = Blocchi::valore(m, Ctrl::temperatura);
         sezione.contenuto.push_back(Blocchi::etichetta("temperatura.titolo", "Temperatura colore"));
         sezione.contenuto.push_back(Blocchi::scelte(
             "temperatura", Blocchi::opzioni(temperature, [&](int v) { return attuale == v; }),
@@ -35,7 +29,7 @@ Sezione colore(const PannelloModel& m) {
     }
     if (monitor.supporta(Ctrl::gamma)) {
         // The choice is the high byte; the monitor reports a low byte of its own.
-        const std::optional<int> attuale = corrente(m, Ctrl::gamma);
+        const std::optional<int> attuale = Blocchi::valore(m, Ctrl::gamma);
         sezione.contenuto.push_back(Blocchi::etichetta("gamma.titolo", "Gamma"));
         sezione.contenuto.push_back(Blocchi::scelte(
             "gamma",

@@ -17,9 +17,7 @@ Sezione modalita(const PannelloModel& m) {
                                        modo ? std::optional(modo->nome) : std::nullopt);
     // The mode's code is the value's high byte: the low byte is whatever the monitor reports.
     std::optional<int> codice;
-    if (const auto valore = m.valori().find(Ctrl::modo); valore != m.valori().end()) {
-        codice = valore->second.cur >> 8;
-    }
+    if (const std::optional<int> valore = Blocchi::valore(m, Ctrl::modo)) codice = *valore >> 8;
     const bool hdr = modo && modo->isHDR();
     std::vector<Blocco::Opzione> opzioni;
     for (const ModoProArt& scelta : MonitorASUS::shared().modiProArt()) {
