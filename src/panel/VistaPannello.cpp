@@ -11,8 +11,12 @@
 #include "monitor/MonitorASUS.h"
 #include "panel/PannelloModel.h"
 #include "panel/SchedaColore.h"
+#include "panel/SchedaFinestre.h"
 #include "panel/SchedaGenerale.h"
 #include "panel/SchedaImmagine.h"
+#include "panel/SchedaIngressi.h"
+#include "panel/SchedaRotazione.h"
+#include "panel/SchedaSistema.h"
 
 namespace velarco {
 
@@ -31,10 +35,14 @@ Costruttore costruttore(Scheda scheda) {
         case Scheda::colore:
             return &SchedaColore::sezioni;
         case Scheda::macpc:
+            return &SchedaIngressi::sezioni;
         case Scheda::finestre:
-        case Scheda::app:
+            return &SchedaFinestre::sezioni;
         case Scheda::rotazione:
+            return &SchedaRotazione::sezioni;
         case Scheda::sistema:
+            return &SchedaSistema::sezioni;
+        case Scheda::app:
         case Scheda::manuale:
             return nullptr;
     }

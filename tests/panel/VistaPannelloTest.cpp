@@ -53,9 +53,6 @@ TEST_F(VistaPannelloTest, AFullProArtShowsSeriesModelModeRotationAndScreenMode) 
     EXPECT_EQ(v.intestazione.stato, "Native · orizzontale · tutto Mac");
     EXPECT_TRUE(v.intestazione.collegato);
     EXPECT_EQ(v.intestazione.suggerimento, "Monitor collegato");
-    for (Scheda s : {Scheda::generale, Scheda::immagine, Scheda::colore}) {
-        EXPECT_TRUE(elenca(v, s)) << s.rawValue();
-    }
     EXPECT_EQ(evidenziate(v), std::vector<std::string>{"generale"});
     ASSERT_FALSE(v.schede.empty());
     EXPECT_EQ(v.schede.front().titolo, "Generale");
@@ -66,15 +63,24 @@ TEST_F(VistaPannelloTest, TabsWithoutContentYetAreNotListed) {
     collega();
     // A full ProArt can use every tab; the per-app presets and the manual have no content yet.
     for (Scheda s : Scheda::allCases) EXPECT_TRUE(s.disponibile()) << s.rawValue();
-    const VistaPannello v = vista(Scheda::generale);
-    EXPECT_FALSE(elenca(v, Scheda::app));
-    EXPECT_FALSE(elenca(v, Scheda::manuale));
-    // The listed tabs keep the sidebar's order.
-    std::vector<std::string> ordine;
-    for (Scheda s : Scheda::allCases) {
-        if (elenca(v, s)) ordine.emplace_back(s.rawValue());
+    EXPECT_EQ(schede(vista(Scheda::generale)),
+              (std::vector<std::string>{"generale", "immagine", "colore", "macpc", "finestre",
+                                        "rotazione", "sistema"}));
+}
+
+TEST_F(VistaPannelloTest, EachTabShowsItsOwnSections) {
+    collega();
+    const std::pair<Scheda, std::string> casi[] = {
+        {Scheda::generale, "monitor"},    {Scheda::immagine, "modo"},
+        {Scheda::colore, "colore"},       {Scheda::macpc, "macpc"},
+        {Scheda::finestre, "multiframe"}, {Scheda::rotazione, "rotazione"},
+        {Scheda::sistema, "lingua"},
+    };
+    for (const auto& [scheda, prima] : casi) {
+        const VistaPannello v = vista(scheda);
+        ASSERT_FALSE(v.sezioni.empty()) << scheda.rawValue();
+        EXPECT_EQ(v.sezioni.front().chiave, prima) << scheda.rawValue();
     }
-    EXPECT_EQ(schede(v), ordine);
 }
 
 TEST_F(VistaPannelloTest, AMonitorWithoutModesOrGainsLosesTheirTabs) {
@@ -86,9 +92,9 @@ TEST_F(VistaPannelloTest, AMonitorWithoutModesOrGainsLosesTheirTabs) {
                      Scheda::manuale}) {
         EXPECT_TRUE(s.disponibile()) << s.rawValue();
     }
-    const VistaPannello v = vista(Scheda::generale);
-    EXPECT_TRUE(elenca(v, Scheda::colore));
-    EXPECT_TRUE(elenca(v, Scheda::immagine));
+    EXPECT_EQ(schede(vista(Scheda::generale)),
+              (std::vector<std::string>{"generale", "immagine", "colore", "macpc", "finestre",
+                                        "rotazione", "sistema"}));
 }
 
 TEST_F(VistaPannelloTest, WithoutTemperatureGammaSaturationOrGainsTheColourTabGoes) {
@@ -97,9 +103,9 @@ TEST_F(VistaPannelloTest, WithoutTemperatureGammaSaturationOrGainsTheColourTabGo
     senzaColore.capacita = ModelloMonitor::componiCapacita(senzaColore.nome, senzaColore.vcp);
     collega(senzaColore);
     EXPECT_FALSE(Scheda(Scheda::colore).disponibile());
-    const VistaPannello v = vista(Scheda::generale);
-    EXPECT_FALSE(elenca(v, Scheda::colore));
-    EXPECT_TRUE(elenca(v, Scheda::immagine));
+    EXPECT_EQ(schede(vista(Scheda::generale)),
+              (std::vector<std::string>{"generale", "immagine", "macpc", "finestre", "rotazione",
+                                        "sistema"}));
 }
 
 TEST_F(VistaPannelloTest, NoMonitorSaysSoAndKeepsOnlyTheTabsThatNeedNone) {
@@ -111,9 +117,9 @@ TEST_F(VistaPannelloTest, NoMonitorSaysSoAndKeepsOnlyTheTabsThatNeedNone) {
     EXPECT_EQ(v.intestazione.suggerimento, "Monitor non collegato");
     for (Scheda s : {Scheda::immagine, Scheda::colore, Scheda::macpc, Scheda::app}) {
         EXPECT_FALSE(s.disponibile()) << s.rawValue();
-        EXPECT_FALSE(elenca(v, s)) << s.rawValue();
     }
-    EXPECT_TRUE(elenca(v, Scheda::generale));
+    EXPECT_EQ(schede(v),
+              (std::vector<std::string>{"generale", "finestre", "rotazione", "sistema"}));
 }
 
 TEST_F(VistaPannelloTest, TheTitleNamesTheSeriesUnlessItIsThePlainOne) {
