@@ -17,15 +17,14 @@
 #include "monitor/Sistema.h"
 #include "panel/Blocchi.h"
 #include "panel/PannelloModel.h"
+#include "panel/Scheda.h"
+#include "panel/SchedaFinestre.h"
+#include "panel/SchedaIngressi.h"
 #include "windows/Finestre.h"
 
 namespace velarco {
 
 namespace {
-
-constexpr const char* chiaveScheda = "schedaPannello";
-constexpr const char* chiaveLayout = "layoutMultiFrame";
-constexpr const char* chiaveFinestraOBS = "acquisizioneFinestraOBS";
 
 // The screen modes in the order of the panel's grid.
 constexpr std::array<std::string_view, 3> modiSchermo{"mac", "pc", "pbp"};
@@ -124,7 +123,7 @@ void AzioniPannello::esegui(const Azione& azione) {
         if (const std::optional<bool> on = interruttore(azione)) m.impostaAcquisizione(*on);
     } else if (id == "finestraOBS") {
         if (const std::optional<bool> on = interruttore(azione)) {
-            impostazioni.imposta(chiaveFinestraOBS, *on);
+            impostazioni.imposta(std::string(SchedaIngressi::chiaveFinestraOBS), *on);
             m.aspettoCambiato();
         }
     } else if (id == "impostaMac") {
@@ -135,7 +134,7 @@ void AzioniPannello::esegui(const Azione& azione) {
         }
     } else if (id == "scheda") {
         if (!schedaNota(azione.parametro)) return;
-        impostazioni.imposta(chiaveScheda, azione.parametro);
+        impostazioni.imposta(Scheda::chiave, azione.parametro);
         m.aspettoCambiato();
     } else if (id == "sezione") {
         const std::optional<bool> aperta = interruttore(azione);
@@ -151,7 +150,8 @@ void AzioniPannello::esegui(const Azione& azione) {
     } else if (id == "layout") {
         const std::vector<Finestre::Layout>& layouts = Finestre::layouts();
         if (const auto i = numero(azione, 0, static_cast<std::int64_t>(layouts.size()) - 1)) {
-            impostazioni.imposta(chiaveLayout, layouts[static_cast<std::size_t>(*i)].id);
+            impostazioni.imposta(std::string(SchedaFinestre::chiaveLayout),
+                                 layouts[static_cast<std::size_t>(*i)].id);
             m.aspettoCambiato();
         }
     } else if (id == "zona") {
