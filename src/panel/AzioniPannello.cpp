@@ -31,14 +31,6 @@ constexpr std::array<std::string_view, 3> modiSchermo{"mac", "pc", "pbp"};
 // The rotations the panel offers, in degrees.
 constexpr std::array<std::int64_t, 4> rotazioni{0, 90, 180, 270};
 
-// The tab words the panel stores.
-bool schedaNota(std::string_view raw) {
-    constexpr std::array<std::string_view, 9> schede{"generale",  "immagine", "colore",
-                                                     "macpc",     "finestre", "app",
-                                                     "rotazione", "sistema",  "manuale"};
-    return std::ranges::find(schede, raw) != schede.end();
-}
-
 // The one number of an action, when there is exactly one within [minimo, massimo].
 std::optional<std::int64_t> numero(const Azione& azione, std::int64_t minimo,
                                    std::int64_t massimo) {
@@ -133,7 +125,7 @@ void AzioniPannello::esegui(const Azione& azione) {
             m.aggiorna();
         }
     } else if (id == "scheda") {
-        if (!schedaNota(azione.parametro)) return;
+        if (!Scheda::daRawValue(azione.parametro)) return;
         impostazioni.imposta(Scheda::chiave, azione.parametro);
         m.aspettoCambiato();
     } else if (id == "sezione") {
