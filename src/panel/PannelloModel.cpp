@@ -133,8 +133,8 @@ void PannelloModel::ferma() {
 }
 
 void PannelloModel::programmaGiro(std::uint64_t generazione) {
-    // The world's queues drop pending work before its subsystems go, so a tick may hold the
-    // model itself.
+    // Work pending on the world's main queue is dropped with the world, never run against it
+    // half taken apart: a tick may hold the model itself.
     mondo_.code().principale().dopo(intervallo, [this, generazione] {
         if (generazione != generazione_) return;
         aggiorna();
@@ -161,7 +161,7 @@ void PannelloModel::imposta(Ctrl c, int v) {
 void PannelloModel::modalitaSchermo(const std::string& modo, std::optional<int> ingresso) {
     cambioInCorso_ = true;
     notifica(Proprieta::cambioInCorso);
-    // Completions come on the world's main queue, which drops them with the world.
+    // The completion comes on the world's main queue, so it may hold the model (see the tick).
     Schermo::set(modo, ingresso, [this](bool) { aggiorna(); });
 }
 
