@@ -22,7 +22,8 @@ class Scheda {
 
     std::string_view titolo() const;  // Italian, shown through L
     std::string_view icona() const;   // a named symbol image
-    // Whether the monitor (MonitorASUS::shared()) can use the tab now.
+    // Whether the monitor (MonitorASUS::shared()) can use the tab now; without an identified
+    // monitor only the tabs that need none.
     bool disponibile() const;
 
     static const std::array<Scheda, 9> allCases;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ProvaPannello.h"
+#include "panel/AzioniPannello.h"
 
 namespace velarco {
 namespace {
@@ -50,6 +51,23 @@ TEST_F(SchedaImmagineTest, AProArtOffersItsModesAndThePictureSliders) {
     EXPECT_EQ(luminosita.valore, "50");
     EXPECT_TRUE(luminosita.abilitato);
     EXPECT_EQ(luminosita.azione, (Azione{"imposta", {}, {0x10}}));
+}
+
+TEST_F(SchedaImmagineTest, PressingAModeWritesItsCodeInTheHighByte) {
+    collega(conModo(ModelloMonitor::pa27jcv(), 0x05FF));
+    const Blocco griglia = blocco(sezione(vista(Scheda::immagine), "modo"), "modi");
+    ASSERT_TRUE(griglia.azione);
+    // As the shell sends it: the option's value appended.
+    Azione azione = *griglia.azione;
+    azione.numeri.push_back(griglia.opzioni.at(0).valore);
+    AzioniPannello::shared().esegui(azione);
+    attendi(5s);
+    const std::vector<MondoSimulato::Scrittura> scritture = mondo.scrittureDi(0xE3);
+    ASSERT_FALSE(scritture.empty());
+    EXPECT_EQ(scritture.back().valore, 511);
+    aggiorna();
+    EXPECT_EQ(selezionate(blocco(sezione(vista(Scheda::immagine), "modo"), "modi")),
+              std::vector<std::string>{"Native"});
 }
 
 struct CasoModo {
