@@ -42,6 +42,7 @@ Costruttore costruttore(Scheda scheda) {
             return &SchedaRotazione::sezioni;
         case Scheda::sistema:
             return &SchedaSistema::sezioni;
+        // The per-app presets and the manual arrive with their own subsystems.
         case Scheda::app:
         case Scheda::manuale:
             return nullptr;
