@@ -12,6 +12,9 @@
 #include "app/RigaDiComando.h"
 #include "app/VoceMenu.h"
 #include "base/Mondo.h"
+#include "panel/PannelloModel.h"
+#include "panel/Scheda.h"
+#include "panel/VistaPannello.h"
 #include "ui/FinestraPannello.h"
 #include "ui/FinestraPreferenze.h"
 #include "ui/IconaStato.h"
@@ -317,11 +320,30 @@ void Applicazione::registraFinestre(Istantanee& istantanee) {
             return Istantanee::Scatto{&finestra, ""};
         });
     }
-    for (const Variante& v : {varianti[0], varianti[1]}) {
-        istantanee.registra(QString("pannello-%1").arg(v.nomeAspetto), [this, v] {
-            impostaAspetto(v.lingua, v.aspetto);
-            return Istantanee::Scatto{&pannello(), ""};
-        });
+}
+
+void Applicazione::registraPannello(Istantanee& istantanee, const QString& monitor) {
+    // What an open panel shows after its first refresh.
+    PannelloModel::shared().aggiorna();
+    const VistaPannello vista = VistaPannello::descrivi(PannelloModel::shared());
+    std::vector<Scheda> schede;
+    for (const VistaPannello::VoceScheda& voce : vista.schede) schede.push_back(voce.scheda);
+    if (std::ranges::find(schede, vista.scheda) == schede.end()) schede.push_back(vista.scheda);
+    for (const Scheda scheda : schede) {
+        for (const Variante& v : varianti) {
+            const QString nome =
+                QString("pannello-%1-%2-%3-%4")
+                    .arg(QString::fromUtf8(scheda.rawValue().data(), scheda.rawValue().size()),
+                         v.codice, v.nomeAspetto, monitor);
+            istantanee.registra(nome, [this, v, scheda] {
+                impostaAspetto(v.lingua, v.aspetto);
+                mondo_.impostazioni().imposta(Scheda::chiave, std::string(scheda.rawValue()));
+                FinestraPannello& finestra = pannello();
+                finestra.aggiorna();
+                finestra.preparaIstantanea();
+                return Istantanee::Scatto{&finestra, descrizioneTestuale(finestra.vista())};
+            });
+        }
     }
 }
 

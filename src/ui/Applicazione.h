@@ -76,8 +76,11 @@ class Applicazione final : public FinestreApp {
     // Offers to `--istantanee` the menu in Italian and English, light and dark, as
     // "menu-<scenario>it-chiaro", "menu-<scenario>en-scuro", ...
     void registraMenu(Istantanee& istantanee, const QString& scenario);
-    // Offers the icon with rotation on and off, the preferences and the panel windows.
+    // Offers the icon with rotation on and off and the preferences window.
     void registraFinestre(Istantanee& istantanee);
+    // Offers every tab of the panel the monitor has now, and the stored one, in Italian and
+    // English, light and dark, as "pannello-<tab>-<lingua>-<aspetto>-<monitor>".
+    void registraPannello(Istantanee& istantanee, const QString& monitor);
 
     // Tells the user what the settings file could not do: a line on the standard error and,
     // where there is a tray, a message from the status item. From any thread: it is shown

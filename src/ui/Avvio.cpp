@@ -156,24 +156,32 @@ bool scriviIstantanee(const Scenario& scenario, const QString& cartella) {
         for (std::uint8_t pc : scenario.monitor->computerAccesi) {
             if (pc == scenario.monitor->ingressoMac) continue;
             EventoScenario::aggiungi(
-                cambioFallito,
-                R"([{"t": )" + t(0s) + R"(, "evento": "menu", "voce": "rileva"}, {"t": )" +
-                    t(60s) + R"(, "evento": "computer", "ingresso": )" + std::to_string(pc) +
-                    R"(, "acceso": false}, {"t": )" + t(61s) +
-                    R"(, "evento": "menu", "voce": "schermo.pc"}])");
+                cambioFallito, R"([{"t": )" + t(0s) +
+                                   R"(, "evento": "menu", "voce": "rileva"}, {"t": )" + t(60s) +
+                                   R"(, "evento": "computer", "ingresso": )" + std::to_string(pc) +
+                                   R"(, "acceso": false}, {"t": )" + t(61s) +
+                                   R"(, "evento": "menu", "voce": "schermo.pc"}])");
             cambioFallito.fino = fine + 90s;
             break;
         }
     }
+    // The panel also on a TUF gaming monitor: no ProArt modes, no sensor, no USB-C.
+    Scenario tuf = scenario;
+    tuf.monitor = Scenario::Monitor{
+        .modello = ModelloMonitor::vg27aq(), .ingressoMac = 0x0F, .computerAccesi = {0x0F, 0x11}};
     struct Caso {
         const Scenario& scenario;
-        QString nome;   // in the menus' file names
-        bool finestre;  // the icon and the windows come from the first case only
+        QString nome;     // in the menus' file names
+        bool menu;        // whether its menus are drawn
+        bool finestre;    // the icon and the windows come from the first case only
+        QString monitor;  // in the panel's file names; empty: no panel
     };
     bool riuscito = true;
     for (const Caso& caso :
-         {Caso{scenario, "", true}, Caso{senzaMonitor, "nessun-monitor-", false},
-          Caso{inCambio, "cambio-", false}, Caso{cambioFallito, "cambio-fallito-", false}}) {
+         {Caso{scenario, "", true, true, "monitor"},
+          Caso{senzaMonitor, "nessun-monitor-", true, false, "nessuno"},
+          Caso{tuf, "", false, false, "tuf"}, Caso{inCambio, "cambio-", true, false, ""},
+          Caso{cambioFallito, "cambio-fallito-", true, false, ""}}) {
         std::string errore;
         std::unique_ptr<Simulazione> simulazione = Simulazione::crea(caso.scenario, {}, errore);
         if (!simulazione) {
@@ -184,7 +192,8 @@ bool scriviIstantanee(const Scenario& scenario, const QString& cartella) {
 
         Applicazione applicazione(simulazione->mondo().mondo());
         Istantanee istantanee;
-        applicazione.registraMenu(istantanee, caso.nome);
+        if (caso.menu) applicazione.registraMenu(istantanee, caso.nome);
+        if (!caso.monitor.isEmpty()) applicazione.registraPannello(istantanee, caso.monitor);
         std::unique_ptr<FinestraMonitorSimulato> mani;
         if (caso.finestre) {
             applicazione.registraFinestre(istantanee);

@@ -60,12 +60,25 @@ Tema::Colore coloreIcona(const std::string& simbolo, Blocco::Stile stile) {
     return coloreDi(stile);
 }
 
+// A wrapping text that asks for one line's width: in a row it takes what it needs and wraps
+// only when the row is short of room, in a column it fills the width.
+class TestoACapo final : public QLabel {
+  public:
+    explicit TestoACapo(QWidget* genitore) : QLabel(genitore) {
+        setWordWrap(true);
+        setTextFormat(Qt::PlainText);
+    }
+    QSize sizeHint() const override {
+        const int larghezza = fontMetrics().horizontalAdvance(text()) + 2 * margin() + 1;
+        return {larghezza, heightForWidth(larghezza)};
+    }
+};
+
 class Etichetta final : public Elemento {
   public:
-    explicit Etichetta(Invia azioni) : Elemento(std::move(azioni)), testo_(new QLabel(this)) {
+    explicit Etichetta(Invia azioni) : Elemento(std::move(azioni)), testo_(new TestoACapo(this)) {
         colonna(this)->addWidget(testo_);
         testo_->setFont(Caratteri::didascalia(true));
-        testo_->setWordWrap(true);
     }
 
   protected:
@@ -108,12 +121,10 @@ class RigaInfo final : public Elemento {
 class Testo final : public Elemento {
   public:
     explicit Testo(Invia azioni)
-        : Elemento(std::move(azioni)), icona_(new QLabel(this)), testo_(new QLabel(this)) {
+        : Elemento(std::move(azioni)), icona_(new QLabel(this)), testo_(new TestoACapo(this)) {
         QHBoxLayout* disposizione = riga(this, 6);
         disposizione->addWidget(icona_, 0, Qt::AlignTop);
         disposizione->addWidget(testo_, 1);
-        testo_->setWordWrap(true);
-        testo_->setTextFormat(Qt::PlainText);
     }
 
   protected:
@@ -217,7 +228,6 @@ class Selettore final : public Elemento {
         scelta_ = new QComboBox(this);
         scelta_->setFont(Caratteri::richiamo());
         disposizione->addWidget(titolo_);
-        disposizione->addStretch();
         disposizione->addWidget(scelta_);
         connect(scelta_, &QComboBox::activated, this, [this](int indice) {
             const auto& opzioni = blocco().opzioni;

@@ -38,9 +38,11 @@ void ElencoElementi::ricostruisci(const std::vector<Blocco>& blocchi) {
     while (QLayoutItem* resto = disposizione_.takeAt(0)) delete resto;
     const bool inRiga = disposizione_.direction() == QBoxLayout::LeftToRight;
     for (const Blocco& blocco : blocchi) {
-        if (inRiga && blocco.spazio) disposizione_.addStretch();
+        if (inRiga && blocco.spazio) disposizione_.addStretch(1);
         Elemento* elemento = Elementi::crea(blocco, invia_);
         disposizione_.addWidget(elemento, 0, inRiga ? Qt::AlignVCenter : Qt::Alignment());
+        // At once, not on the layout's later turn.
+        elemento->show();
         elementi_.push_back(elemento);
     }
 }

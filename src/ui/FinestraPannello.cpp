@@ -1,30 +1,230 @@
 #include "ui/FinestraPannello.h"
 
-#include <QLabel>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
 
 #include "app/Tema.h"
+#include "base/Impostazioni.h"
+#include "base/Lingua.h"
+#include "base/Mondo.h"
+#include "panel/AzioniPannello.h"
+#include "panel/PannelloModel.h"
+#include "ui/BarraLaterale.h"
 #include "ui/TemaQt.h"
+#include "ui/WidgetSezione.h"
 
 namespace velarco {
 
-FinestraPannello::FinestraPannello() {
+namespace {
+
+constexpr QSize misura(700, 760);
+constexpr QSize minima(660, 480);
+// A move or a resize is stored once the user has let go for this long.
+constexpr int attesaSalvataggioMs = 500;
+
+// The line between the sidebar and the content.
+class Linea final : public QWidget {
+  public:
+    explicit Linea(QWidget* genitore) : QWidget(genitore) { setFixedWidth(1); }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(rect(), TemaQt::colore(Tema::line));
+    }
+};
+
+}  // namespace
+
+FinestraPannello::FinestraPannello()
+    : modello_(PannelloModel::shared()),
+      barra_(new BarraLaterale([this](const Azione& azione) { esegui(azione); }, this)),
+      scorrimento_(new QScrollArea(this)),
+      pagina_(new QWidget),
+      colonna_(new QVBoxLayout(pagina_)) {
     setWindowTitle("Velarco");
-    resize(700, 760);
+    setMinimumSize(minima);
     TemaQt::sfondoAdattivo(*this, Tema::nsAdattivo(0xEBEBE7, 0x222220));
-    auto* nome = new QLabel("Velarco", this);
-    nome->setAlignment(Qt::AlignCenter);
-    QFont grande = nome->font();
-    grande.setPointSizeF(grande.pointSizeF() * 2);
-    nome->setFont(grande);
-    auto* colonna = new QVBoxLayout(this);
-    colonna->addWidget(nome);
+
+    colonna_->setContentsMargins(16, 16, 16, 16);
+    colonna_->setSpacing(12);
+    colonna_->addStretch();
+    pagina_->setAutoFillBackground(false);
+    scorrimento_->setWidget(pagina_);
+    scorrimento_->setWidgetResizable(true);
+    scorrimento_->setFrameShape(QFrame::NoFrame);
+    scorrimento_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scorrimento_->viewport()->setAutoFillBackground(false);
+
+    auto* riga = new QHBoxLayout(this);
+    riga->setContentsMargins(0, 0, 0, 0);
+    riga->setSpacing(0);
+    riga->addWidget(barra_);
+    riga->addWidget(new Linea(this));
+    riga->addWidget(scorrimento_, 1);
+
+    if (!ripristinaRiquadro()) resize(misura);
+
+    // However many properties a refresh changes, the panel is described once.
+    ridisegno_.setSingleShot(true);
+    ridisegno_.setInterval(0);
+    connect(&ridisegno_, &QTimer::timeout, this, [this] { aggiorna(); });
+    salvataggio_.setSingleShot(true);
+    salvataggio_.setInterval(attesaSalvataggioMs);
+    connect(&salvataggio_, &QTimer::timeout, this, [this] { salvaRiquadro(); });
+    osservatori_ = {modello_.osserva([this](PannelloModel::Proprieta) { pianifica(); }),
+                    modello_.osservaAspetto([this] { pianifica(); })};
+    aggiorna();
+}
+
+FinestraPannello::~FinestraPannello() {
+    for (const int token : osservatori_) modello_.smettiDiOsservare(token);
 }
 
 void FinestraPannello::mostra() {
+    if (!posata_ && !Mondo::corrente().impostazioni().interi(chiaveRiquadro)) {
+        // The content's own rectangle: the frame around it is known only once it is shown.
+        if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
+            QRect riquadro = geometry();
+            riquadro.moveCenter(schermo->availableGeometry().center());
+            setGeometry(riquadro);
+        }
+    }
+    posata_ = true;
     show();
     raise();
     activateWindow();
+}
+
+void FinestraPannello::preparaIstantanea() {
+    resize(misura);
+    // A hidden window gets its layouts' requests only from the event loop.
+    QCoreApplication::sendPostedEvents();
+    layout()->activate();
+    pagina_->layout()->activate();
+}
+
+void FinestraPannello::pianifica() {
+    if (!ridisegno_.isActive()) ridisegno_.start();
+}
+
+void FinestraPannello::esegui(const Azione& azione) {
+    AzioniPannello::shared().esegui(azione);
+    pianifica();
+}
+
+void FinestraPannello::aggiorna() {
+    ridisegno_.stop();
+    const VistaPannello vista = VistaPannello::descrivi(modello_);
+    const std::string lingua(Lingua::codice());
+    const bool daCapo = !descritta_ || vista.scheda != vista_.scheda || lingua != lingua_;
+    vista_ = vista;
+    lingua_ = lingua;
+    descritta_ = true;
+    barra_->mostra(vista_);
+    mostraSezioni(daCapo);
+    if (daCapo) scorrimento_->verticalScrollBar()->setValue(0);
+}
+
+void FinestraPannello::mostraSezioni(bool daCapo) {
+    const std::vector<WidgetSezione*> prima = sezioni_;
+    std::vector<WidgetSezione*> vecchie = daCapo ? std::vector<WidgetSezione*>{} : sezioni_;
+    std::vector<WidgetSezione*> nuove;
+    for (const Sezione& sezione : vista_.sezioni) {
+        const auto trovata = std::ranges::find_if(
+            vecchie, [&](const WidgetSezione* w) { return w->sezione().chiave == sezione.chiave; });
+        if (trovata != vecchie.end()) {
+            nuove.push_back(*trovata);
+            vecchie.erase(trovata);
+        } else {
+            nuove.push_back(
+                new WidgetSezione([this](const Azione& azione) { esegui(azione); }, pagina_));
+        }
+    }
+    // Later, not at once: a card may hold the element whose signal led here.
+    for (WidgetSezione* vecchia : prima) {
+        if (std::ranges::find(nuove, vecchia) != nuove.end()) continue;
+        vecchia->hide();
+        vecchia->deleteLater();
+    }
+    if (nuove != prima) {
+        while (QLayoutItem* voce = colonna_->takeAt(0)) delete voce;
+        for (WidgetSezione* widget : nuove) colonna_->addWidget(widget);
+        colonna_->addStretch();
+    }
+    sezioni_ = std::move(nuove);
+    for (std::size_t i = 0; i < sezioni_.size(); ++i) {
+        sezioni_[i]->mostra(vista_.sezioni[i]);
+        // At once, not on the layout's later turn: what is described is what is shown.
+        sezioni_[i]->show();
+    }
+}
+
+WidgetSezione* FinestraPannello::sezione(const std::string& chiave) const {
+    const auto trovata = std::ranges::find_if(
+        sezioni_, [&](const WidgetSezione* w) { return w->sezione().chiave == chiave; });
+    return trovata != sezioni_.end() ? *trovata : nullptr;
+}
+
+bool FinestraPannello::event(QEvent* evento) {
+    switch (evento->type()) {
+        // A new desktop appearance: every element takes its colours again.
+        case QEvent::ApplicationPaletteChange:
+        case QEvent::ThemeChange:
+            pianifica();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (isVisible()) salvataggio_.start();
+            break;
+        default:
+            break;
+    }
+    return QWidget::event(evento);
+}
+
+void FinestraPannello::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    modello_.avvia();
+    aggiorna();
+}
+
+// Closing only hides the window: the model stops until it is shown again.
+void FinestraPannello::hideEvent(QHideEvent* evento) {
+    QWidget::hideEvent(evento);
+    salvataggio_.stop();
+    salvaRiquadro();
+    modello_.ferma();
+}
+
+void FinestraPannello::salvaRiquadro() const {
+    const QRect riquadro = geometry();
+    Mondo::corrente().impostazioni().imposta(
+        chiaveRiquadro,
+        std::vector<std::int64_t>{riquadro.x(), riquadro.y(), riquadro.width(), riquadro.height()});
+}
+
+bool FinestraPannello::ripristinaRiquadro() {
+    const std::optional<std::vector<std::int64_t>> salvato =
+        Mondo::corrente().impostazioni().interi(chiaveRiquadro);
+    if (!salvato || salvato->size() != 4) return false;
+    const auto& v = *salvato;
+    // A frame no window could have (a hand-edited file) is no frame.
+    if (v[2] < minima.width() || v[3] < minima.height() || v[2] > 100000 || v[3] > 100000 ||
+        std::abs(v[0]) > 100000 || std::abs(v[1]) > 100000) {
+        return false;
+    }
+    setGeometry(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
+                static_cast<int>(v[3]));
+    return true;
 }
 
 }  // namespace velarco

@@ -1,17 +1,74 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
+#include <string>
+#include <vector>
+
+#include "panel/VistaPannello.h"
+
+class QScrollArea;
+class QVBoxLayout;
 
 namespace velarco {
 
-// The control-panel window: created once, then only hidden and shown again. Until the panel's
-// tabs exist it holds just the application's name.
+class BarraLaterale;
+class PannelloModel;
+class WidgetSezione;
+struct Azione;
+
+// The control-panel window: the sidebar, and the chosen tab's sections as cards in a scroll
+// area. Created once, then only hidden and shown again; its frame is kept in the user
+// defaults. While shown, the panel model runs, and every change it announces (and every
+// action) describes the panel again, once per turn of the event loop; the widgets are updated
+// in place, so a slider under the pointer stays there and the scroll position holds. A
+// change of tab or language builds the content anew, from the top.
 class FinestraPannello final : public QWidget {
   public:
+    // The user-defaults key of the window's frame: x, y, width, height.
+    static constexpr const char* chiaveRiquadro = "PannelloVelarcoSchede";
+
     FinestraPannello();
+    ~FinestraPannello() override;
 
     // Shows the window and brings it to the front.
     void mostra();
+    // Describes the panel now and shows the description.
+    void aggiorna();
+    // Lays the window out at its first size without showing it, ready to be drawn.
+    void preparaIstantanea();
+
+    const VistaPannello& vista() const { return vista_; }
+    BarraLaterale& barra() { return *barra_; }
+    QScrollArea& scorrimento() { return *scorrimento_; }
+    // The card with that key; null when the tab shows none.
+    WidgetSezione* sezione(const std::string& chiave) const;
+
+  protected:
+    bool event(QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+    void hideEvent(QHideEvent* evento) override;
+
+  private:
+    void esegui(const Azione& azione);
+    void pianifica();
+    void mostraSezioni(bool daCapo);
+    void salvaRiquadro() const;
+    bool ripristinaRiquadro();
+
+    PannelloModel& modello_;
+    std::vector<int> osservatori_;
+    VistaPannello vista_;
+    std::string lingua_;
+    bool descritta_ = false;
+    bool posata_ = false;
+    BarraLaterale* barra_;
+    QScrollArea* scorrimento_;
+    QWidget* pagina_;
+    QVBoxLayout* colonna_;
+    std::vector<WidgetSezione*> sezioni_;
+    QTimer ridisegno_;
+    QTimer salvataggio_;
 };
 
 }  // namespace velarco

@@ -98,8 +98,8 @@ void WidgetSezione::mostra(const Sezione& sezione) {
     icona_->setPixmap(IconeSimboli::immagine(sezione.icona, TemaQt::colore(Tema::control), 20,
                                              devicePixelRatioF()));
     icona_->setFixedWidth(20);
-    // Only a foldable header is a button.
-    testata_->setEnabled(sezione.collassabile);
+    // Only a foldable header is a button (a disabled one would grey its icon).
+    testata_->setAttribute(Qt::WA_TransparentForMouseEvents, !sezione.collassabile);
     testata_->setCursor(sezione.collassabile ? Qt::PointingHandCursor : Qt::ArrowCursor);
     freccia_->setVisible(sezione.collassabile);
     const bool aperta = !sezione.collassabile || sezione.aperta;

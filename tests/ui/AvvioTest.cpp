@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <filesystem>
@@ -62,11 +63,39 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
            << "icona-on.txt"
            << "icona-off.png"
            << "icona-off.txt"
-           << "pannello-chiaro.png"
-           << "pannello-scuro.png"
            << "monitor-simulato.png";
     attesi.sort();
-    EXPECT_EQ(cartella.entryList(QDir::Files, QDir::Name), attesi);
+    QStringList scritti = cartella.entryList(QDir::Files, QDir::Name);
+    const QStringList pannello = scritti.filter(QRegularExpression("^pannello-"));
+    for (const QString& file : pannello) scritti.removeOne(file);
+    EXPECT_EQ(scritti, attesi);
+
+    // The panel: each tab in both languages and appearances, on each monitor, its dump beside.
+    for (const QString& file : pannello) {
+        EXPECT_TRUE(QRegularExpression("^pannello-[a-z]+-(it|en)-(chiaro|scuro)-"
+                                       "(monitor|tuf|nessuno)\\.(png|txt)$")
+                        .match(file)
+                        .hasMatch())
+            << file.toStdString();
+    }
+    // The tab every monitor has; the others come and go with the monitor.
+    for (const QString monitor : {"monitor", "tuf", "nessuno"}) {
+        for (const QString variante : {"it-chiaro", "it-scuro", "en-chiaro", "en-scuro"}) {
+            const QString nome = "pannello-generale-" + variante + "-" + monitor;
+            EXPECT_TRUE(pannello.contains(nome + ".png")) << nome.toStdString();
+            EXPECT_TRUE(pannello.contains(nome + ".txt")) << nome.toStdString();
+        }
+    }
+    EXPECT_TRUE(pannello.contains("pannello-colore-en-scuro-monitor.png"));
+    EXPECT_FALSE(pannello.contains("pannello-colore-en-scuro-nessuno.png"));
+    EXPECT_TRUE(testo(cartella, "pannello-generale-it-chiaro-monitor.txt")
+                    .startsWith("titolo \"ProArt PA27JCV\"\n"));
+    EXPECT_TRUE(testo(cartella, "pannello-generale-en-chiaro-tuf.txt")
+                    .startsWith("titolo \"TUF VG27AQ\"\n"));
+    EXPECT_TRUE(testo(cartella, "pannello-generale-en-chiaro-nessuno.txt")
+                    .startsWith("titolo \"No ASUS monitor\"\n"));
+    EXPECT_TRUE(testo(cartella, "pannello-colore-en-chiaro-monitor.txt")
+                    .contains("§ colore \"Color\" icona drop"));
 
     // The simulated desk has settled: the monitor is identified, its values read.
     EXPECT_TRUE(testo(cartella, "menu-it-chiaro.txt")
@@ -80,8 +109,8 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
     EXPECT_TRUE(testo(cartella, "riquadro-it-chiaro.txt").contains("Luminosità: 50 (0…100)"));
     EXPECT_TRUE(testo(cartella, "riquadro-it-chiaro.txt").endsWith("[ ] on  r0 Esci (tasto q)\n"));
     // While a switch runs, and after one failed.
-    EXPECT_TRUE(testo(cartella, "menu-cambio-it-chiaro.txt")
-                    .contains("§ Schermo · cambio in corso…\n"));
+    EXPECT_TRUE(
+        testo(cartella, "menu-cambio-it-chiaro.txt").contains("§ Schermo · cambio in corso…\n"));
     EXPECT_TRUE(testo(cartella, "menu-cambio-fallito-it-chiaro.txt")
                     .contains("Nessun segnale su HDMI: il computer è spento o scollegato.\n"));
     EXPECT_EQ(testo(cartella, "icona-off.txt"),
@@ -93,8 +122,9 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
     };
     EXPECT_GT(luce("menu-it-chiaro.png"), 200);
     EXPECT_LT(luce("menu-it-scuro.png"), 80);
-    EXPECT_EQ(QImage(cartella.filePath("pannello-scuro.png")).pixelColor(3, 3),
-              QColor(0x22, 0x22, 0x20));
+    const QImage pannelloScuro(cartella.filePath("pannello-generale-it-scuro-monitor.png"));
+    EXPECT_EQ(pannelloScuro.size(), QSize(700, 760));
+    EXPECT_EQ(pannelloScuro.pixelColor(690, 750), QColor(0x22, 0x22, 0x20));
     EXPECT_EQ(QImage(cartella.filePath("icona-on.png")).size(), QSize(160, 128));
 }
 

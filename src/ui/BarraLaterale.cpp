@@ -1,0 +1,160 @@
+#include "ui/BarraLaterale.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include "ui/Caratteri.h"
+#include "ui/IconeSimboli.h"
+#include "ui/TemaQt.h"
+
+namespace velarco {
+
+namespace {
+
+constexpr int latoIcona = 20;
+
+// A tab's button: its icon and title; the chosen tab's in the control colour on a tint.
+class PulsanteScheda final : public QAbstractButton {
+  public:
+    explicit PulsanteScheda(QWidget* genitore) : QAbstractButton(genitore) {
+        setCursor(Qt::PointingHandCursor);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+    void imposta(const VistaPannello::VoceScheda& voce) {
+        voce_ = voce;
+        setText(QString::fromStdString(voce.titolo));
+        setFont(Caratteri::richiamo(voce.selezionata));
+        update();
+    }
+
+    QSize sizeHint() const override {
+        const QFontMetrics metriche(font());
+        return {latoIcona + 8 + metriche.horizontalAdvance(text()) + 20,
+                std::max(metriche.height(), latoIcona) + 14};
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter pittore(this);
+        pittore.setRenderHint(QPainter::Antialiasing);
+        QPainterPath forma;
+        forma.addRoundedRect(QRectF(rect()), 8, 8);
+        if (voce_.selezionata) pittore.fillPath(forma, TemaQt::colore(Tema::control, 0.14));
+        if (isDown()) pittore.fillPath(forma, TemaQt::colore(Tema::text, 0.06));
+        const Tema::Colore coloreIcona = voce_.selezionata ? Tema::control : Tema::muted;
+        const QPixmap icona = IconeSimboli::immagine(voce_.icona, TemaQt::colore(coloreIcona),
+                                                     latoIcona, devicePixelRatioF());
+        pittore.drawPixmap(10, (height() - latoIcona) / 2, icona);
+        pittore.setPen(TemaQt::colore(voce_.selezionata ? Tema::control : Tema::text));
+        pittore.drawText(rect().adjusted(10 + latoIcona + 8, 0, -10, 0),
+                         Qt::AlignVCenter | Qt::AlignLeft, text());
+    }
+
+  private:
+    VistaPannello::VoceScheda voce_{Scheda::predefinita, {}, {}, false};
+};
+
+// The connection dot: green with a monitor, red without.
+class Punto final : public QWidget {
+  public:
+    explicit Punto(QWidget* genitore) : QWidget(genitore) { setFixedSize(9, 9); }
+    void imposta(bool collegato) {
+        collegato_ = collegato;
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter pittore(this);
+        pittore.setRenderHint(QPainter::Antialiasing);
+        pittore.setPen(Qt::NoPen);
+        pittore.setBrush(TemaQt::colore(collegato_ ? Tema::green : Tema::red));
+        pittore.drawEllipse(QRectF(rect()));
+    }
+
+  private:
+    bool collegato_ = false;
+};
+
+}  // namespace
+
+BarraLaterale::BarraLaterale(Elemento::Invia invia, QWidget* genitore)
+    : QWidget(genitore), invia_(std::move(invia)) {
+    setFixedWidth(larghezza);
+    icona_ = new QLabel(this);
+    punto_ = new Punto(this);
+    titolo_ = new QLabel(this);
+    titolo_->setFont(Caratteri::titolo());
+    titolo_->setWordWrap(true);
+    stato_ = new QLabel(this);
+    stato_->setFont(Caratteri::didascalia());
+    stato_->setWordWrap(true);
+
+    auto* colonna = new QVBoxLayout(this);
+    colonna->setContentsMargins(12, 12, 12, 12);
+    colonna->setSpacing(6);
+    auto* intestazione = new QVBoxLayout;
+    intestazione->setContentsMargins(4, 0, 4, 0);
+    intestazione->setSpacing(6);
+    auto* primaRiga = new QHBoxLayout;
+    primaRiga->setSpacing(8);
+    primaRiga->addWidget(icona_);
+    primaRiga->addStretch();
+    primaRiga->addWidget(punto_);
+    intestazione->addLayout(primaRiga);
+    intestazione->addWidget(titolo_);
+    intestazione->addWidget(stato_);
+    colonna->addLayout(intestazione);
+    colonna->addSpacing(12);
+    elenco_ = new QVBoxLayout;
+    elenco_->setSpacing(6);
+    colonna->addLayout(elenco_);
+    colonna->addStretch();
+}
+
+void BarraLaterale::mostra(const VistaPannello& vista) {
+    icona_->setPixmap(IconeSimboli::iconaApplicazione(40, devicePixelRatioF()));
+    const VistaPannello::Intestazione& testa = vista.intestazione;
+    titolo_->setText(QString::fromStdString(testa.titolo));
+    stato_->setText(QString::fromStdString(testa.stato));
+    TemaQt::coloraTesto(*titolo_, Tema::text);
+    TemaQt::coloraTesto(*stato_, Tema::muted);
+    static_cast<Punto*>(punto_)->imposta(testa.collegato);
+    punto_->setToolTip(QString::fromStdString(testa.suggerimento));
+
+    bool stesse = pulsanti_.size() == vista.schede.size();
+    for (std::size_t i = 0; stesse && i < voci_.size(); ++i) {
+        stesse = voci_[i].scheda == vista.schede[i].scheda;
+    }
+    if (!stesse) {
+        for (QAbstractButton* pulsante : pulsanti_) {
+            pulsante->hide();
+            pulsante->deleteLater();
+        }
+        pulsanti_.clear();
+        for (const VistaPannello::VoceScheda& voce : vista.schede) {
+            auto* pulsante = new PulsanteScheda(this);
+            const std::string raw(voce.scheda.rawValue());
+            connect(pulsante, &QAbstractButton::clicked, this, [this, raw] {
+                if (invia_) invia_(Azione{"scheda", raw});
+            });
+            elenco_->addWidget(pulsante);
+            pulsanti_.push_back(pulsante);
+        }
+    }
+    voci_ = vista.schede;
+    for (std::size_t i = 0; i < pulsanti_.size(); ++i) {
+        static_cast<PulsanteScheda*>(pulsanti_[i])->imposta(voci_[i]);
+    }
+}
+
+void BarraLaterale::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), TemaQt::colore(Tema::card, 0.45));
+}
+
+}  // namespace velarco
