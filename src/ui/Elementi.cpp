@@ -132,7 +132,11 @@ class Testo final : public Elemento {
         testo_->setText(qs(blocco.testo));
         testo_->setFont(blocco.stile == Blocco::Stile::normale ? Caratteri::richiamo()
                                                                : Caratteri::didascalia());
-        TemaQt::coloraTesto(*testo_, coloreDi(blocco.stile));
+        // A line that belongs to a locked control looks locked too.
+        const Tema::Colore colore = blocco.abilitato || blocco.stile != Blocco::Stile::normale
+                                        ? coloreDi(blocco.stile)
+                                        : Tema::muted;
+        TemaQt::coloraTesto(*testo_, colore);
         mettiIcona(*icona_, blocco.icona, coloreIcona(blocco.icona, blocco.stile),
                    QFontMetrics(testo_->font()).height());
     }

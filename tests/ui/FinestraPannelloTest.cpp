@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "panel/AzioniPannello.h"
 #include "ui/BarraLaterale.h"
 #include "ui/ElencoElementi.h"
+#include "ui/TemaQt.h"
 #include "ui/WidgetCursore.h"
 #include "ui/WidgetSezione.h"
 
@@ -154,6 +156,24 @@ TEST_F(FinestraPannelloTest, ATabOrALanguageChangeBuildsTheContentAnewFromTheTop
     EXPECT_EQ(barra.value(), 0);
     EXPECT_NE(finestra->sezione("immagine"), nullptr);
     EXPECT_EQ(finestra->sezione("colore"), nullptr);
+}
+
+TEST_F(FinestraPannelloTest, ADarkDesktopRecoloursTheOpenPanel) {
+    QApplication::setPalette(TemaQt::tavolozza(Tema::Aspetto::chiaro));
+    apri("colore");
+    const auto fondoCarta = [this] {
+        WidgetSezione& carta = *finestra->sezione("colore");
+        return carta.grab().toImage().pixelColor(carta.width() / 2, 5);
+    };
+    EXPECT_EQ(fondoCarta(), QColor(0xFF, 0xFF, 0xFF));
+
+    QApplication::setPalette(TemaQt::tavolozza(Tema::Aspetto::scuro));
+    giro();
+    EXPECT_EQ(fondoCarta(), QColor(0x2A, 0x2A, 0x26));
+    EXPECT_EQ(finestra->sezione("colore")->titolo().palette().color(QPalette::WindowText),
+              QColor(0xED, 0xED, 0xEA));
+    EXPECT_EQ(finestra->palette().color(QPalette::Window), QColor(0x22, 0x22, 0x20));
+    QApplication::setPalette(TemaQt::tavolozza(Tema::Aspetto::chiaro));
 }
 
 }  // namespace
