@@ -1,14 +1,13 @@
 #include "app/MenuBarra.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <limits>
 #include <string_view>
 #include <utility>
 
 #include "app/AppDelegate.h"
 #include "app/Prefs.h"
+#include "app/RigaProblemaAccesso.h"
 #include "base/L.h"
 #include "base/Mondo.h"
 #include "macpc/Collegamenti.h"
@@ -105,25 +104,7 @@ void aggiungiPrincipale(std::vector<VoceMenu>& menu) {
         "principale", L("Monitor principale: %@", principale.value_or("—")), std::move(voci)));
 }
 
-// One line at most: the pause wins over the sensor.
-// What to do about a monitor bus that exists but cannot be used, in the user's words.
-std::string rigaProblema(const ProblemaAccesso& problema) {
-    switch (problema.errore) {
-        case EACCES:
-        case EPERM:
-            return L("%@: accesso negato. Aggiungi il tuo utente al gruppo i2c, o installa la "
-                     "regola udev di Velarco",
-                     problema.dispositivo);
-        case ENOENT:
-            return L("%@ manca: carica il modulo i2c-dev (sudo modprobe i2c-dev)",
-                     problema.dispositivo);
-        case EBUSY:
-            return L("%@ è occupato da un driver del sistema", problema.dispositivo);
-        default:
-            return L("%@ non si apre: %@", problema.dispositivo, std::strerror(problema.errore));
-    }
-}
-
+// One line at most: the pause wins over the sensor; then one line per bus that cannot be used.
 void aggiungiAvviso(std::vector<VoceMenu>& menu, const Contesto& x, ServiziAV& servizi) {
     if (Monitor::displayWidgetRunning()) {
         menu.push_back(VoceMenu::soloTesto("avviso", L("In pausa: DisplayWidget Center è aperto")));
@@ -133,7 +114,7 @@ void aggiungiAvviso(std::vector<VoceMenu>& menu, const Contesto& x, ServiziAV& s
     }
     for (const ProblemaAccesso& problema : servizi.problemiAccesso()) {
         menu.push_back(
-            VoceMenu::soloTesto("avviso." + problema.dispositivo, rigaProblema(problema)));
+            VoceMenu::soloTesto("avviso." + problema.dispositivo, rigaProblemaAccesso(problema)));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/RigaProblemaAccesso.h"
 #include "base/Impostazioni.h"
 #include "base/L.h"
 #include "base/Mondo.h"
@@ -17,6 +18,7 @@
 #include "panel/SchedaIngressi.h"
 #include "panel/SchedaRotazione.h"
 #include "panel/SchedaSistema.h"
+#include "platform/Piattaforma.h"
 
 namespace velarco {
 
@@ -98,6 +100,11 @@ VistaPannello VistaPannello::descrivi(const PannelloModel& m) {
     VistaPannello vista;
     vista.intestazione.titolo = titolo(m);
     vista.intestazione.stato = stato(m);
+    // A bus that exists but cannot be opened is why no monitor answers: say what to do.
+    for (const ProblemaAccesso& problema :
+         Mondo::corrente().piattaforma().serviziAV->problemiAccesso()) {
+        vista.intestazione.stato += "\n" + rigaProblemaAccesso(problema);
+    }
     vista.intestazione.collegato = m.collegato();
     vista.intestazione.suggerimento =
         L(m.collegato() ? "Monitor collegato" : "Monitor non collegato");

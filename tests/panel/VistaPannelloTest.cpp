@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "ProvaPannello.h"
 #include "base/Lingua.h"
 #include "macpc/Schermo.h"
+#include "platform/Piattaforma.h"
+#include "platform/ServiziAV.h"
 
 namespace velarco {
 namespace {
@@ -120,6 +123,22 @@ TEST_F(VistaPannelloTest, NoMonitorSaysSoAndKeepsOnlyTheTabsThatNeedNone) {
     }
     EXPECT_EQ(schede(v),
               (std::vector<std::string>{"generale", "finestre", "rotazione", "sistema"}));
+}
+
+// A machine whose monitor bus exists but cannot be opened.
+class ServiziSenzaPermessi final : public ServiziAV {
+  public:
+    std::vector<VoceServizioAV> elenca() override { return {}; }
+    std::shared_ptr<CanaleI2C> apri(const VoceServizioAV&) override { return nullptr; }
+    std::vector<ProblemaAccesso> problemiAccesso() override { return {{"/dev/i2c-3", EACCES}}; }
+};
+
+TEST_F(VistaPannelloTest, ABusThatCannotBeOpenedIsToldInTheStatusWithWhatToDo) {
+    Mondo::corrente().piattaforma().serviziAV = std::make_unique<ServiziSenzaPermessi>();
+    aggiorna();
+    EXPECT_EQ(vista(Scheda::generale).intestazione.stato,
+              "Collega un monitor ASUS\n/dev/i2c-3: accesso negato. Aggiungi il tuo utente al "
+              "gruppo i2c, o installa la regola udev di Velarco");
 }
 
 TEST_F(VistaPannelloTest, TheTitleNamesTheSeriesUnlessItIsThePlainOne) {

@@ -1,0 +1,27 @@
+#include "app/RigaProblemaAccesso.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "base/L.h"
+
+namespace velarco {
+
+std::string rigaProblemaAccesso(const ProblemaAccesso& problema) {
+    switch (problema.errore) {
+        case EACCES:
+        case EPERM:
+            return L("%@: accesso negato. Aggiungi il tuo utente al gruppo i2c, o installa la "
+                     "regola udev di Velarco",
+                     problema.dispositivo);
+        case ENOENT:
+            return L("%@ manca: carica il modulo i2c-dev (sudo modprobe i2c-dev)",
+                     problema.dispositivo);
+        case EBUSY:
+            return L("%@ è occupato da un driver del sistema", problema.dispositivo);
+        default:
+            return L("%@ non si apre: %@", problema.dispositivo, std::strerror(problema.errore));
+    }
+}
+
+}  // namespace velarco
