@@ -126,10 +126,9 @@ Sezione ingresso(const PannelloModel& m, const std::vector<Opzione>& ingressi) {
         m.collegato() && !m.cambioInCorso() && !m.rilevamento(), Azione{"ingresso"}, 1));
 
     // The picker names the inputs as the monitor does.
-    std::vector<Blocco::Opzione> mac;
-    mac.reserve(ingressi.size() + 1);
-    if (!stato.mac) mac.push_back({L("non rilevato"), -1, true});
-    for (const Opzione& x : ingressi) mac.push_back({x.nome, x.valore, stato.mac == x.valore});
+    std::vector<Blocco::Opzione> mac =
+        Blocchi::opzioni(ingressi, [&stato](int v) { return stato.mac == v; });
+    if (!stato.mac) mac.insert(mac.begin(), {L("non rilevato"), -1, true});
 
     std::vector<Blocco> riga;
     riga.push_back(Blocchi::testo("mac.etichetta", L("Il Mac è su"), Blocco::Stile::normale));

@@ -47,18 +47,16 @@ Sezione monitor(const PannelloModel& m, const MonitorASUS& asus) {
         const std::optional<int> risparmio = Blocchi::valore(m, Ctrl::risparmio);
         s.contenuto.push_back(Blocchi::interruttore(
             "risparmio", "Risparmio energetico del monitor", risparmio && *risparmio != 0,
-            m.abilitato(Ctrl::risparmio), Azione{"imposta", {}, {Ctrl::risparmio}}));
+            m.abilitato(Ctrl::risparmio), Blocchi::imposta(Ctrl::risparmio)));
     }
     if (asus.supporta(Ctrl::lingua)) {
         const int corrente = Blocchi::valore(m, Ctrl::lingua).value_or(0);
-        std::vector<Blocco::Opzione> lingue;
-        for (const Opzione& x : asus.filtra(Sistema::lingue(), Ctrl::lingua)) {
-            lingue.push_back({x.nome, x.valore, x.valore == corrente});
-        }
         s.contenuto.push_back(rigaConSelettore(
             "linguaOsd", "Lingua dell'OSD",
-            Blocchi::selettore("scelta", std::move(lingue), m.abilitato(Ctrl::lingua),
-                               Azione{"imposta", {}, {Ctrl::lingua}}, 170)));
+            Blocchi::selettore("scelta",
+                               Blocchi::opzioni(asus.filtra(Sistema::lingue(), Ctrl::lingua),
+                                                [corrente](int v) { return v == corrente; }),
+                               m.abilitato(Ctrl::lingua), Blocchi::imposta(Ctrl::lingua), 170)));
     }
     return s;
 }
