@@ -6,16 +6,13 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <utility>
+#include <tuple>
 #include <vector>
 
-#include "../MondoSimulato.h"
-#include "base/Lingua.h"
-#include "monitor/Immagine.h"
-#include "monitor/MonitorASUS.h"
+#include "ProvaPannello.h"
 #include "panel/AzioniPannello.h"
 #include "panel/Blocco.h"
-#include "panel/PannelloModel.h"
+#include "panel/Scheda.h"
 
 namespace velarco {
 
@@ -79,31 +76,14 @@ inline std::vector<OpzioneVista> opzioni(const std::optional<Blocco>& b) {
     return elenco;
 }
 
-// A world on the simulated computer for one tab's builder: plug a monitor, let the cache read
-// it, refresh the panel model, describe.
-class ProvaScheda : public ::testing::Test {
+// One tab of the panel as a test reads it: the panel described with that tab stored, every key
+// checked.
+class ProvaScheda : public ProvaPannello {
   protected:
-    using Costruttore = std::vector<Sezione> (*)(const PannelloModel&);
+    explicit ProvaScheda(Scheda scheda) : scheda_(scheda) {}
 
-    explicit ProvaScheda(Costruttore costruttore) : costruttore_(costruttore) {
-        Lingua::impostaScelta(Lingua::italiano);
-    }
-
-    // Plugs `modello`, identifies it and reads every control once, then refreshes the model.
-    void collega(ModelloMonitor modello = ModelloMonitor::pa27jcv()) {
-        mondo.collegaMonitor(std::move(modello));
-        MonitorASUS::shared().aggiorna();
-        mondo.pompa();
-        Immagine::shared().aggiornaTutti();
-        mondo.pompa();
-        aggiorna();
-    }
-    static PannelloModel& m() { return PannelloModel::shared(); }
-    static void aggiorna() { PannelloModel::shared().aggiorna(); }
-
-    // The tab's description now, its keys checked.
-    SezioniProva descrivi() const {
-        SezioniProva prova{costruttore_(PannelloModel::shared())};
+    SezioniProva descrivi() {
+        SezioniProva prova{vista(scheda_).sezioni};
         std::set<std::string> sezioni;
         for (const Sezione& s : prova.sezioni) {
             EXPECT_TRUE(sezioni.insert(s.chiave).second) << "section key used twice: " << s.chiave;
@@ -121,20 +101,14 @@ class ProvaScheda : public ::testing::Test {
         AzioniPannello::shared().esegui(azione);
     }
 
-    // Lets `durata` of virtual time pass, running whatever falls due.
-    void attendi(Durata durata) {
-        mondo.code().eseguiFino(mondo.orologio(), mondo.orologio().adesso() + durata);
-    }
     // An executable file under the simulated home folder.
     void installa(const std::filesystem::path& relativo) {
         mondo.scriviInHome(relativo, "#!/bin/sh\n");
         std::filesystem::permissions(mondo.home() / relativo, std::filesystem::perms::owner_all);
     }
 
-    MondoSimulato mondo;
-
   private:
-    Costruttore costruttore_;
+    Scheda scheda_;
 };
 
 }  // namespace velarco

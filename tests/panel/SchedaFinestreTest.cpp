@@ -8,7 +8,7 @@ namespace {
 
 class SchedaFinestreTest : public ProvaScheda {
   protected:
-    SchedaFinestreTest() : ProvaScheda(&SchedaFinestre::sezioni) { aggiorna(); }
+    SchedaFinestreTest() : ProvaScheda(Scheda::finestre) { aggiorna(); }
 
     void scegli(const std::string& id) {
         mondo.impostazioni().imposta(std::string(SchedaFinestre::chiaveLayout), id);

@@ -11,7 +11,7 @@ constexpr int usbC = MondoSimulato::usbC, dp = 0x0F, hdmi = 0x11;
 
 class SchedaIngressiTest : public ProvaScheda {
   protected:
-    SchedaIngressiTest() : ProvaScheda(&SchedaIngressi::sezioni) {}
+    SchedaIngressiTest() : ProvaScheda(Scheda::macpc) {}
 
     // The record says the Mac is on `mac`, with another computer seen on `presenti`.
     void conMac(std::optional<int> mac, std::vector<int> presenti = {}) {

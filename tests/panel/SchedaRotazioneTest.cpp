@@ -8,7 +8,7 @@ namespace {
 
 class SchedaRotazioneTest : public ProvaScheda {
   protected:
-    SchedaRotazioneTest() : ProvaScheda(&SchedaRotazione::sezioni) {}
+    SchedaRotazioneTest() : ProvaScheda(Scheda::rotazione) {}
 };
 
 TEST_F(SchedaRotazioneTest, WithTheSensorTheSwitchThenTheFourTurnsInOneRow) {

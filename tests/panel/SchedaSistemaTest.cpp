@@ -8,7 +8,7 @@ namespace {
 
 class SchedaSistemaTest : public ProvaScheda {
   protected:
-    SchedaSistemaTest() : ProvaScheda(&SchedaSistema::sezioni) {}
+    SchedaSistemaTest() : ProvaScheda(Scheda::sistema) {}
 
     // The information card's rows as (name, value).
     static std::vector<std::pair<std::string, std::string>> righe(const SezioniProva& d) {
