@@ -58,6 +58,15 @@ TEST_F(SchedaFinestreTest, TheStoredLayoutIsSelectedAndDrawnWithItsZonesTranslat
     EXPECT_EQ(anteprima->zone[3].y, 0.5);
 }
 
+TEST_F(SchedaFinestreTest, PressingALayoutStoresItAndDrawsItsZones) {
+    premi(descrivi().blocco("multiframe", {"layout"}), 2);
+    const SezioniProva d = descrivi();
+    EXPECT_EQ(mondo.impostazioni().testo(std::string(SchedaFinestre::chiaveLayout)), "13");
+    EXPECT_EQ(std::get<2>(opzioni(d.blocco("multiframe", {"layout"}))[2]), true);
+    EXPECT_EQ(d.blocco("multiframe", {"anteprima"})->azione, (Azione{"zona", "13"}));
+    EXPECT_EQ(d.blocco("multiframe", {"anteprima"})->zone[1].nome, "Due terzi destri");
+}
+
 TEST_F(SchedaFinestreTest, AnUnknownStoredLayoutSelectsNothingAndDrawsNoMiniature) {
     scegli("5x");
     const SezioniProva d = descrivi();

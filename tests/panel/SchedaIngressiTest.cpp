@@ -157,13 +157,13 @@ TEST_F(SchedaIngressiTest, TurningTheCaptureOffDisablesTheCheckboxAndKeepsItsVal
     installaDeskflow(true);
     const std::string chiave(SchedaIngressi::chiaveFinestraOBS);
     mondo.impostazioni().imposta(chiave, false);
-    m().impostaAcquisizione(true);
+    premi(descrivi().blocco("macpc", {"acquisizione"}), 1);
     std::optional<Blocco> obs = descrivi().blocco("macpc", {"finestraOBS"});
     EXPECT_TRUE(obs->abilitato);
     EXPECT_FALSE(obs->attivo);
     EXPECT_TRUE(descrivi().blocco("macpc", {"acquisizione"})->attivo);
 
-    m().impostaAcquisizione(false);
+    premi(descrivi().blocco("macpc", {"acquisizione"}), 0);
     obs = descrivi().blocco("macpc", {"finestraOBS"});
     EXPECT_FALSE(obs->abilitato);
     EXPECT_FALSE(obs->attivo);
@@ -250,9 +250,10 @@ TEST_F(SchedaIngressiTest, ThePickerOffersNotDetectedOnlyWhileTheMacsInputIsUnkn
                                     "computer acceso (quelli con un computer si vedono per un "
                                     "attimo)");
 
-    // The user's choice shows in the roles on the same refresh.
-    Collegamenti::impostaMac(hdmi);
-    aggiorna();
+    // The "not detected" entry changes nothing; the user's choice shows in the roles at once.
+    premi(mac, -1);
+    EXPECT_EQ(Collegamenti::stato().mac, std::nullopt);
+    premi(mac, hdmi);
     d = descrivi();
     mac = d.blocco("ingresso", {"collegamenti", "mac"});
     EXPECT_EQ(opzioni(mac), (std::vector<OpzioneVista>{{"USB-C", usbC, false},

@@ -39,8 +39,9 @@ TEST_F(SchedaRotazioneTest, WithTheSensorTheSwitchThenTheFourTurnsInOneRow) {
 
 TEST_F(SchedaRotazioneTest, AManualTurnShowsOnTheNextRefreshWithTheSwitchOff) {
     collega();
-    m().impostaRotazioneAuto(true);
-    m().ruota(90);
+    premi(descrivi().blocco("rotazione", {"automatica"}), 1);
+    EXPECT_TRUE(descrivi().blocco("rotazione", {"automatica"})->attivo);
+    premi(descrivi().blocco("rotazione", {"manuale"}), 90);
     // The switch follows at once; the turn once the background call has run.
     EXPECT_FALSE(descrivi().blocco("rotazione", {"automatica"})->attivo);
     mondo.pompa();

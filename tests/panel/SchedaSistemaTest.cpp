@@ -58,6 +58,13 @@ TEST_F(SchedaSistemaTest, TheLanguagePickerListsTheChoicesWithTheStoredOneSelect
     EXPECT_EQ(scelta->azione, Azione{"lingua"});
 }
 
+TEST_F(SchedaSistemaTest, ChoosingALanguageDescribesTheTabInIt) {
+    premi(descrivi().blocco("lingua", {"lingua", "scelta"}), 2);
+    const SezioniProva d = descrivi();
+    EXPECT_EQ(d.sezione("lingua")->titolo, "Language");
+    EXPECT_EQ(std::get<2>(opzioni(d.blocco("lingua", {"lingua", "scelta"}))[2]), true);
+}
+
 TEST_F(SchedaSistemaTest, PowerSavingShowsTheCachedValueAndWritesOneOrZero) {
     collega();
     const std::optional<Blocco> spento = descrivi().blocco("sistema", {"risparmio"});
