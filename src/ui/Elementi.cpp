@@ -50,6 +50,21 @@ void mettiIcona(QLabel& etichetta, const std::string& simbolo, Tema::Colore colo
     etichetta.setFixedWidth(lato);
 }
 
+// The colour a text of that style is drawn in.
+Tema::Colore coloreDi(Blocco::Stile stile) {
+    switch (stile) {
+        case Blocco::Stile::normale:
+            return Tema::text;
+        case Blocco::Stile::attenuato:
+            return Tema::muted;
+        case Blocco::Stile::avviso:
+            return Tema::orange;
+        case Blocco::Stile::distruttivo:
+            return Tema::red;
+    }
+    return Tema::text;
+}
+
 // The notices' symbols keep the colour they stand for; any other takes its text's.
 Tema::Colore coloreIcona(const std::string& simbolo, Blocco::Stile stile) {
     if (simbolo == "checkmark.seal") return Tema::green;
@@ -481,20 +496,6 @@ class Riga final : public Elemento {
 };
 
 }  // namespace
-
-Tema::Colore coloreDi(Blocco::Stile stile) {
-    switch (stile) {
-        case Blocco::Stile::normale:
-            return Tema::text;
-        case Blocco::Stile::attenuato:
-            return Tema::muted;
-        case Blocco::Stile::avviso:
-            return Tema::orange;
-        case Blocco::Stile::distruttivo:
-            return Tema::red;
-    }
-    return Tema::text;
-}
 
 Elemento* crea(const Blocco& blocco, Elemento::Invia invia) {
     switch (blocco.tipo) {

@@ -17,9 +17,6 @@ Elemento* crea(const Blocco& blocco, Elemento::Invia invia);
 // The element with that key among a row's children; null for any other element.
 Elemento* trovaDentro(const Elemento& elemento, const std::string& chiave);
 
-// The colour a text of that style is drawn in.
-Tema::Colore coloreDi(Blocco::Stile stile);
-
 }  // namespace Elementi
 
 }  // namespace velarco

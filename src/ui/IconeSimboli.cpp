@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <array>
 #include <utility>
@@ -85,8 +86,18 @@ QPixmap immagine(std::string_view simbolo, const QColor& colore, int lato, qreal
         return QIcon::fromTheme(tema).pixmap(QSize(lato, lato), scala);
     }
     if (!haDisegno(simbolo)) return {};
-    return disegna(":/simboli/" + QString::fromUtf8(simbolo.data(), simbolo.size()) + ".svg",
-                   colore, lato, scala);
+    // Drawn again at every refresh and paint otherwise.
+    const QString nome = QString::fromUtf8(simbolo.data(), simbolo.size());
+    const QString chiave = QStringLiteral("velarco-simbolo:%1:%2:%3:%4")
+                               .arg(nome)
+                               .arg(colore.rgba(), 0, 16)
+                               .arg(lato)
+                               .arg(scala);
+    QPixmap disegno;
+    if (QPixmapCache::find(chiave, &disegno)) return disegno;
+    disegno = disegna(":/simboli/" + nome + ".svg", colore, lato, scala);
+    QPixmapCache::insert(chiave, disegno);
+    return disegno;
 }
 
 QIcon icona(std::string_view simbolo, const QColor& colore) {

@@ -18,7 +18,6 @@ class WidgetCursore final : public Elemento {
     explicit WidgetCursore(Invia invia, QWidget* genitore = nullptr);
 
     QSlider& cursore() { return *cursore_; }
-    QLabel& titolo() { return *titolo_; }
     QLabel& numero() { return *numero_; }
 
     // The value a slider position sends.
