@@ -28,9 +28,10 @@ class FinestraPannelloTest : public ::testing::Test {
   protected:
     FinestraPannelloTest() { mondo.collega(); }
 
-    // Lets the window hear what it was told: its one redraw per turn of the event loop, and
-    // the cards it let go of.
+    // Lets the window hear what it was told (a new palette comes as a posted event): its one
+    // redraw per turn of the event loop, and the cards it let go of.
     static void giro() {
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
