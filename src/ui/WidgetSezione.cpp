@@ -1,10 +1,13 @@
 #include "ui/WidgetSezione.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPropertyAnimation>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include "ui/Caratteri.h"
 #include "ui/ElencoElementi.h"
@@ -19,13 +22,32 @@ namespace {
 constexpr qreal raggio = 14;
 constexpr int margine = 14;
 
+// How long folding and unfolding take.
+constexpr int durataMs = 200;
+
 // The fold mark: a chevron pointing right, turned down while the card is open.
 class Freccia final : public QWidget {
   public:
-    explicit Freccia(QWidget* genitore) : QWidget(genitore) { setFixedSize(12, 12); }
-    void imposta(bool aperta) {
-        aperta_ = aperta;
-        update();
+    explicit Freccia(QWidget* genitore) : QWidget(genitore) {
+        setFixedSize(12, 12);
+        giro_.setDuration(durataMs);
+        giro_.setEasingCurve(QEasingCurve::InOutQuad);
+        connect(&giro_, &QVariantAnimation::valueChanged, this, [this](const QVariant& angolo) {
+            angolo_ = angolo.toReal();
+            update();
+        });
+    }
+    void imposta(bool aperta, bool animata) {
+        const qreal verso = aperta ? 90 : 0;
+        giro_.stop();
+        if (animata) {
+            giro_.setStartValue(angolo_);
+            giro_.setEndValue(verso);
+            giro_.start();
+        } else {
+            angolo_ = verso;
+            update();
+        }
     }
 
   protected:
@@ -33,7 +55,7 @@ class Freccia final : public QWidget {
         QPainter pittore(this);
         pittore.setRenderHint(QPainter::Antialiasing);
         pittore.translate(width() / 2.0, height() / 2.0);
-        if (aperta_) pittore.rotate(90);
+        pittore.rotate(angolo_);
         pittore.setPen(
             QPen(TemaQt::colore(Tema::muted), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         const QPointF punte[] = {{-2, -4.5}, {2.5, 0}, {-2, 4.5}};
@@ -41,7 +63,8 @@ class Freccia final : public QWidget {
     }
 
   private:
-    bool aperta_ = true;
+    QVariantAnimation giro_;
+    qreal angolo_ = 90;
 };
 
 }  // namespace
@@ -89,6 +112,7 @@ WidgetSezione::WidgetSezione(Elemento::Invia invia, QWidget* genitore)
 WidgetSezione::~WidgetSezione() = default;
 
 void WidgetSezione::mostra(const Sezione& sezione) {
+    const bool stessa = aperta_.has_value() && sezione_.chiave == sezione.chiave;
     sezione_ = sezione;
     titolo_->setText(QString::fromStdString(sezione.titolo));
     nota_->setText(QString::fromStdString(sezione.nota.value_or("")));
@@ -103,10 +127,29 @@ void WidgetSezione::mostra(const Sezione& sezione) {
     testata_->setCursor(sezione.collassabile ? Qt::PointingHandCursor : Qt::ArrowCursor);
     freccia_->setVisible(sezione.collassabile);
     const bool aperta = !sezione.collassabile || sezione.aperta;
-    static_cast<Freccia*>(freccia_)->imposta(aperta);
+    // The user's fold or unfold of this card, as opposed to a card shown for the first time.
+    const bool piegata = stessa && *aperta_ != aperta;
+    aperta_ = aperta;
+    static_cast<Freccia*>(freccia_)->imposta(aperta, piegata);
     // Folded content is still kept up to date, so unfolding shows it as it is.
     elementi_->mostra(sezione.contenuto);
-    contenuto_->setVisible(aperta && !sezione.contenuto.empty());
+    const bool visibile = aperta && !sezione.contenuto.empty();
+    // Unfolded content fades in; folded, it goes at once.
+    if (piegata && visibile) {
+        auto* effetto = new QGraphicsOpacityEffect(contenuto_);
+        contenuto_->setGraphicsEffect(effetto);
+        auto* dissolvenza = new QPropertyAnimation(effetto, "opacity", effetto);
+        dissolvenza->setDuration(durataMs);
+        dissolvenza->setEasingCurve(QEasingCurve::InOutQuad);
+        dissolvenza->setStartValue(0.0);
+        dissolvenza->setEndValue(1.0);
+        connect(dissolvenza, &QAbstractAnimation::finished, contenuto_,
+                [this] { contenuto_->setGraphicsEffect(nullptr); });
+        dissolvenza->start();
+    } else if (!visibile) {
+        contenuto_->setGraphicsEffect(nullptr);
+    }
+    contenuto_->setVisible(visibile);
     layout()->setSpacing(contenuto_->isVisibleTo(this) ? 12 : 0);
     update();
 }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "panel/Blocco.h"
 #include "ui/Elemento.h"
@@ -16,7 +17,8 @@ class ElencoElementi;
 // A section's card: the header (icon, title, note, and for a foldable card the chevron, the
 // whole header then a button) and the content's elements, shown only while the card is open.
 // A fixed card shows its content whatever is stored. Folding goes through the "sezione"
-// action; the next description says whether the card is open.
+// action; the next description says whether the card is open, and the chevron turns and the
+// unfolded content fades in.
 class WidgetSezione final : public QWidget {
   public:
     explicit WidgetSezione(Elemento::Invia invia, QWidget* genitore = nullptr);
@@ -37,6 +39,8 @@ class WidgetSezione final : public QWidget {
   private:
     Elemento::Invia invia_;
     Sezione sezione_;
+    // Whether the content was open when last shown; none before the first time.
+    std::optional<bool> aperta_;
     QAbstractButton* testata_;
     QLabel* icona_;
     QLabel* titolo_;

@@ -40,9 +40,12 @@ TEST(WidgetSezioneTest, AFoldableHeaderAsksForTheOtherStateAndTheDescriptionDeci
     EXPECT_TRUE(sezione.contenuto().isVisibleTo(&sezione)) << "until described folded";
 
     sezione.mostra(colore(true, false));
-    EXPECT_FALSE(sezione.contenuto().isVisibleTo(&sezione));
+    EXPECT_FALSE(sezione.contenuto().isVisibleTo(&sezione)) << "folded content goes at once";
     sezione.testata().click();
     EXPECT_EQ(invii.azioni.back(), (Azione{"sezione", "colore", {1}}));
+    sezione.mostra(colore(true, true));
+    EXPECT_TRUE(sezione.contenuto().isVisibleTo(&sezione));
+    EXPECT_NE(sezione.contenuto().graphicsEffect(), nullptr) << "unfolded content fades in";
 }
 
 TEST(WidgetSezioneTest, AFixedCardShowsItsContentWhateverIsStoredAndIsNoButton) {
