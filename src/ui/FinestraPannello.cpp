@@ -71,7 +71,8 @@ FinestraPannello::FinestraPannello()
     riga->addWidget(new Linea(this));
     riga->addWidget(scorrimento_, 1);
 
-    if (!ripristinaRiquadro()) resize(misura);
+    resize(misura);
+    daCentrare_ = !ripristinaRiquadro();
 
     // However many properties a refresh changes, the panel is described once.
     ridisegno_.setSingleShot(true);
@@ -90,7 +91,7 @@ FinestraPannello::~FinestraPannello() {
 }
 
 void FinestraPannello::mostra() {
-    if (!posata_ && !Mondo::corrente().impostazioni().interi(chiaveRiquadro)) {
+    if (daCentrare_) {
         // The content's own rectangle: the frame around it is known only once it is shown.
         if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
             QRect riquadro = geometry();
@@ -98,7 +99,7 @@ void FinestraPannello::mostra() {
             setGeometry(riquadro);
         }
     }
-    posata_ = true;
+    daCentrare_ = false;
     show();
     raise();
     activateWindow();
@@ -222,8 +223,12 @@ bool FinestraPannello::ripristinaRiquadro() {
         std::abs(v[0]) > 100000 || std::abs(v[1]) > 100000) {
         return false;
     }
-    setGeometry(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
-                static_cast<int>(v[3]));
+    const QRect riquadro(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
+                         static_cast<int>(v[3]));
+    // Where it was may be on a display that is gone: then only its size is kept.
+    resize(riquadro.size());
+    if (QGuiApplication::screenAt(riquadro.center()) == nullptr) return false;
+    setGeometry(riquadro);
     return true;
 }
 

@@ -54,6 +54,7 @@ class FinestraPannello final : public QWidget {
     void pianifica();
     void mostraSezioni(bool daCapo);
     void salvaRiquadro() const;
+    // Puts the window at its stored frame; false when there is none to use.
     bool ripristinaRiquadro();
 
     PannelloModel& modello_;
@@ -61,7 +62,8 @@ class FinestraPannello final : public QWidget {
     VistaPannello vista_;
     std::string lingua_;
     bool descritta_ = false;
-    bool posata_ = false;
+    // Until first shown, when there is no stored frame to put it back at.
+    bool daCentrare_ = true;
     BarraLaterale* barra_;
     QScrollArea* scorrimento_;
     QWidget* pagina_;

@@ -89,6 +89,16 @@ TEST_F(FinestraPannelloTest, ClosingHidesItStopsTheModelAndKeepsTheFrameForTheNe
     EXPECT_EQ(finestra->geometry(), QRect(40, 50, 720, 700));
 }
 
+TEST_F(FinestraPannelloTest, AFrameOnADisplayThatIsGoneKeepsItsSizeAndIsCentred) {
+    mondo.mondo.impostazioni().imposta(FinestraPannello::chiaveRiquadro,
+                                       std::vector<std::int64_t>{5000, 5000, 680, 500});
+    finestra = std::make_unique<FinestraPannello>();
+    finestra->mostra();
+    EXPECT_EQ(finestra->size(), QSize(680, 500));
+    EXPECT_EQ(finestra->geometry().center(),
+              QGuiApplication::primaryScreen()->availableGeometry().center());
+}
+
 TEST_F(FinestraPannelloTest, ARefreshUpdatesTheSameSliderAndLeavesAHeldOneAlone) {
     apri("immagine");
     QSlider* slider = &cursore("immagine", "luminosita").cursore();
