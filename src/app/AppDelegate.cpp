@@ -181,7 +181,10 @@ Durata AppDelegate::giro() {
     if (collegato && (Immagine::shared().aggiornaUno(false) || lettura)) monitor.monitorRisponde();
 
     Prefs& prefs = Prefs::shared();
-    if (const std::optional<int> target = decisione_.decidi(lettura, prefs.enabled())) {
+    // Where the displays cannot be rotated the tool would fail every round: the sensor is not
+    // followed at all.
+    const bool segue = prefs.enabled() && !mondo_.piattaforma().display->motivoFissi();
+    if (const std::optional<int> target = decisione_.decidi(lettura, segue)) {
         const std::optional<int> attuale = Monitor::currentRotation();
         if (attuale && *attuale != *target) Monitor::rotate(*target);
     }

@@ -129,17 +129,6 @@ Risposta leggi(std::uint8_t codice) {
         L("VCP %1$@: attuale %2$d, massimo %3$d", esadecimale(codice), letto->cur, letto->max));
 }
 
-// MonitorASUS reads the capabilities on the background queue, its tries some seconds apart on
-// the world's clock: the queues are run, and time let pass, until the read is over.
-void attendiCapacita(const std::function<void()>& pompaCode) {
-    constexpr Durata fetta = 50ms;
-    pompaCode();
-    while (MonitorASUS::shared().letturaInCorso()) {
-        Mondo::corrente().orologio().attendi(fetta);
-        pompaCode();
-    }
-}
-
 // Whether a declared value allows writing `valore`. Gamma and the ProArt mode carry their
 // choice in the high byte (a read-back confirms them whatever its low byte), and a byte their
 // list declares is such a choice.
@@ -214,6 +203,17 @@ Risposta modo(const ModoProArt& modo, const std::function<void()>& pompaCode) {
 
 Risposta errore(int esito, std::string messaggio) {
     return {esito, json{{"errore", messaggio}}, std::move(messaggio)};
+}
+
+// MonitorASUS reads the capabilities on the background queue, its tries some seconds apart on
+// the world's clock: the queues are run, and time let pass, until the read is over.
+void attendiCapacita(const std::function<void()>& pompaCode) {
+    constexpr Durata fetta = 50ms;
+    pompaCode();
+    while (MonitorASUS::shared().letturaInCorso()) {
+        Mondo::corrente().orologio().attendi(fetta);
+        pompaCode();
+    }
 }
 
 Risposta esegui(const ComandoMonitor& comando, const std::function<void()>& pompaCode) {

@@ -28,6 +28,10 @@ struct Risposta {
 // monitor declares. A refusal sends nothing to the monitor.
 Risposta esegui(const ComandoMonitor& comando, const std::function<void()>& pompaCode);
 
+// Runs the queues with `pompaCode`, letting the world's clock pass, until the capability read
+// MonitorASUS may have started is over.
+void attendiCapacita(const std::function<void()>& pompaCode);
+
 // A failure: its exit code, and its reason as the text and as {"errore": ...}.
 Risposta errore(int esito, std::string messaggio);
 

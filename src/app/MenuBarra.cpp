@@ -53,6 +53,8 @@ struct Contesto {
     bool connesso = false;
     std::optional<int> rotazione;    // degrees; none without the display
     std::optional<ModoProArt> modo;  // the current ProArt mode; none when unknown
+    // Why the displays cannot be arranged or rotated here; none when they can.
+    std::optional<MotivoDisplayFissi> fissi;
 };
 
 VoceMenu::Spunta spunta(bool si) {
@@ -87,7 +89,7 @@ std::string rigaStato(const Contesto& x) {
     return riga;
 }
 
-void aggiungiPrincipale(std::vector<VoceMenu>& menu) {
+void aggiungiPrincipale(std::vector<VoceMenu>& menu, const Contesto& x) {
     const std::vector<SchermoCollegato> schermi = Schermi::elenco();
     if (schermi.size() < 2) return;
     std::optional<std::string> principale;
@@ -98,10 +100,13 @@ void aggiungiPrincipale(std::vector<VoceMenu>& menu) {
         VoceMenu voce = VoceMenu::comando("principale." + std::to_string(schermo.id), schermo.nome,
                                           Azione{"scegliPrincipale", {}, {schermo.id}});
         voce.spunta = spunta(schermo.principale);
+        voce.abilitata = !x.fissi;
         voci.push_back(std::move(voce));
     }
-    menu.push_back(VoceMenu::sottomenuDi(
-        "principale", L("Monitor principale: %@", principale.value_or("—")), std::move(voci)));
+    VoceMenu sottomenu = VoceMenu::sottomenuDi(
+        "principale", L("Monitor principale: %@", principale.value_or("—")), std::move(voci));
+    sottomenu.abilitata = !x.fissi;
+    menu.push_back(std::move(sottomenu));
 }
 
 // One line at most: the pause wins over the sensor; then one line per bus that cannot be used.
@@ -327,22 +332,41 @@ const Finestre::Layout* layoutDi(std::string_view id) {
     return nullptr;
 }
 
-void aggiungiZone(std::vector<VoceMenu>& menu, const Impostazioni& impostazioni) {
+std::string rigaDisplayFissi(MotivoDisplayFissi motivo) {
+    switch (motivo) {
+        case MotivoDisplayFissi::sessioneWayland:
+            return L("Rotazione e disposizione degli schermi non disponibili in questa sessione "
+                     "(Wayland)");
+        case MotivoDisplayFissi::senzaServer:
+            return L("Rotazione e disposizione degli schermi non disponibili: nessun server X "
+                     "con RandR");
+    }
+    return {};
+}
+
+void aggiungiZone(std::vector<VoceMenu>& menu, const Contesto& x,
+                  const Impostazioni& impostazioni) {
+    // One line says why the windows and displays below stay as they are.
+    if (x.fissi) menu.push_back(VoceMenu::soloTesto("schermiFissi", rigaDisplayFissi(*x.fissi)));
     const Finestre::Layout* layout =
         layoutDi(impostazioni.testo("layoutMultiFrame").value_or(layoutPredefinito));
     if (!layout) return;
     std::vector<VoceMenu> voci;
     voci.reserve(layout->zone.size() + 2);
     for (std::size_t i = 0; i < layout->zone.size(); ++i) {
-        voci.push_back(
+        VoceMenu zona =
             VoceMenu::comando("zona." + std::to_string(i), L(layout->zone[i].nome),
-                              Azione{"disponi", layout->id, {static_cast<std::int64_t>(i)}}));
+                              Azione{"disponi", layout->id, {static_cast<std::int64_t>(i)}});
+        zona.abilitata = !x.fissi;
+        voci.push_back(std::move(zona));
     }
     voci.push_back(VoceMenu::separatore("sep.zone"));
     voci.push_back(VoceMenu::comando("cambiaDisposizione", L("Cambia disposizione nel pannello…"),
                                      Azione{"showPannello"}));
-    menu.push_back(VoceMenu::sottomenuDi("disponi", L("Disponi finestra (%@)", L(layout->nome)),
-                                         std::move(voci)));
+    VoceMenu disponi = VoceMenu::sottomenuDi("disponi", L("Disponi finestra (%@)", L(layout->nome)),
+                                             std::move(voci));
+    disponi.abilitata = !x.fissi;
+    menu.push_back(std::move(disponi));
     menu.push_back(VoceMenu::separatore("sep.disponi"));
 }
 
@@ -351,6 +375,7 @@ void aggiungiRotazione(std::vector<VoceMenu>& menu, const Contesto& x) {
         VoceMenu automatica = VoceMenu::comando("rotazioneAutomatica", L("Rotazione automatica"),
                                                 Azione{"toggleAuto"});
         automatica.spunta = spunta(Prefs::shared().enabled());
+        automatica.abilitata = !x.fissi;
         menu.push_back(std::move(automatica));
     }
     std::vector<VoceMenu> voci;
@@ -359,10 +384,12 @@ void aggiungiRotazione(std::vector<VoceMenu>& menu, const Contesto& x) {
         VoceMenu voce = VoceMenu::comando("ruota." + std::to_string(gradi), L(titolo),
                                           Azione{"manual", {}, {gradi}});
         voce.spunta = spunta(x.rotazione == gradi);
-        voce.abilitata = x.connesso;
+        voce.abilitata = x.connesso && !x.fissi;
         voci.push_back(std::move(voce));
     }
-    menu.push_back(VoceMenu::sottomenuDi("ruota", L("Ruota manualmente"), std::move(voci)));
+    VoceMenu ruota = VoceMenu::sottomenuDi("ruota", L("Ruota manualmente"), std::move(voci));
+    ruota.abilitata = !x.fissi;
+    menu.push_back(std::move(ruota));
 }
 
 VoceMenu conTasto(VoceMenu voce, std::string tasto) {
@@ -383,19 +410,20 @@ std::vector<VoceMenu> MenuBarra::costruisci() const {
                      .immagine = Immagine::shared(),
                      .connesso = AppDelegate::shared().connected(),
                      .rotazione = Monitor::currentRotation(),
-                     .modo = Immagine::shared().modo()};
+                     .modo = Immagine::shared().modo(),
+                     .fissi = mondo_.piattaforma().display->motivoFissi()};
     std::vector<VoceMenu> menu;
     menu.reserve(32);
     menu.push_back(VoceMenu::soloTesto("stato", rigaStato(x)));
     menu.push_back(conTasto(
         VoceMenu::comando("pannello", L("Apri pannello di controllo…"), Azione{"showPannello"}),
         "p"));
-    aggiungiPrincipale(menu);
+    aggiungiPrincipale(menu, x);
     aggiungiAvviso(menu, x, *mondo_.piattaforma().serviziAV);
     menu.push_back(VoceMenu::separatore("sep.stato"));
     aggiungiSchermo(menu, x);
     aggiungiImmagine(menu, x);
-    aggiungiZone(menu, mondo_.impostazioni());
+    aggiungiZone(menu, x, mondo_.impostazioni());
     aggiungiRotazione(menu, x);
     menu.push_back(VoceMenu::separatore("sep.comandi"));
     menu.push_back(

@@ -80,6 +80,12 @@ constexpr RigaTraduzione kRighe[]{
     RigaTraduzione{"Una scelta manuale sospende la rotazione automatica.",
                    "A manual choice pauses automatic rotation."},
     RigaTraduzione{"Sensore non leggibile", "Sensor not readable"},
+    RigaTraduzione{"Rotazione e disposizione degli schermi non disponibili in questa sessione "
+                   "(Wayland)",
+                   "Display rotation and arrangement are not available in this session (Wayland)"},
+    RigaTraduzione{"Rotazione e disposizione degli schermi non disponibili: nessun server X con "
+                   "RandR",
+                   "Display rotation and arrangement are not available: no X server with RandR"},
     // Interface language
     RigaTraduzione{"Automatica (lingua del Mac)", "Automatic (Mac language)"},
     // Command line: commands for the monitor, help, errors

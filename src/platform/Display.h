@@ -61,6 +61,14 @@ class ConfigurazioneDisplay {
     virtual void annulla() = 0;
 };
 
+// Why this machine's displays cannot be arranged by Velarco (configura() gives none there).
+enum class MotivoDisplayFissi {
+    // A Wayland session: the compositor arranges the displays and lets no other program do it.
+    sessioneWayland,
+    // No display server Velarco can ask (a console, DRM alone, another machine's files).
+    senzaServer,
+};
+
 // The display services: every connected display, its properties and its arrangement.
 // Safe from any thread.
 class Display {
@@ -81,6 +89,10 @@ class Display {
 
     // Begins a configuration transaction; none when one cannot begin.
     virtual std::unique_ptr<ConfigurazioneDisplay> configura() = 0;
+
+    // Why the displays can never be arranged or rotated here, for the user to know; none where
+    // they can (a configuration may still fail now and then).
+    virtual std::optional<MotivoDisplayFissi> motivoFissi() { return std::nullopt; }
 };
 
 }  // namespace velarco

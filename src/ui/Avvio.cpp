@@ -18,17 +18,23 @@
 #include <thread>
 #include <vector>
 
+#include "app/AppDelegate.h"
+#include "app/EsecuzioneComando.h"
 #include "app/RigaDiComando.h"
 #include "app/VoceMenu.h"
 #include "base/BloccoBus.h"
 #include "base/CartellaRuntime.h"
+#include "base/CodeDiProva.h"
 #include "base/CodeReali.h"
 #include "base/File.h"
 #include "base/ImpostazioniFile.h"
+#include "base/ImpostazioniMemoria.h"
 #include "base/L.h"
 #include "base/MessaggioAvvio.h"
 #include "base/Mondo.h"
 #include "base/OrologioReale.h"
+#include "monitor/Immagine.h"
+#include "monitor/MonitorASUS.h"
 #include "platform/Piattaforma.h"
 #include "platform/linux/PiattaformaLinux.h"
 #include "scenari/EventoScenario.h"
@@ -210,6 +216,35 @@ bool scriviIstantanee(const Scenario& scenario, const QString& cartella) {
     return riuscito;
 }
 
+bool scriviIstantaneeDellaMacchina(const QString& cartella) {
+    const std::unique_ptr<BloccoEsclusivo> bus = prendiBus();
+    if (!bus) return false;
+    auto orologio = std::make_unique<OrologioReale>();
+    auto code = std::make_unique<CodeDiProva>(*orologio);
+    CodeDiProva& lavori = *code;
+    Mondo mondo(piattaformaDellaMacchina(), std::move(orologio), std::move(code),
+                std::make_unique<ImpostazioniMemoria>());
+    Mondo::installa(&mondo);
+    const auto pompa = [&lavori] { lavori.pompaTutto(); };
+    // What the app knows once it settled: the monitor identified, its capabilities read, one
+    // polling round (connection and sensor), every control read once.
+    MonitorASUS::shared().aggiorna();
+    EsecuzioneComando::attendiCapacita(pompa);
+    AppDelegate::shared().giro();
+    Immagine::shared().aggiornaTutti();
+    pompa();
+    bool riuscito = false;
+    {
+        Applicazione applicazione(mondo);
+        Istantanee istantanee;
+        applicazione.registraMenu(istantanee, "");
+        applicazione.registraFinestre(istantanee);
+        riuscito = istantanee.scrivi(cartella);
+    }
+    Mondo::installa(nullptr);
+    return riuscito;
+}
+
 int eseguiApplicazione(int argc, char** argv) {
     // A command for the monitor runs once and exits: no tray, no running instance involved.
     if (const std::optional<int> esito = RigaDiComandoMonitor::esegui(argc, argv)) return *esito;
@@ -246,11 +281,12 @@ int eseguiApplicazione(int argc, char** argv) {
     // A tray utility: closing a window never ends it; only "Esci" does.
     app.setQuitOnLastWindowClosed(false);
 
-    // Snapshots always show the simulated desk: they are for looking at the interface.
     if (riga->istantanee) {
+        const QString cartella = QString::fromStdString(*riga->istantanee);
+        if (!riga->simula) return scriviIstantaneeDellaMacchina(cartella) ? 0 : 1;
         const std::optional<Scenario> scenario = scenarioDi(*riga);
         if (!scenario) return 2;
-        return scriviIstantanee(*scenario, QString::fromStdString(*riga->istantanee)) ? 0 : 1;
+        return scriviIstantanee(*scenario, cartella) ? 0 : 1;
     }
 
     Applicazione* shell = nullptr;

@@ -22,4 +22,11 @@ std::unique_ptr<Piattaforma> piattaformaDellaMacchina();
 // every window. False, after saying why on stderr, when something cannot be made or written.
 bool scriviIstantanee(const Scenario& scenario, const QString& cartella);
 
+// `--istantanee` without --simula: draws into `cartella` the menu and every window on this
+// machine's platform, as the app shows them once settled (the monitor identified, its
+// capabilities and every control read once), in real time. The monitor's bus is taken as the
+// app takes it; the user defaults start empty and nothing is stored. False, after saying why on
+// stderr, when the bus stays taken or a file cannot be written.
+bool scriviIstantaneeDellaMacchina(const QString& cartella);
+
 }  // namespace velarco

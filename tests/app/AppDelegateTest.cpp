@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../MondoSimulato.h"
+#include "DisplayFissi.h"
 #include "app/FinestreApp.h"
 #include "app/Prefs.h"
 #include "macpc/Collegamenti.h"
@@ -125,6 +126,14 @@ TEST_F(AppDelegateTest, WithAutomaticRotationOffReadingsAreKeptButNothingTurns) 
     EXPECT_TRUE(mondo.rotazioni().empty()) << "switched on: two further readings are needed";
     giroCon(4);
     EXPECT_EQ(mondo.rotazioni(), rotazioniA(270));
+}
+
+TEST_F(AppDelegateTest, DisplaysThatCannotBeRotatedAreNeverAskedTo) {
+    DisplayFissi::installa(mondo.mondo().piattaforma(), MotivoDisplayFissi::sessioneWayland);
+    for (int i = 0; i < 4; ++i) giroCon(2);
+    EXPECT_TRUE(mondo.rotazioni().empty()) << "the rotation tool cannot work there";
+    EXPECT_EQ(AppDelegate::shared().lastSensor(), 2) << "the sensor is still read";
+    EXPECT_TRUE(Prefs::shared().enabled()) << "the user's choice is kept for another session";
 }
 
 TEST_F(AppDelegateTest, AChangeInTheDisplaySettingsIsTurnedBack) {

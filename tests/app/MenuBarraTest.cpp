@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../MondoSimulato.h"
+#include "DisplayFissi.h"
 #include "app/AppDelegate.h"
 #include "app/FinestreApp.h"
 #include "app/Prefs.h"
@@ -178,6 +179,74 @@ TEST_F(MenuBarraTest, ABusThatCannotBeOpenedSaysWhichAndWhatToDo) {
     EXPECT_EQ(trova(menu(), {"avviso./dev/i2c-3"})->titolo,
               "/dev/i2c-3: access denied. Add your user to the i2c group, or install Velarco's "
               "udev rule");
+}
+
+// Where the displays cannot be arranged, everything that would arrange or rotate them is shown
+// disabled under one line that says why, in the interface language; the monitor's own
+// controls and its inputs stay as they are.
+TEST_F(MenuBarraTest, DisplaysThatCannotBeArrangedDisableTheirItemsUnderOneReason) {
+    collega();
+    const std::vector<std::vector<std::string>> spenti = {
+        {"principale"},
+        {"principale", "principale." + std::to_string(asus)},
+        {"disponi"},
+        {"disponi", "zona.0"},
+        {"rotazioneAutomatica"},
+        {"ruota"},
+        {"ruota", "ruota.90"},
+    };
+    const std::vector<std::vector<std::string>> accesi = {
+        {"pannello"},   {"schermo.mac"}, {"cursore.luminosita"}, {"impostazioniMonitor"},
+        {"preferenze"},
+    };
+    struct Caso {
+        Lingua lingua;
+        MotivoDisplayFissi motivo;
+        std::string riga;
+    };
+    const std::vector<Caso> casi = {
+        {Lingua::italiano, MotivoDisplayFissi::sessioneWayland,
+         "Rotazione e disposizione degli schermi non disponibili in questa sessione (Wayland)"},
+        {Lingua::english, MotivoDisplayFissi::sessioneWayland,
+         "Display rotation and arrangement are not available in this session (Wayland)"},
+        {Lingua::italiano, MotivoDisplayFissi::senzaServer,
+         "Rotazione e disposizione degli schermi non disponibili: nessun server X con RandR"},
+        {Lingua::english, MotivoDisplayFissi::senzaServer,
+         "Display rotation and arrangement are not available: no X server with RandR"},
+    };
+    for (const Caso& caso : casi) {
+        Lingua::impostaScelta(caso.lingua);
+        DisplayFissi::installa(mondo.mondo().piattaforma(), caso.motivo);
+        const std::vector<VoceMenu> m = menu();
+        controllaChiaviUniche(m);
+        const std::optional<VoceMenu> riga = trova(m, {"schermiFissi"});
+        ASSERT_TRUE(riga) << caso.riga;
+        EXPECT_EQ(riga->titolo, caso.riga);
+        EXPECT_FALSE(riga->abilitata);
+        EXPECT_FALSE(riga->azione);
+        for (const std::vector<std::string>& percorso : spenti) {
+            const std::optional<VoceMenu> voce = trova(m, percorso);
+            ASSERT_TRUE(voce) << percorso.back();
+            EXPECT_FALSE(voce->abilitata) << percorso.back() << ": " << caso.riga;
+        }
+        for (const std::vector<std::string>& percorso : accesi) {
+            const std::optional<VoceMenu> voce = trova(m, percorso);
+            ASSERT_TRUE(voce) << percorso.back();
+            EXPECT_TRUE(voce->abilitata) << percorso.back() << ": " << caso.riga;
+        }
+    }
+    Lingua::impostaScelta(Lingua::italiano);
+    DisplayFissi::installa(mondo.mondo().piattaforma(), MotivoDisplayFissi::sessioneWayland);
+    confronta("schermi-fissi", menu());
+}
+
+TEST_F(MenuBarraTest, DisplaysThatCanBeArrangedHaveNoReasonLine) {
+    collega();
+    const std::vector<VoceMenu> m = menu();
+    EXPECT_FALSE(trova(m, {"schermiFissi"}));
+    for (const char* chiave : {"principale", "disponi", "rotazioneAutomatica", "ruota"}) {
+        EXPECT_TRUE(trova(m, {chiave})->abilitata) << chiave;
+    }
 }
 
 TEST_F(MenuBarraTest, DumpWithoutAnAsusMonitor) {
@@ -456,8 +525,7 @@ TEST_F(MenuBarraTest, ScreenModeItemsFollowTheConnectionsTheSwitchAndTheModeFile
          true},
         {0x1A, 0x11, true, "Schermo · cambio in corso…", "Tutto Mac (USB-C)", "Tutto PC (HDMI)",
          false, false, false, false},
-        {0x1A, 99, false, "Schermo", "Tutto Mac (USB-C)", "Tutto PC (#99)", true, true, true,
-         true},
+        {0x1A, 99, false, "Schermo", "Tutto Mac (USB-C)", "Tutto PC (#99)", true, true, true, true},
     };
     for (const Caso& caso : casi) {
         Collegamenti::modifica([&caso](Collegamenti::Stato& r) {

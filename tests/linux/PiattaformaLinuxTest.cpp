@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "MacchinaLinux.h"
 #include "monitor/DDC.h"
 #include "monitor/MonitorASUS.h"
@@ -40,6 +44,37 @@ TEST(PiattaformaLinux, TheLinuxPlatformRunsWhereDrmIsThereAndTheEmptyOneElsewher
     // Every other service is the empty platform's, and none is missing.
     EXPECT_TRUE(suLinux->schermi && suLinux->areaDiLavoro && suLinux->eventi &&
                 suLinux->avvioAlLogin && suLinux->cartelle && suLinux->http && suLinux->processi);
+}
+
+// DRM's displays cannot be arranged, and say why for the menu: a Wayland session is named as
+// such, whichever way the session tells it.
+TEST(PiattaformaLinux, DisplaysReadFromDrmSayWhyTheyCannotBeArranged) {
+    RadiceFinta radice;
+    radice.aggiungi({.nome = "card0-DP-1", .edid = edidProArt(1).byte()});
+    struct Caso {
+        std::map<std::string, std::string, std::less<>> variabili;
+        MotivoDisplayFissi motivo;
+    };
+    const std::vector<Caso> casi = {
+        {{}, MotivoDisplayFissi::senzaServer},
+        {{{"DISPLAY", ":0"}}, MotivoDisplayFissi::senzaServer},
+        {{{"WAYLAND_DISPLAY", ""}, {"XDG_SESSION_TYPE", "x11"}}, MotivoDisplayFissi::senzaServer},
+        {{{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}},
+         MotivoDisplayFissi::sessioneWayland},
+        {{{"XDG_SESSION_TYPE", "wayland"}}, MotivoDisplayFissi::sessioneWayland},
+    };
+    for (Caso caso : casi) {
+        caso.variabili["VELARCO_RADICE"] = radice.percorso().string();
+        const auto p = creaPiattaformaDellaMacchina(
+            [&caso](std::string_view nome) -> std::optional<std::string> {
+                const auto trovata = caso.variabili.find(nome);
+                if (trovata == caso.variabili.end()) return std::nullopt;
+                return trovata->second;
+            });
+        EXPECT_EQ(p->display->online().size(), 1u) << "the monitor link keeps its display";
+        EXPECT_EQ(p->display->configura(), nullptr);
+        EXPECT_EQ(p->display->motivoFissi(), caso.motivo) << caso.variabili.size();
+    }
 }
 
 // The transport of the core on the Linux backend, in virtual time: discovery among several

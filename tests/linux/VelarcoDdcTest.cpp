@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "Figlio.h"
 #include "MacchinaLinux.h"
+#include "base/File.h"
 #include "platform/sim/ModelloMonitor.h"
 
 namespace velarco {
@@ -128,6 +131,36 @@ TEST_F(VelarcoDdc, TheAppsOwnCommandsRunOnTheLinuxBackend) {
     ASSERT_EQ(elenco.stato, 0) << elenco.errori;
     EXPECT_NE(elenco.risultato.dump().find("card0-DP-1"), std::string::npos)
         << elenco.risultato.dump();
+}
+
+// The snapshots of the app on this machine, drawn offscreen: the menu shows the monitor found
+// on the fake bus and the values read from it, and the displays DRM gives cannot be arranged.
+TEST_F(VelarcoDdc, SnapshotsShowTheMonitorOnTheLinuxBackend) {
+    const std::string home = (radice / "home").string();
+    const std::filesystem::path cartella = radice / "istantanee";
+    const Esito esito = esegui("3=PA27JCV", {VELARCO_APP, "--istantanee", cartella.string()},
+                               {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config",
+                                "QT_QPA_PLATFORM=offscreen", "WAYLAND_DISPLAY=", "DISPLAY="});
+    ASSERT_EQ(esito.stato, 0) << esito.errori;
+    const std::optional<std::string> menu = leggiFile(cartella / "menu-it-chiaro.txt");
+    ASSERT_TRUE(menu) << esito.errori;
+    for (const char* riga :
+         {"[ ] off r0 ASUS ProArt PA27JCV", "[ ] on  r0 Luminosità: 50 (0…100)",
+          "[ ] off r0 Rotazione e disposizione degli schermi non disponibili: nessun server X con "
+          "RandR",
+          "[ ] off r0 Ruota manualmente ▸"}) {
+        EXPECT_NE(menu->find(riga), std::string::npos) << riga << " in\n" << *menu;
+    }
+    EXPECT_EQ(menu->find("Nessun monitor ASUS collegato"), std::string::npos) << *menu;
+    const std::optional<std::string> inglese = leggiFile(cartella / "menu-en-chiaro.txt");
+    ASSERT_TRUE(inglese);
+    EXPECT_NE(
+        inglese->find("Display rotation and arrangement are not available: no X server with RandR"),
+        std::string::npos)
+        << *inglese;
+    EXPECT_TRUE(std::filesystem::exists(cartella / "menu-it-chiaro.png"));
+    EXPECT_FALSE(std::filesystem::exists(home + "/.config/velarco/preferenze.json"))
+        << "nothing of the user's is stored";
 }
 #endif
 

@@ -25,7 +25,8 @@ std::string DisplayDrm::uuidDi(const std::string& nomeConnettore,
     return Uuid::v8(byte).testo();
 }
 
-DisplayDrm::DisplayDrm(std::filesystem::path radice) : radice_(std::move(radice)) {}
+DisplayDrm::DisplayDrm(std::filesystem::path radice, MotivoDisplayFissi motivo)
+    : radice_(std::move(radice)), motivo_(motivo) {}
 
 IdDisplay DisplayDrm::idDi(const std::string& nomeConnettore) {
     const std::uint64_t hash = fnv1a64(nomeConnettore);
@@ -86,6 +87,10 @@ std::optional<IdDisplay> DisplayDrm::principale() {
 
 std::unique_ptr<ConfigurazioneDisplay> DisplayDrm::configura() {
     return nullptr;
+}
+
+std::optional<MotivoDisplayFissi> DisplayDrm::motivoFissi() {
+    return motivo_;
 }
 
 }  // namespace velarco

@@ -13,7 +13,7 @@ namespace velarco {
 
 // The display services read from DRM alone, for a machine without a display server Velarco
 // can ask (an XRandR backend takes over where there is one). Read-only: configura() gives
-// none.
+// none, and motivoFissi() the reason it was given.
 //
 // Online: the connected connectors with a valid EDID, in connector order. Identifier: the
 // 64-bit FNV-1a hash of the connector's name ("card0-DP-1") folded to 32 bits (0 becomes 1),
@@ -26,13 +26,15 @@ namespace velarco {
 // Rotation always 0, no mirroring. Thread-safe.
 class DisplayDrm final : public Display {
   public:
-    explicit DisplayDrm(std::filesystem::path radice);
+    explicit DisplayDrm(std::filesystem::path radice,
+                        MotivoDisplayFissi motivo = MotivoDisplayFissi::senzaServer);
 
     std::vector<IdDisplay> online() override;
     std::vector<IdDisplay> attivi() override;
     std::optional<InfoDisplay> info(IdDisplay display) override;
     std::optional<IdDisplay> principale() override;
     std::unique_ptr<ConfigurazioneDisplay> configura() override;
+    std::optional<MotivoDisplayFissi> motivoFissi() override;
 
     static IdDisplay idDi(const std::string& nomeConnettore);
     // The name-based UUID of a display on this connector with this EDID, as described above.
@@ -44,6 +46,7 @@ class DisplayDrm final : public Display {
 
   private:
     std::filesystem::path radice_;
+    MotivoDisplayFissi motivo_;
 };
 
 }  // namespace velarco

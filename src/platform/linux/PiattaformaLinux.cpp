@@ -42,14 +42,24 @@ std::unique_ptr<Piattaforma> conServiziDelDesktop(std::unique_ptr<Piattaforma> p
     return p;
 }
 
+// A Wayland session: its compositor arranges the outputs and lets no other program do it, and
+// XWayland's RandR only mirrors what the compositor chose (its changes do not reach the
+// screens), so Velarco cannot arrange the displays there even with $DISPLAY set.
+bool sessioneWayland(const Ambiente& ambiente) {
+    const std::optional<std::string> wayland = ambiente("WAYLAND_DISPLAY");
+    return (wayland && !wayland->empty()) ||
+           ambiente("XDG_SESSION_TYPE") == std::optional<std::string>("wayland");
+}
+
 }  // namespace
 
 std::unique_ptr<Piattaforma> creaPiattaformaLinux(const std::filesystem::path& radice,
-                                                  ChiamateI2C& chiamate) {
+                                                  ChiamateI2C& chiamate,
+                                                  MotivoDisplayFissi motivo) {
     std::unique_ptr<Piattaforma> p = creaPiattaformaNulla();
     p->serviziAV = std::make_unique<ServiziAVLinux>(radice, chiamate);
     p->registro = std::make_unique<RegistroLinux>(radice);
-    p->display = std::make_unique<DisplayDrm>(radice);
+    p->display = std::make_unique<DisplayDrm>(radice, motivo);
     return p;
 }
 
@@ -61,14 +71,17 @@ std::filesystem::path radiceMacchina(const Ambiente& ambiente) {
 
 std::unique_ptr<Piattaforma> creaPiattaformaDellaMacchina(const Ambiente& ambiente) {
     const std::filesystem::path radice = radiceMacchina(ambiente);
+    const bool wayland = sessioneWayland(ambiente);
     std::error_code errore;
     std::unique_ptr<Piattaforma> p =
         std::filesystem::is_directory(ConnettoreDrm::cartellaDrm(radice), errore)
-            ? creaPiattaformaLinux(radice)
+            ? creaPiattaformaLinux(
+                  radice, ChiamateI2C::delSistema(),
+                  wayland ? MotivoDisplayFissi::sessioneWayland : MotivoDisplayFissi::senzaServer)
             : creaPiattaformaNulla();
     // The X server arranges this machine's displays; a root of another machine has none.
     const std::optional<std::string> display = ambiente("DISPLAY");
-    if (radice == "/" && display && !display->empty()) {
+    if (radice == "/" && !wayland && display && !display->empty()) {
         if (auto chiamate = ChiamateXRandRXlib::apri(*display)) {
             usaXRandR(*p, std::move(chiamate), ChiamateXRandRXlib::apri(*display));
         }
