@@ -111,6 +111,13 @@ class Connessione final : public ChiamateXRandR {
     }
 
     DimensioneSchermoX dimensioneSchermo() override {
+        // Xlib keeps the size the screen had when the connection opened until it reads the
+        // server's screen-change events: our own resizes and other clients' alike.
+        XSync(dpy_, False);
+        XEvent e;
+        while (XCheckTypedEvent(dpy_, baseEventi_ + RRScreenChangeNotify, &e)) {
+            XRRUpdateConfiguration(&e);
+        }
         const int schermo = DefaultScreen(dpy_);
         DimensioneSchermoX d{DisplayWidth(dpy_, schermo), DisplayHeight(dpy_, schermo),
                              DisplayWidthMM(dpy_, schermo), DisplayHeightMM(dpy_, schermo)};
@@ -210,6 +217,8 @@ std::unique_ptr<ChiamateXRandR> ChiamateXRandRXlib::apri(const std::string& disp
         XCloseDisplay(dpy);
         return nullptr;
     }
+    // For the screen's size (see dimensioneSchermo).
+    XRRSelectInput(dpy, DefaultRootWindow(dpy), RRScreenChangeNotifyMask);
     return std::make_unique<Connessione>(dpy, evento);
 }
 
