@@ -22,6 +22,7 @@ class PulsanteScheda final : public QAbstractButton {
   public:
     explicit PulsanteScheda(QWidget* genitore) : QAbstractButton(genitore) {
         setCursor(Qt::PointingHandCursor);
+        setAttribute(Qt::WA_Hover);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
 
@@ -45,7 +46,7 @@ class PulsanteScheda final : public QAbstractButton {
         QPainterPath forma;
         forma.addRoundedRect(QRectF(rect()), 8, 8);
         if (voce_.selezionata) pittore.fillPath(forma, TemaQt::colore(Tema::control, 0.14));
-        if (isDown()) pittore.fillPath(forma, TemaQt::colore(Tema::text, 0.06));
+        pittore.fillPath(forma, TemaQt::velo(*this));
         const Tema::Colore coloreIcona = voce_.selezionata ? Tema::control : Tema::muted;
         const QPixmap icona = IconeSimboli::immagine(voce_.icona, TemaQt::colore(coloreIcona),
                                                      latoIcona, devicePixelRatioF());

@@ -292,6 +292,7 @@ class PulsantePiccolo final : public QAbstractButton {
   public:
     explicit PulsantePiccolo(QWidget* genitore) : QAbstractButton(genitore) {
         setCursor(Qt::PointingHandCursor);
+        setAttribute(Qt::WA_Hover);
         setFont(Caratteri::richiamo());
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
@@ -316,7 +317,7 @@ class PulsantePiccolo final : public QAbstractButton {
         QPainterPath forma;
         forma.addRoundedRect(QRectF(rect()), 6, 6);
         pittore.fillPath(forma, TemaQt::colore(Tema::chip));
-        if (isDown()) pittore.fillPath(forma, TemaQt::colore(Tema::text, 0.1));
+        pittore.fillPath(forma, TemaQt::velo(*this));
         QRect area = rect().adjusted(10, 0, -10, 0);
         const int lato = fontMetrics().height();
         if (!simbolo_.empty()) {

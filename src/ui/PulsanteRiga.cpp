@@ -20,6 +20,7 @@ PulsanteRiga::PulsanteRiga(QWidget* genitore)
     disposizione_->setContentsMargins(10, 7, 10, 7);
     disposizione_->setSpacing(8);
     setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
@@ -53,7 +54,7 @@ void PulsanteRiga::paintEvent(QPaintEvent*) {
     QPainterPath forma;
     forma.addRoundedRect(QRectF(rect()), raggio, raggio);
     pittore.fillPath(forma, TemaQt::colore(colore_, opacita_));
-    if (isDown()) pittore.fillPath(forma, TemaQt::colore(Tema::text, 0.08));
+    pittore.fillPath(forma, TemaQt::velo(*this));
 }
 
 void PulsanteRiga::childEvent(QChildEvent* evento) {

@@ -1,5 +1,6 @@
 #include "ui/TemaQt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QPalette>
@@ -54,6 +55,13 @@ QColor colore(const Tema::Colore& colore, qreal opacita) {
     QColor risultato = TemaQt::colore(colore);
     risultato.setAlphaF(static_cast<float>(opacita));
     return risultato;
+}
+
+QColor velo(const QAbstractButton& pulsante) {
+    if (!pulsante.isEnabled()) return Qt::transparent;
+    if (pulsante.isDown()) return colore(Tema::text, 0.1);
+    if (pulsante.underMouse()) return colore(Tema::text, 0.05);
+    return Qt::transparent;
 }
 
 void coloraTesto(QWidget& widget, const Tema::Colore& colore) {

@@ -5,6 +5,7 @@
 
 #include "app/Tema.h"
 
+class QAbstractButton;
 class QWidget;
 
 namespace velarco {
@@ -26,6 +27,10 @@ QColor rgb(std::uint32_t valore);
 // Gives `finestra` the background `colore` and keeps it right: it recolours itself when the
 // application palette or the desktop theme changes, without being reopened.
 void sfondoAdattivo(QWidget& finestra, Tema::Colore colore);
+
+// The veil a button of ours lays over its background: darker while pressed, lighter while the
+// pointer is over it (with Qt::WA_Hover set), none otherwise.
+QColor velo(const QAbstractButton& pulsante);
 
 // Draws `widget`'s text (a label's, a button's) in `colore` as it is in effect now.
 void coloraTesto(QWidget& widget, const Tema::Colore& colore);

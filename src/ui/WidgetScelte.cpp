@@ -24,6 +24,7 @@ class PulsanteScelta final : public QAbstractButton {
   public:
     explicit PulsanteScelta(QWidget* genitore) : QAbstractButton(genitore) {
         setCursor(Qt::PointingHandCursor);
+        setAttribute(Qt::WA_Hover);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         setMinimumWidth(10);
     }
@@ -57,7 +58,7 @@ class PulsanteScelta final : public QAbstractButton {
         } else {
             pittore.fillPath(forma, TemaQt::colore(Tema::chip));
         }
-        if (isDown()) pittore.fillPath(forma, TemaQt::colore(Tema::text, 0.08));
+        pittore.fillPath(forma, TemaQt::velo(*this));
 
         const QRectF area = QRectF(rect()).adjusted(6, 0, -6, 0);
         QFont carattere = font();
