@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -106,11 +107,14 @@ TEST(XRandRReale, XvfbListsOneDrivenOutputAndItsScreenAndRefusesATurn) {
     EXPECT_EQ(display.info(online[0])->rotazione, 0);
 }
 
-// Xorg with the dummy driver, run by the test as whoever runs it: a configuration of its own
-// (no input devices, no VT switch) in a temporary folder, with an empty configuration folder so
-// that the machine's own snippets stay out. The driver makes 16 outputs, DUMMY0...DUMMY15, of
-// which only DUMMY0 is connected, unless an output's monitor section ("Monitor-DUMMYn") enables
-// it: three here, 1280 × 1024 each, side by side. Its CRTCs turn only to 0 degrees.
+// Xorg with the dummy driver, run as an unprivileged user (the tests' own, nobody for root): a
+// configuration of its own (no input devices, no VT switch) in a temporary folder, and a
+// configuration folder of its own in place of the administrator's /etc/X11/xorg.conf.d (Xorg
+// skips a folder without a .conf file, so it holds an empty one; the packages' snippets in
+// /usr/share are read whatever the options say, and with no input devices added they change
+// nothing here). The driver makes 16 outputs, DUMMY0...DUMMY15, of which only DUMMY0 is
+// connected unless an output's monitor section ("Monitor-DUMMYn") enables it: three here,
+// 1280 × 1024 each, side by side. Its CRTCs turn only to 0 degrees.
 class XorgDummy : public ::testing::Test {
   protected:
     static constexpr const char* xorg = "/usr/lib/xorg/Xorg";
@@ -122,11 +126,21 @@ class XorgDummy : public ::testing::Test {
                             "xserver-xorg-video-dummy)";
         }
         std::filesystem::create_directories(cartella.percorso() / "xorg.conf.d");
+        ASSERT_TRUE(scriviAtomico(cartella.percorso() / "xorg.conf.d" / "vuoto.conf", "\n"));
         ASSERT_TRUE(scriviAtomico(cartella.percorso() / "xorg.conf", configurazione));
-        server = std::make_unique<ServerXReale>(std::vector<std::string>{
-            xorg, "-config", (cartella.percorso() / "xorg.conf").string(), "-configdir",
-            (cartella.percorso() / "xorg.conf.d").string(), "-noreset", "-nolisten", "tcp",
-            "-novtswitch", "-logfile", (cartella.percorso() / "Xorg.log").string()});
+        std::vector<std::string> comando;
+        // Started by root, Xorg takes a virtual console and switches to it: the server runs as
+        // nobody instead, which needs none, in a folder it may write its log in.
+        if (::geteuid() == 0) {
+            comando = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+            std::filesystem::permissions(cartella.percorso(), std::filesystem::perms::all);
+        }
+        comando.insert(
+            comando.end(),
+            {xorg, "-config", (cartella.percorso() / "xorg.conf").string(), "-configdir",
+             (cartella.percorso() / "xorg.conf.d").string(), "-noreset", "-nolisten", "tcp",
+             "-novtswitch", "-logfile", (cartella.percorso() / "Xorg.log").string()});
+        server = std::make_unique<ServerXReale>(std::move(comando));
         ASSERT_FALSE(server->display().empty())
             << leggiFile(cartella.percorso() / "Xorg.log").value_or("(no log)");
         connessione->chiamate = ChiamateXRandRXlib::apri(server->display());
