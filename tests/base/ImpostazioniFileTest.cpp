@@ -5,12 +5,14 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -502,6 +504,23 @@ bool unByte(int fd) {
     return ::poll(&attesa, 1, 10'000) == 1 && ::read(fd, &byte, 1) == 1;
 }
 
+// Stops the running writer, lets it go on for `fermate` more system-call stops (entries and
+// exits) and kills it there. More stops than one save makes take, counted from wherever the
+// writer was, put the kill anywhere in a save however fast the machine: a kill sent at once
+// lands mostly in the serialising, before any file is touched.
+void uccidiDopo(pid_t pid, int fermate) {
+    const bool seguito = ::ptrace(PTRACE_SEIZE, pid, nullptr, PTRACE_O_EXITKILL) == 0 &&
+                         ::ptrace(PTRACE_INTERRUPT, pid, nullptr, nullptr) == 0;
+    EXPECT_TRUE(seguito) << std::strerror(errno);
+    for (int fermata = 0; seguito; ++fermata) {
+        int stato = 0;
+        if (::waitpid(pid, &stato, __WALL) != pid || !WIFSTOPPED(stato)) return;
+        if (fermata == fermate) break;
+        ::ptrace(PTRACE_SYSCALL, pid, nullptr, nullptr);
+    }
+    ::kill(pid, SIGKILL);
+}
+
 // One file with its chain of writers, each started when the last one is dead.
 struct Corsia {
     fs::path percorso;
@@ -531,7 +550,7 @@ void percorri(Corsia& corsia, int giri, const nlohmann::json& chiaviIniziali) {
         ASSERT_EQ(avviato, 0);
         const int salvati = static_cast<int>(caso() % 3);
         for (int i = 0; i < salvati; ++i) EXPECT_TRUE(unByte(tubo[0])) << "giro " << giro;
-        ::kill(pid, SIGKILL);
+        uccidiDopo(pid, static_cast<int>(caso() % 40));
         int stato = 0;
         ASSERT_EQ(::waitpid(pid, &stato, 0), pid);
         ::close(tubo[0]);
@@ -556,8 +575,9 @@ void percorri(Corsia& corsia, int giri, const nlohmann::json& chiaviIniziali) {
     }
 }
 
-// Real processes killed at random points of their writes (during start-up, while a temporary
-// file is half written, before or after its rename), 500 in all over four files at once: each
+// Real processes killed at random system calls of their writes (during start-up, with a
+// temporary file created but not yet written, written but not flushed, before or after its
+// rename), 500 in all over four files at once: each
 // file is always a whole store with every key and every change saved before the kill, and
 // each start clears what the last kill left, so that no temporary file outlives the next start.
 TEST(ImpostazioniFile, WritersKilledAtRandomPointsLeaveAWholeFileAndNoTemporaryOne) {
@@ -598,8 +618,8 @@ TEST(ImpostazioniFile, WritersKilledAtRandomPointsLeaveAWholeFileAndNoTemporaryO
         EXPECT_TRUE(
             fileCheIniziano(corsia.percorso.parent_path(), "preferenze.json.corrotto").empty());
     }
-    // Some kills landed between creating a temporary file and renaming it (most others land
-    // in the folder's flush after the rename): otherwise this test would prove little.
+    // Some kills landed between creating a temporary file and renaming it: otherwise this test
+    // would prove little.
     EXPECT_GT(conTemporaneo, 0);
 }
 
