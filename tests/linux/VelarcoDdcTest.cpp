@@ -47,7 +47,13 @@ class VelarcoDdc : public ::testing::Test {
         }
         std::string asan = "verify_asan_link_order=0";
         if (const char* gia = std::getenv("ASAN_OPTIONS")) asan = std::string(gia) + ":" + asan;
+        // A runtime folder of this test's own: the instance lock and the bus lock of tests
+        // running beside it are not its business.
+        const std::filesystem::path runtime = radice.percorso() / "run";
+        std::filesystem::create_directories(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
         ambiente.insert(ambiente.end(), {"LD_PRELOAD=" VELARCO_I2C_FINTO_LIB,
+                                         "XDG_RUNTIME_DIR=" + runtime.string(),
                                          "VELARCO_RADICE=" + radice.percorso().string(),
                                          "VELARCO_I2C_FINTO=" + bus, "ASAN_OPTIONS=" + asan});
         const Figlio figlio = Figlio::esegui(argomenti, ambiente);
