@@ -7,7 +7,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/Prefs.h"
-#include "app/RigaProblemaAccesso.h"
+#include "app/AvvisiPiattaforma.h"
 #include "base/L.h"
 #include "base/Mondo.h"
 #include "macpc/Collegamenti.h"
@@ -330,18 +330,6 @@ const Finestre::Layout* layoutDi(std::string_view id) {
         if (layout.id == id) return &layout;
     }
     return nullptr;
-}
-
-std::string rigaDisplayFissi(MotivoDisplayFissi motivo) {
-    switch (motivo) {
-        case MotivoDisplayFissi::sessioneWayland:
-            return L("Rotazione e disposizione degli schermi non disponibili in questa sessione "
-                     "(Wayland)");
-        case MotivoDisplayFissi::senzaServer:
-            return L("Rotazione e disposizione degli schermi non disponibili: nessun server X "
-                     "con RandR");
-    }
-    return {};
 }
 
 void aggiungiZone(std::vector<VoceMenu>& menu, const Contesto& x,

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <utility>
 
+#include "app/AvvisiPiattaforma.h"
 #include "base/Impostazioni.h"
 #include "base/L.h"
 #include "base/Mondo.h"
 #include "monitor/MonitorASUS.h"
 #include "panel/PannelloModel.h"
+#include "platform/Piattaforma.h"
 
 namespace velarco::Blocchi {
 
@@ -201,6 +203,14 @@ Blocco anteprimaZone(std::string chiave, const Finestre::Layout& layout, Azione 
     }
     b.azione = std::move(azione);
     return b;
+}
+
+std::optional<Blocco> schermiFissi() {
+    const std::optional<MotivoDisplayFissi> motivo =
+        Mondo::corrente().piattaforma().display->motivoFissi();
+    if (!motivo) return std::nullopt;
+    return testo("schermiFissi", rigaDisplayFissi(*motivo), Blocco::Stile::avviso,
+                 "exclamationmark.triangle.fill");
 }
 
 }  // namespace velarco::Blocchi

@@ -74,6 +74,10 @@ Blocco riga(std::string chiave, std::vector<Blocco> figli);
 // zone's index.
 Blocco anteprimaZone(std::string chiave, const Finestre::Layout& layout, Azione azione);
 
+// Where the platform can never arrange or rotate the displays (a Wayland session, no X server),
+// the line that says why, for the tabs whose elements it disables; none where it can.
+std::optional<Blocco> schermiFissi();
+
 // The user-defaults key of a card's folded state.
 std::string chiaveSezione(std::string_view chiave);
 

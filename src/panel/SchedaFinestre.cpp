@@ -1,6 +1,7 @@
 #include "panel/SchedaFinestre.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -38,8 +39,12 @@ std::vector<Sezione> sezioni(const PannelloModel&) {
     const auto layout = std::ranges::find(layouts, scelto, &Finestre::Layout::id);
     if (layout != layouts.end()) {
         s.contenuto.push_back(Blocchi::etichetta("zone", "Zone"));
-        s.contenuto.push_back(
-            Blocchi::anteprimaZone("anteprima", *layout, Azione{"zona", layout->id}));
+        // Where the platform cannot arrange the displays it cannot move windows either.
+        const std::optional<Blocco> fissi = Blocchi::schermiFissi();
+        if (fissi) s.contenuto.push_back(*fissi);
+        Blocco anteprima = Blocchi::anteprimaZone("anteprima", *layout, Azione{"zona", layout->id});
+        anteprima.abilitato = !fissi;
+        s.contenuto.push_back(std::move(anteprima));
     }
 
     if (!Finestre::autorizzato(false)) {

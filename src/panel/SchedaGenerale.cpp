@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/L.h"
 #include "panel/Blocchi.h"
@@ -17,8 +18,12 @@ Sezione monitorPrincipale(const PannelloModel& m) {
         if (schermo.principale) principale = schermo.nome;
     }
     Sezione sezione = Blocchi::sezione("Monitor principale", "star", "monitor", principale);
+    const std::optional<Blocco> fissi = Blocchi::schermiFissi();
+    if (fissi) sezione.contenuto.push_back(*fissi);
     for (const SchermoCollegato& schermo : m.schermi()) {
-        sezione.contenuto.push_back(Blocchi::voceSchermo(schermo));
+        Blocco voce = Blocchi::voceSchermo(schermo);
+        voce.abilitato = !fissi;
+        sezione.contenuto.push_back(std::move(voce));
     }
     if (m.schermi().size() <= 1) {
         sezione.contenuto.push_back(

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/RigaProblemaAccesso.h"
+#include "app/AvvisiPiattaforma.h"
 #include "base/Impostazioni.h"
 #include "base/L.h"
 #include "base/Mondo.h"

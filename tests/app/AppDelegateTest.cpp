@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../MondoSimulato.h"
-#include "DisplayFissi.h"
+#include "../DisplayFissi.h"
 #include "app/FinestreApp.h"
 #include "app/Prefs.h"
 #include "macpc/Collegamenti.h"

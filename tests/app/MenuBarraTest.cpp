@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../MondoSimulato.h"
-#include "DisplayFissi.h"
+#include "../DisplayFissi.h"
 #include "app/AppDelegate.h"
 #include "app/FinestreApp.h"
 #include "app/Prefs.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../DisplayFissi.h"
 #include "ProvaPannello.h"
 #include "base/Lingua.h"
 #include "macpc/Schermo.h"
@@ -139,6 +140,32 @@ TEST_F(VistaPannelloTest, ABusThatCannotBeOpenedIsToldInTheStatusWithWhatToDo) {
     EXPECT_EQ(vista(Scheda::generale).intestazione.stato,
               "Collega un monitor ASUS\n/dev/i2c-3: accesso negato. Aggiungi il tuo utente al "
               "gruppo i2c, o installa la regola udev di Velarco");
+}
+
+TEST_F(VistaPannelloTest, WhereDisplaysCannotBeArrangedTheirElementsAreDisabledUnderOneLine) {
+    DisplayFissi::installa(Mondo::corrente().piattaforma(), MotivoDisplayFissi::sessioneWayland);
+    collega();
+    struct Caso {
+        Scheda scheda;
+        std::string sezione;
+        std::vector<std::string> disabilitati;
+    };
+    const std::vector<Caso> casi{
+        {Scheda::rotazione, "rotazione", {"automatica", "manuale"}},
+        {Scheda::generale, "monitor", {"schermo." + std::to_string(asus)}},
+        {Scheda::finestre, "multiframe", {"anteprima"}},
+    };
+    for (const Caso& caso : casi) {
+        const Sezione s = sezione(vista(caso.scheda), caso.sezione);
+        const Blocco motivo = blocco(s, "schermiFissi");
+        EXPECT_EQ(motivo.testo,
+                  "Rotazione e disposizione degli schermi non disponibili in questa sessione "
+                  "(Wayland)");
+        EXPECT_EQ(motivo.stile, Blocco::Stile::avviso);
+        for (const std::string& chiave : caso.disabilitati) {
+            EXPECT_FALSE(blocco(s, chiave).abilitato) << caso.sezione << " " << chiave;
+        }
+    }
 }
 
 TEST_F(VistaPannelloTest, TheTitleNamesTheSeriesUnlessItIsThePlainOne) {

@@ -1,4 +1,4 @@
-#include "app/RigaProblemaAccesso.h"
+#include "app/AvvisiPiattaforma.h"
 
 #include <cerrno>
 #include <cstring>
@@ -22,6 +22,18 @@ std::string rigaProblemaAccesso(const ProblemaAccesso& problema) {
         default:
             return L("%@ non si apre: %@", problema.dispositivo, std::strerror(problema.errore));
     }
+}
+
+std::string rigaDisplayFissi(MotivoDisplayFissi motivo) {
+    switch (motivo) {
+        case MotivoDisplayFissi::sessioneWayland:
+            return L("Rotazione e disposizione degli schermi non disponibili in questa sessione "
+                     "(Wayland)");
+        case MotivoDisplayFissi::senzaServer:
+            return L("Rotazione e disposizione degli schermi non disponibili: nessun server X "
+                     "con RandR");
+    }
+    return {};
 }
 
 }  // namespace velarco

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Display.h"
+#include "platform/ServiziAV.h"
+
+namespace velarco {
+
+// What the machine's limits mean to the user, in the interface language: the menu and the
+// panel say the same.
+
+// A monitor bus that exists but cannot be used, and what to do about it.
+std::string rigaProblemaAccesso(const ProblemaAccesso& problema);
+
+// Why the displays stay as they are here (no rotation, no arrangement).
+std::string rigaDisplayFissi(MotivoDisplayFissi motivo);
+
+}  // namespace velarco
