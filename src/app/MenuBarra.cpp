@@ -32,8 +32,6 @@ constexpr Durata ritardoRiletturaModo = 2s;
 // The window to move belongs to the application in front once the menu has closed.
 constexpr Durata ritardoDisponi = 150ms;
 
-constexpr const char* layoutPredefinito = "2c";
-
 // The manual rotations, in menu order.
 constexpr std::pair<int, const char*> rotazioni[] = {
     {0, "Orizzontale (0°)"},
@@ -325,19 +323,10 @@ void aggiungiImmagine(std::vector<VoceMenu>& menu, const Contesto& x) {
     menu.push_back(VoceMenu::separatore("sep.immagine"));
 }
 
-const Finestre::Layout* layoutDi(std::string_view id) {
-    for (const Finestre::Layout& layout : Finestre::layouts()) {
-        if (layout.id == id) return &layout;
-    }
-    return nullptr;
-}
-
-void aggiungiZone(std::vector<VoceMenu>& menu, const Contesto& x,
-                  const Impostazioni& impostazioni) {
+void aggiungiZone(std::vector<VoceMenu>& menu, const Contesto& x) {
     // One line says why the windows and displays below stay as they are.
     if (x.fissi) menu.push_back(VoceMenu::soloTesto("schermiFissi", rigaDisplayFissi(*x.fissi)));
-    const Finestre::Layout* layout =
-        layoutDi(impostazioni.testo("layoutMultiFrame").value_or(layoutPredefinito));
+    const Finestre::Layout* layout = Finestre::layoutCorrente();
     if (!layout) return;
     std::vector<VoceMenu> voci;
     voci.reserve(layout->zone.size() + 2);
@@ -411,7 +400,7 @@ std::vector<VoceMenu> MenuBarra::costruisci() const {
     menu.push_back(VoceMenu::separatore("sep.stato"));
     aggiungiSchermo(menu, x);
     aggiungiImmagine(menu, x);
-    aggiungiZone(menu, x, mondo_.impostazioni());
+    aggiungiZone(menu, x);
     aggiungiRotazione(menu, x);
     menu.push_back(VoceMenu::separatore("sep.comandi"));
     menu.push_back(
@@ -475,7 +464,7 @@ void MenuBarra::scegli(const std::vector<std::int64_t>& numeri) {
 }
 
 void MenuBarra::disponi(const Azione& azione) {
-    const Finestre::Layout* layout = layoutDi(azione.parametro);
+    const Finestre::Layout* layout = Finestre::layout(azione.parametro);
     if (!layout || azione.numeri.size() != 1 || azione.numeri[0] < 0 ||
         azione.numeri[0] >= static_cast<std::int64_t>(layout->zone.size())) {
         return;

@@ -1,23 +1,17 @@
 #include "panel/SchedaFinestre.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "base/Impostazioni.h"
 #include "base/L.h"
-#include "base/Mondo.h"
 #include "panel/Blocchi.h"
 #include "windows/Finestre.h"
 
 namespace velarco::SchedaFinestre {
 
 std::vector<Sezione> sezioni(const PannelloModel&) {
-    const std::string scelto = Mondo::corrente()
-                                   .impostazioni()
-                                   .testo(std::string(chiaveLayout))
-                                   .value_or(std::string(layoutPredefinito));
+    const Finestre::Layout* layout = Finestre::layoutCorrente();
     const std::vector<Finestre::Layout>& layouts = Finestre::layouts();
 
     Sezione s = Blocchi::sezione("MultiFrame", "rectangle.3.group", "multiframe");
@@ -31,13 +25,12 @@ std::vector<Sezione> sezioni(const PannelloModel&) {
     std::vector<Blocco::Opzione> opzioni;
     opzioni.reserve(layouts.size());
     for (std::size_t i = 0; i < layouts.size(); ++i) {
-        opzioni.push_back({layouts[i].nome, static_cast<long long>(i), layouts[i].id == scelto});
+        opzioni.push_back({layouts[i].nome, static_cast<long long>(i), &layouts[i] == layout});
     }
     s.contenuto.push_back(
         Blocchi::scelte("layout", std::move(opzioni), true, Azione{"layout"}, 3));
 
-    const auto layout = std::ranges::find(layouts, scelto, &Finestre::Layout::id);
-    if (layout != layouts.end()) {
+    if (layout) {
         s.contenuto.push_back(Blocchi::etichetta("zone", "Zone"));
         // Where the platform cannot arrange the displays it cannot move windows either.
         const std::optional<Blocco> fissi = Blocchi::schermiFissi();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "panel/Blocco.h"
+#include "windows/Finestre.h"
 
 namespace velarco {
 
@@ -15,9 +16,8 @@ namespace SchedaFinestre {
 
 std::vector<Sezione> sezioni(const PannelloModel& m);
 
-// The user-defaults key of the chosen layout's identifier, and the identifier before any choice.
-inline constexpr std::string_view chiaveLayout = "layoutMultiFrame";
-inline constexpr std::string_view layoutPredefinito = "2c";
+// The user-defaults key of the chosen layout's identifier.
+inline constexpr std::string_view chiaveLayout = Finestre::chiaveLayout;
 
 }  // namespace SchedaFinestre
 

@@ -1,5 +1,6 @@
 #include "windows/Finestre.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "base/Mondo.h"
@@ -71,6 +72,19 @@ namespace Finestre {
 
 const std::vector<Layout>& layouts() {
     return stato().layouts;
+}
+
+const Layout* layout(std::string_view id) {
+    const std::vector<Layout>& tutti = layouts();
+    const auto trovato = std::ranges::find(tutti, id, &Layout::id);
+    return trovato == tutti.end() ? nullptr : &*trovato;
+}
+
+const Layout* layoutCorrente() {
+    return layout(Mondo::corrente()
+                      .impostazioni()
+                      .testo(std::string(chiaveLayout))
+                      .value_or(std::string(layoutPredefinito)));
 }
 
 bool autorizzato(bool chiedi) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/AreaDiLavoro.h"
@@ -29,6 +30,15 @@ struct Layout {
 
 // The catalogue, in its fixed order; the same for the life of the world.
 const std::vector<Layout>& layouts();
+// The layout with that identifier; none for another.
+const Layout* layout(std::string_view id);
+
+// The user-defaults key of the chosen layout's identifier, and the identifier before any choice.
+inline constexpr std::string_view chiaveLayout = "layoutMultiFrame";
+inline constexpr std::string_view layoutPredefinito = "2c";
+// The chosen layout, which the menu's zones and the zone shortcuts use; none when the stored
+// identifier names no layout.
+const Layout* layoutCorrente();
 
 // Whether this application may control other applications' windows; with `chiedi` and the
 // permission missing, the system asks the user for it.
