@@ -1,18 +1,10 @@
 #include "base/ImpostazioniFile.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/ptrace.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -20,6 +12,7 @@
 #include <vector>
 
 #include "CartellaTemporanea.h"
+#include "ScrittoreUcciso.h"
 #include "base/File.h"
 #include "base/ImpostazioniMemoria.h"
 #include "base/Lingua.h"
@@ -497,30 +490,6 @@ TEST(ImpostazioniFile, EveryNoticeNamesTheFileInTheInterfaceLanguage) {
     }
 }
 
-// Reads one byte from `fd`, waiting for it at most ten seconds; false at the end or timeout.
-bool unByte(int fd) {
-    pollfd attesa{.fd = fd, .events = POLLIN, .revents = 0};
-    char byte;
-    return ::poll(&attesa, 1, 10'000) == 1 && ::read(fd, &byte, 1) == 1;
-}
-
-// Stops the running writer, lets it go on for `fermate` more system-call stops (entries and
-// exits) and kills it there. More stops than one save makes take, counted from wherever the
-// writer was, put the kill anywhere in a save however fast the machine: a kill sent at once
-// lands mostly in the serialising, before any file is touched.
-void uccidiDopo(pid_t pid, int fermate) {
-    const bool seguito = ::ptrace(PTRACE_SEIZE, pid, nullptr, PTRACE_O_EXITKILL) == 0 &&
-                         ::ptrace(PTRACE_INTERRUPT, pid, nullptr, nullptr) == 0;
-    EXPECT_TRUE(seguito) << std::strerror(errno);
-    for (int fermata = 0; seguito; ++fermata) {
-        int stato = 0;
-        if (::waitpid(pid, &stato, __WALL) != pid || !WIFSTOPPED(stato)) return;
-        if (fermata == fermate) break;
-        ::ptrace(PTRACE_SYSCALL, pid, nullptr, nullptr);
-    }
-    ::kill(pid, SIGKILL);
-}
-
 // One file with its chain of writers, each started when the last one is dead.
 struct Corsia {
     fs::path percorso;
@@ -533,27 +502,12 @@ struct Corsia {
 // killed while it opens the store), kills it, and checks what it left, `giri` times.
 void percorri(Corsia& corsia, int giri, const nlohmann::json& chiaviIniziali) {
     std::mt19937 caso(corsia.seme);
-    const std::string programma = SCRITTORE_IMPOSTAZIONI;
-    const std::string argomento = corsia.percorso.string();
-    char* argv[] = {const_cast<char*>(programma.c_str()), const_cast<char*>(argomento.c_str()),
-                    nullptr};
     for (int giro = 0; giro < giri; ++giro) {
-        int tubo[2];
-        ASSERT_EQ(::pipe2(tubo, O_CLOEXEC), 0);
-        posix_spawn_file_actions_t azioni;
-        posix_spawn_file_actions_init(&azioni);
-        posix_spawn_file_actions_adddup2(&azioni, tubo[1], STDOUT_FILENO);
-        pid_t pid = 0;
-        const int avviato = ::posix_spawn(&pid, programma.c_str(), &azioni, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&azioni);
-        ::close(tubo[1]);
-        ASSERT_EQ(avviato, 0);
+        ScrittoreUcciso scrittore(SCRITTORE_IMPOSTAZIONI, {corsia.percorso.string()});
+        ASSERT_TRUE(scrittore.avviato());
         const int salvati = static_cast<int>(caso() % 3);
-        for (int i = 0; i < salvati; ++i) EXPECT_TRUE(unByte(tubo[0])) << "giro " << giro;
-        uccidiDopo(pid, static_cast<int>(caso() % 40));
-        int stato = 0;
-        ASSERT_EQ(::waitpid(pid, &stato, 0), pid);
-        ::close(tubo[0]);
+        for (int i = 0; i < salvati; ++i) EXPECT_TRUE(scrittore.salvato()) << "giro " << giro;
+        scrittore.uccidiDopo(static_cast<int>(caso() % 40));
 
         const std::optional<std::string> testo = leggiFile(corsia.percorso);
         ASSERT_TRUE(testo) << "giro " << giro;
