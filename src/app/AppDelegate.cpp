@@ -16,6 +16,7 @@
 #include "monitor/Monitor.h"
 #include "monitor/MonitorASUS.h"
 #include "platform/Piattaforma.h"
+#include "shortcuts/Scorciatoie.h"
 #include "windows/Disposizione.h"
 
 namespace velarco {
@@ -86,6 +87,7 @@ void AppDelegate::applicationDidFinishLaunching(FinestreApp& finestre,
         if (!Disposizione::eCalibratore(app)) return;
         mondo_.code().principale().dopo(ritardoDopoCalibratore, Collegamenti::richiediAllineamento);
     });
+    Scorciatoie::shared().avvia();
     Riposo::avvia(Collegamenti::richiediAllineamento);
     primoPassaggioDovuto_ = true;
     avviaFilo([this] { polling(); });

@@ -1,0 +1,256 @@
+#include "shortcuts/AzioneScorciatoia.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/AppDelegate.h"
+#include "base/L.h"
+#include "macpc/Schermo.h"
+#include "monitor/Ctrl.h"
+#include "monitor/Immagine.h"
+#include "monitor/MonitorASUS.h"
+#include "windows/Finestre.h"
+#include "windows/Schermi.h"
+
+namespace velarco {
+
+namespace {
+
+using A = AzioneScorciatoia;
+
+struct Riga {
+    A azione;
+    std::string_view id;
+};
+
+constexpr std::array<Riga, 19> tabella{{
+    {A::pannello, "pannello"},
+    {A::tuttoMac, "tuttoMac"},
+    {A::tuttoPC, "tuttoPC"},
+    {A::diviso, "diviso"},
+    {A::luminositaSu, "luminositaSu"},
+    {A::luminositaGiu, "luminositaGiu"},
+    {A::modoNative, "modoNative"},
+    {A::modoSRGB, "modoSRGB"},
+    {A::modoAdobe, "modoAdobe"},
+    {A::modoP3, "modoP3"},
+    {A::copiaStudio, "copiaStudio"},
+    {A::ruota0, "ruota0"},
+    {A::ruota90, "ruota90"},
+    {A::ruota270, "ruota270"},
+    {A::zona1, "zona1"},
+    {A::zona2, "zona2"},
+    {A::zona3, "zona3"},
+    {A::zona4, "zona4"},
+    {A::principaleSuccessivo, "principaleSuccessivo"},
+}};
+
+template <std::size_t... I>
+constexpr std::array<A, sizeof...(I)> casiDellaTabella(std::index_sequence<I...>) {
+    return {tabella[I].azione...};
+}
+
+// The ProArt mode an action selects: its code and the name in its title.
+struct Modo {
+    int code;
+    const char* nome;
+};
+
+std::optional<Modo> modoDi(A azione) {
+    switch (azione) {
+        case A::modoNative:
+            return Modo{1, "Native"};
+        case A::modoSRGB:
+            return Modo{5, "sRGB"};
+        case A::modoAdobe:
+            return Modo{8, "Adobe RGB"};
+        case A::modoP3:
+            return Modo{10, "DCI-P3"};
+        default:
+            return std::nullopt;
+    }
+}
+
+bool modoElencato(int code) {
+    const std::vector<ModoProArt> modi = MonitorASUS::shared().modiProArt();
+    return std::ranges::any_of(modi, [code](const ModoProArt& m) { return m.code == code; });
+}
+
+// The zone of the current layout that zone action k moves windows to; none when the layout is
+// missing or has no such zone.
+const Finestre::Zona* zonaDi(std::size_t k) {
+    const Finestre::Layout* layout = Finestre::layoutCorrente();
+    if (!layout || layout->zone.size() <= k) return nullptr;
+    return &layout->zone[k];
+}
+
+void passoLuminosita(int passo) {
+    Immagine& immagine = Immagine::shared();
+    const std::optional<ValoreVCP> attuale = immagine.valore(Ctrl::luminosita);
+    if (!attuale) return;
+    immagine.imposta(Ctrl::luminosita,
+                     std::clamp(attuale->cur + passo, 0, std::max(attuale->max, 1)));
+}
+
+void rendiSuccessivoPrincipale() {
+    std::vector<SchermoCollegato> schermi = Schermi::elenco();
+    if (schermi.size() < 2) return;
+    // The desktop lists the main display first, so "the one after the main" in its order would
+    // only ever swap the first two: the turn goes by display identifier, which stays put.
+    std::ranges::sort(schermi, {}, &SchermoCollegato::id);
+    const auto principale = std::ranges::find(schermi, true, &SchermoCollegato::principale);
+    if (principale == schermi.end()) return;
+    const auto successivo =
+        std::next(principale) == schermi.end() ? schermi.begin() : std::next(principale);
+    Schermi::rendiPrincipale(successivo->id);
+}
+
+}  // namespace
+
+const std::array<A, 19> AzioneScorciatoia::allCases =
+    casiDellaTabella(std::make_index_sequence<19>{});
+
+std::optional<A> AzioneScorciatoia::daIndice(std::uint32_t indice) {
+    if (indice >= allCases.size()) return std::nullopt;
+    return allCases[indice];
+}
+
+std::string_view AzioneScorciatoia::id() const {
+    return tabella[caso_].id;
+}
+
+std::optional<A> AzioneScorciatoia::daId(std::string_view id) {
+    const auto riga = std::ranges::find(tabella, id, &Riga::id);
+    if (riga == tabella.end()) return std::nullopt;
+    return riga->azione;
+}
+
+std::string AzioneScorciatoia::titolo() const {
+    if (const std::optional<Modo> modo = modoDi(*this)) return L("Modalità %@", modo->nome);
+    switch (caso_) {
+        case pannello:
+            return L("Apri pannello di controllo");
+        case tuttoMac:
+            return L("Tutto Mac");
+        case tuttoPC:
+            return L("Tutto PC");
+        case diviso:
+            return L("Schermo diviso (PC | Mac)");
+        case luminositaSu:
+            return L("Luminosità +10");
+        case luminositaGiu:
+            return L("Luminosità −10");
+        case copiaStudio:
+            return L("Copia impostazioni Display Studio");
+        case ruota0:
+            return L("Orizzontale (0°)");
+        case ruota90:
+            return L("Verticale (90°)");
+        case ruota270:
+            return L("Verticale (270°)");
+        case zona1:
+        case zona2:
+        case zona3:
+        case zona4: {
+            const std::size_t k = caso_ - zona1;
+            const Finestre::Zona* zona = zonaDi(k);
+            if (!zona) return L("non usata nella disposizione attuale");
+            return L("Zona %d · %@", k + 1, L(zona->nome));
+        }
+        case principaleSuccessivo:
+            return L("Monitor principale successivo");
+        default:
+            return {};
+    }
+}
+
+std::string AzioneScorciatoia::gruppo() const {
+    switch (caso_) {
+        case pannello:
+        case principaleSuccessivo:
+            return L("Generale");
+        case tuttoMac:
+        case tuttoPC:
+        case diviso:
+            return L("Mac e PC");
+        case ruota0:
+        case ruota90:
+        case ruota270:
+            return L("Rotazione");
+        case zona1:
+        case zona2:
+        case zona3:
+        case zona4:
+            return "MultiFrame";
+        default:
+            return L("Immagine");
+    }
+}
+
+bool AzioneScorciatoia::disponibile() const {
+    if (const std::optional<Modo> modo = modoDi(*this)) return modoElencato(modo->code);
+    switch (caso_) {
+        case tuttoMac:
+        case tuttoPC:
+            return Schermo::available();
+        case diviso:
+            return Schermo::scriptPresenti() && MonitorASUS::shared().haPBP();
+        case luminositaSu:
+        case luminositaGiu:
+            return MonitorASUS::shared().supporta(Ctrl::luminosita);
+        case copiaStudio:
+            // Not offered until the Studio Display copy itself is built.
+            return false;
+        default:
+            return true;
+    }
+}
+
+void AzioneScorciatoia::esegui() const {
+    if (const std::optional<Modo> modo = modoDi(*this)) {
+        Immagine::shared().imposta(Ctrl::modo, modo->code * 256 + 0xFF);
+        return;
+    }
+    switch (caso_) {
+        case pannello:
+            AppDelegate::shared().showPannello();
+            break;
+        case tuttoMac:
+            Schermo::set("mac");
+            break;
+        case tuttoPC:
+            Schermo::set("pc");
+            break;
+        case diviso:
+            Schermo::set(Schermo::mode() == "pbp" ? "mac" : "pbp");
+            break;
+        case luminositaSu:
+            passoLuminosita(10);
+            break;
+        case luminositaGiu:
+            passoLuminosita(-10);
+            break;
+        case ruota0:
+            AppDelegate::shared().ruotaManuale(0);
+            break;
+        case ruota90:
+            AppDelegate::shared().ruotaManuale(90);
+            break;
+        case ruota270:
+            AppDelegate::shared().ruotaManuale(270);
+            break;
+        case zona1:
+        case zona2:
+        case zona3:
+        case zona4:
+            if (const Finestre::Zona* zona = zonaDi(caso_ - zona1)) Finestre::sposta(zona->r);
+            break;
+        case principaleSuccessivo:
+            rendiSuccessivoPrincipale();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace velarco

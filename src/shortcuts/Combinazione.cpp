@@ -1,0 +1,110 @@
+#include "shortcuts/Combinazione.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <string_view>
+#include <utility>
+
+#include "base/L.h"
+#include "base/Mondo.h"
+#include "platform/Piattaforma.h"
+
+namespace velarco {
+
+namespace {
+
+// F1 to F20, in that order.
+constexpr std::array<std::uint32_t, 20> tastiFunzione{
+    122, 120, 99, 118, 96, 97, 98, 100, 101, 109, 103, 111, 105, 107, 113, 106, 64, 79, 80, 90};
+
+// Keys that print nothing, named once and for every layout. F20 is not here: its name comes
+// from the layout like any other key's.
+constexpr std::array<std::pair<std::uint32_t, std::string_view>, 33> nomi{{
+    {49, "Spazio"}, {36, "↩"},    {48, "⇥"},    {53, "⎋"},    {51, "⌫"},    {117, "⌦"},
+    {123, "←"},     {124, "→"},   {126, "↑"},   {125, "↓"},   {115, "↖"},   {119, "↘"},
+    {116, "⇞"},     {121, "⇟"},   {122, "F1"},  {120, "F2"},  {99, "F3"},   {118, "F4"},
+    {96, "F5"},     {97, "F6"},   {98, "F7"},   {100, "F8"},  {101, "F9"},  {109, "F10"},
+    {103, "F11"},   {111, "F12"}, {105, "F13"}, {107, "F14"}, {113, "F15"}, {106, "F16"},
+    {64, "F17"},    {79, "F18"},  {80, "F19"},
+}};
+
+// Upper case for what a layout types: ASCII letters and the accented Latin letters of
+// European layouts (à → À, ß and ÿ have no single upper case and stay).
+std::string maiuscolo(std::string testo) {
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        auto& c = reinterpret_cast<unsigned char&>(testo[i]);
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<unsigned char>(c - 'a' + 'A');
+        } else if (c == 0xC3 && i + 1 < testo.size()) {
+            auto& seguente = reinterpret_cast<unsigned char&>(testo[i + 1]);
+            // U+00E0…U+00FE, except ÷ (U+00F7): the capital is 0x20 below.
+            if (seguente >= 0xA0 && seguente <= 0xBE && seguente != 0xB7) seguente -= 0x20;
+            ++i;
+        }
+    }
+    return testo;
+}
+
+std::optional<std::uint64_t> senzaSegno(const nlohmann::json& j) {
+    if (j.is_number_unsigned()) return j.get<std::uint64_t>();
+    if (j.is_number_integer() && j.get<std::int64_t>() >= 0)
+        return static_cast<std::uint64_t>(j.get<std::int64_t>());
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::uint32_t Combinazione::carbon() const {
+    const std::uint64_t f = flags();
+    std::uint32_t c = 0;
+    if (f & shift) c |= 0x200;
+    if (f & control) c |= 0x1000;
+    if (f & option) c |= 0x800;
+    if (f & command) c |= 0x100;
+    return c;
+}
+
+std::string Combinazione::testo() const {
+    const std::uint64_t f = flags();
+    std::string t;
+    if (f & control) t += "⌃";
+    if (f & option) t += "⌥";
+    if (f & shift) t += "⇧";
+    if (f & command) t += "⌘";
+    return t + nomeTasto(tasto);
+}
+
+bool Combinazione::eTastoFunzione() const {
+    return std::ranges::find(tastiFunzione, tasto) != tastiFunzione.end();
+}
+
+std::string Combinazione::nomeTasto(std::uint32_t tasto) {
+    const auto voce =
+        std::ranges::find(nomi, tasto, &std::pair<std::uint32_t, std::string_view>::first);
+    if (voce != nomi.end()) return voce->first == 49 ? L(voce->second) : std::string(voce->second);
+    if (const std::optional<std::string> carattere =
+            Mondo::corrente().piattaforma().layoutTastiera->carattere(tasto);
+        carattere && !carattere->empty()) {
+        return maiuscolo(*carattere);
+    }
+    return "#" + std::to_string(tasto);
+}
+
+nlohmann::json Combinazione::json() const {
+    return {{"tasto", tasto}, {"modificatori", modificatori}};
+}
+
+std::optional<Combinazione> Combinazione::daJson(const nlohmann::json& j) {
+    if (!j.is_object()) return std::nullopt;
+    const auto t = j.find("tasto");
+    const auto m = j.find("modificatori");
+    if (t == j.end() || m == j.end()) return std::nullopt;
+    const std::optional<std::uint64_t> tasto = senzaSegno(*t);
+    const std::optional<std::uint64_t> modificatori = senzaSegno(*m);
+    if (!tasto || !modificatori || *tasto > std::numeric_limits<std::uint32_t>::max())
+        return std::nullopt;
+    return Combinazione{static_cast<std::uint32_t>(*tasto), *modificatori & maschera};
+}
+
+}  // namespace velarco
