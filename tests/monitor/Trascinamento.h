@@ -9,7 +9,8 @@ namespace velarco {
 
 // A brightness slider dragged through 100 distinct values over one second of virtual time,
 // one value every 10 ms, with the write queue running as its thread would; what reached the
-// bus. Shared by the write queue's test and its benchmark.
+// bus. Shared by the write queue's test and its benchmark; the panel's drag test reads the
+// bus with it too.
 struct Trascinamento {
     std::vector<MondoSimulato::Scrittura> frame;  // Set VCP frames for brightness, in order
     int ultimoChiesto = 0;
@@ -35,18 +36,26 @@ struct Trascinamento {
 
         t.frame = w.scrittureDi(0x10);
         t.pendenteAllaFine = !immagine.pendenti().empty();
+        t.lettoDopoUltimo =
+            !t.frame.empty() && lettoDopo(w, t.frame.back().quando, t.ultimoChiesto);
+        return t;
+    }
+
+    // Whether the monitor answered a Get VCP of brightness with `valore` after the frame
+    // written at `quando`: the read that verifies that write.
+    static bool lettoDopo(const MondoSimulato& w, Durata quando, int valore) {
         const RegistroBus registro = w.monitor->registro();
         bool chiesto = false;
         for (const auto& tr : registro.trasferimenti()) {
-            if (t.frame.empty() || tr.quando < t.frame.back().quando) continue;
+            if (tr.quando < quando) continue;
             if (tr.scrittura && tr.byte.size() == 4 && tr.byte[1] == 0x01 && tr.byte[2] == 0x10) {
                 chiesto = true;
             } else if (chiesto && !tr.scrittura && tr.esito == "ok" && tr.byte.size() == 11 &&
-                       tr.byte[4] == 0x10 && (tr.byte[8] << 8 | tr.byte[9]) == t.ultimoChiesto) {
-                t.lettoDopoUltimo = true;
+                       tr.byte[4] == 0x10 && (tr.byte[8] << 8 | tr.byte[9]) == valore) {
+                return true;
             }
         }
-        return t;
+        return false;
     }
 
     // The shortest time between two frames.

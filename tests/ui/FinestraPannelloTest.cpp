@@ -13,7 +13,9 @@
 #include <QScrollBar>
 #include <QSlider>
 
+#include "../monitor/Trascinamento.h"
 #include "../panel/MondoPannello.h"
+#include "app/AppDelegate.h"
 #include "panel/AzioniPannello.h"
 #include "ui/BarraLaterale.h"
 #include "ui/ElencoElementi.h"
@@ -23,6 +25,8 @@
 
 namespace velarco {
 namespace {
+
+using P = PannelloModel::Proprieta;
 
 class FinestraPannelloTest : public ::testing::Test {
   protected:
@@ -118,6 +122,64 @@ TEST_F(FinestraPannelloTest, ARefreshUpdatesTheSameSliderAndLeavesAHeldOneAlone)
     // The user's drag reaches the model as whole values.
     slider->setValue(4950);
     EXPECT_EQ(MondoPannello::m().valori().at(Ctrl::luminosita).cur, 50);
+}
+
+// The pointer drags the brightness slider from 100 down to 1 in one second, a move every
+// 10 ms, while the panel keeps refreshing; then the polling thread reads the monitor again.
+// The write queue lets at most one frame out per settle slice, the last value reaches the
+// monitor and is read back, and the number beside the slider follows the thumb without ever
+// going back to an older value, nor does the thumb once let go.
+TEST_F(FinestraPannelloTest, ADragOfTheBrightnessSliderReachesTheBusPacedAndNeverSnapsBack) {
+    apri("immagine");
+    // Half a second in: the full read that opening starts is over, and the panel's one-second
+    // refresh falls in the middle of the drag.
+    mondo.attendi(500ms);
+    giro();
+    const QPointer<WidgetCursore> riga = &cursore("immagine", "luminosita");
+    QSlider& slider = riga->cursore();
+    int aggiornamenti = 0;
+    const int token = MondoPannello::m().osserva(
+        [&aggiornamenti](PannelloModel::Proprieta p) { aggiornamenti += p == P::collegato; });
+    std::vector<int> mostrati;
+    const auto guarda = [&] {
+        giro();
+        ASSERT_FALSE(riga.isNull()) << "the slider under the pointer was rebuilt";
+        mostrati.push_back(riga->numero().text().toInt());
+    };
+
+    const Durata inizio = mondo.mondo.adesso();
+    slider.setSliderDown(true);
+    for (int i = 0; i < 100; ++i) {
+        mondo.mondo.orologio().programma(inizio + i * 10ms, [&, i] {
+            slider.setSliderPosition((100 - i) * WidgetCursore::scala);
+            // The main thread turns meanwhile: the refresh that falls due, then the redraw.
+            mondo.mondo.code().principale().pompa();
+            guarda();
+        });
+    }
+    mondo.attendi(1s);
+    slider.setSliderDown(false);
+    MondoPannello::m().smettiDiOsservare(token);
+    EXPECT_GE(aggiornamenti, 1) << "no refresh ran during the drag";
+    for (int i = 0; i < 20; ++i) {
+        AppDelegate::shared().giro();
+        mondo.attendi(250ms);
+        guarda();
+    }
+
+    std::vector<int> atteso;
+    for (int v = 100; v >= 1; --v) atteso.push_back(v);
+    atteso.resize(atteso.size() + 20, 1);
+    EXPECT_EQ(mostrati, atteso);
+    EXPECT_EQ(slider.value(), 1 * WidgetCursore::scala);
+
+    std::vector<MondoSimulato::Scrittura> frame = mondo.mondo.scrittureDi(0x10);
+    std::erase_if(frame, [inizio](const auto& f) { return f.quando < inizio; });
+    ASSERT_FALSE(frame.empty());
+    EXPECT_LE(frame.size(), 21u);
+    EXPECT_EQ(frame.back().valore, 1);
+    EXPECT_TRUE(Trascinamento::lettoDopo(mondo.mondo, frame.back().quando, 1));
+    EXPECT_EQ(mondo.mondo.monitor->valore(0x10), 1);
 }
 
 TEST_F(FinestraPannelloTest, FoldingACardStoresItAndAFixedCardIgnoresWhatIsStored) {
