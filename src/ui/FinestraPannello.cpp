@@ -124,11 +124,18 @@ void FinestraPannello::esegui(const Azione& azione) {
 
 void FinestraPannello::aggiorna() {
     ridisegno_.stop();
-    const VistaPannello vista = VistaPannello::descrivi(modello_);
+    VistaPannello vista = VistaPannello::descrivi(modello_);
     const std::string lingua(Lingua::codice());
+    const Tema::Aspetto aspetto = TemaQt::aspetto();
+    const qreal rapporto = devicePixelRatioF();
     const bool daCapo = !descritta_ || vista.scheda != vista_.scheda || lingua != lingua_;
-    vista_ = vista;
+    // The model announces some properties every second, changed or not: the same description
+    // in the same appearance leaves every widget alone, so an idle panel repaints nothing.
+    if (!daCapo && vista == vista_ && aspetto == aspetto_ && rapporto == rapporto_) return;
+    vista_ = std::move(vista);
     lingua_ = lingua;
+    aspetto_ = aspetto;
+    rapporto_ = rapporto;
     descritta_ = true;
     barra_->mostra(vista_);
     mostraSezioni(daCapo);

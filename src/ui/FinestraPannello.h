@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Tema.h"
 #include "panel/VistaPannello.h"
 
 class QScrollArea;
@@ -61,6 +62,9 @@ class FinestraPannello final : public QWidget {
     std::vector<int> osservatori_;
     VistaPannello vista_;
     std::string lingua_;
+    // The appearance and the pixel ratio the widgets were last drawn for.
+    Tema::Aspetto aspetto_ = Tema::Aspetto::chiaro;
+    qreal rapporto_ = 0;
     bool descritta_ = false;
     // Until first shown, when there is no stored frame to put it back at.
     bool daCentrare_ = true;

@@ -182,6 +182,48 @@ TEST_F(FinestraPannelloTest, ADragOfTheBrightnessSliderReachesTheBusPacedAndNeve
     EXPECT_EQ(mondo.mondo.monitor->valore(0x10), 1);
 }
 
+// Counts the paints of the window's widgets while it lives.
+class Dipinti final : public QObject {
+  public:
+    explicit Dipinti(QWidget& finestra) : finestra_(finestra) { qApp->installEventFilter(this); }
+    ~Dipinti() override { qApp->removeEventFilter(this); }
+    int n = 0;
+
+  protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() != QEvent::Paint) return false;
+        const auto* widget = qobject_cast<QWidget*>(oggetto);
+        n += widget != nullptr && widget->window() == &finestra_;
+        return false;
+    }
+
+  private:
+    QWidget& finestra_;
+};
+
+// The model announces some properties at every refresh whether they changed or not; the open
+// panel repaints only when what it shows changed.
+TEST_F(FinestraPannelloTest, AnIdlePanelRepaintsNothingUntilAValueChanges) {
+    apri("colore");
+    mondo.attendi(3s);
+    giro();
+    {
+        Dipinti dipinti(*finestra);
+        for (int i = 0; i < 3; ++i) {
+            mondo.attendi(1s);
+            giro();
+            giro();
+        }
+        EXPECT_EQ(dipinti.n, 0);
+    }
+    Dipinti dipinti(*finestra);
+    MondoPannello::m().imposta(Ctrl::saturazione, 20);
+    giro();
+    giro();  // the redraw asks for a paint, delivered on the next turn
+    EXPECT_GT(dipinti.n, 0);
+    EXPECT_EQ(cursore("colore", "saturazione").numero().text(), "20");
+}
+
 TEST_F(FinestraPannelloTest, FoldingACardStoresItAndAFixedCardIgnoresWhatIsStored) {
     mondo.mondo.impostazioni().imposta("sezione.immagine", false);
     apri("colore");
