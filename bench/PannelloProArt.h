@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "ScrivaniaProArt.h"
+#include "base/Impostazioni.h"
+#include "base/Mondo.h"
+#include "panel/Blocchi.h"
+#include "panel/PannelloModel.h"
+#include "panel/Scheda.h"
+#include "panel/VistaPannello.h"
+
+namespace velarco {
+
+// How many elements a description holds, each what becomes a widget of its own: every block,
+// a row's children and each option of a grid (a button); a picker's entries are one widget.
+inline std::size_t elementiDi(const std::vector<Blocco>& blocchi) {
+    std::size_t n = 0;
+    for (const Blocco& b : blocchi) {
+        n += 1 + elementiDi(b.figli);
+        if (b.tipo == Blocco::Tipo::scelte) n += b.opzioni.size();
+    }
+    return n;
+}
+
+inline std::size_t elementiDi(const VistaPannello& vista) {
+    std::size_t n = 0;
+    for (const Sezione& s : vista.sezioni) n += elementiDi(s.contenuto);
+    return n;
+}
+
+// The ProArt desk with the panel's model refreshed and the busiest tab stored as the panel's
+// tab, every card of it unfolded: the heaviest page the panel shows. Gives that tab.
+inline Scheda preparaPannelloProArt(MondoSimulato& mondo) {
+    assestaScrivaniaProArt(mondo);
+    PannelloModel& m = PannelloModel::shared();
+    m.aggiorna();
+    Impostazioni& impostazioni = Mondo::corrente().impostazioni();
+    Scheda piuPiena = Scheda::predefinita;
+    std::size_t massimo = 0;
+    for (const Scheda s : Scheda::allCases) {
+        impostazioni.imposta(Scheda::chiave, std::string(s.rawValue()));
+        const VistaPannello vista = VistaPannello::descrivi(m);
+        if (elementiDi(vista) > massimo) {
+            massimo = elementiDi(vista);
+            piuPiena = s;
+        }
+    }
+    impostazioni.imposta(Scheda::chiave, std::string(piuPiena.rawValue()));
+    for (const Sezione& s : VistaPannello::descrivi(m).sezioni) {
+        impostazioni.imposta(Blocchi::chiaveSezione(s.chiave), true);
+    }
+    return piuPiena;
+}
+
+}  // namespace velarco
