@@ -10,6 +10,7 @@
 #include "scenari/LettoreJson.h"
 #include "scenari/MondoScenario.h"
 #include "scenari/Scenario.h"
+#include "shortcuts/Combinazione.h"
 
 namespace velarco {
 
@@ -260,9 +261,28 @@ const Tipo tipi[] = {
      }},
     {"tastoRapido",
      [](const LettoreJson& v, const Scenario&) -> Azione {
-         campi(v, {"combinazione"});
-         return nonDisponibile(
-             "tastoRapido", "keyboard shortcuts (\"" + v.richiesto("combinazione").testo() + "\")");
+         campi(v, {"combinazione", "id"});
+         const std::optional<LettoreJson> combinazione = v.campo("combinazione");
+         const std::optional<LettoreJson> id = v.campo("id");
+         if (combinazione.has_value() == id.has_value())
+             v.errore("needs either \"combinazione\" or \"id\"");
+         if (id) {
+             // The event the system delivers for a hot key, whatever its identifier.
+             const auto numero = static_cast<std::uint32_t>(id->intero(0, 0xFFFFFFFF));
+             return [numero](MondoScenario& mondo) {
+                 mondo.computer().notifiche().tastoRapido.notifica(numero);
+             };
+         }
+         const std::string testo = combinazione->testo();
+         return [testo](MondoScenario& mondo) {
+             const std::optional<Combinazione> c = Combinazione::daTesto(testo);
+             if (!c) {
+                 mondo.errore("tastoRapido", "no key combination \"" + testo + "\"");
+             } else {
+                 // A combination this application holds no hot key for reaches another one.
+                 mondo.computer().premiTasto(c->tasto, c->carbon());
+             }
+         };
      }},
     {"checkpoint",
      [](const LettoreJson& v, const Scenario&) -> Azione {

@@ -10,6 +10,7 @@
 #include "base/ImpostazioniFile.h"
 #include "base/ImpostazioniMemoria.h"
 #include "platform/sim/PiattaformaSimulata.h"
+#include "shortcuts/Combinazione.h"
 
 namespace velarco {
 
@@ -113,6 +114,16 @@ bool MondoScenario::prepara(Opzioni opzioni, std::string& errore) {
         std::make_unique<Mondo>(creaPiattaformaSimulata(computer_), std::move(opzioni.orologio),
                                 std::move(opzioni.code), std::move(impostazioni));
     Mondo::installa(mondo_.get());
+    // Key names come from the world's keyboard layout and language.
+    for (const std::string& testo : scenario_.tastiAltrui) {
+        const std::optional<Combinazione> c = Combinazione::daTesto(testo);
+        if (!c) {
+            errore = "tastiAltrui: no key combination \"" + testo + "\"";
+            return false;
+        }
+        computer_->modifica(
+            [&](ComputerSimulato::Stato& s) { s.tastiAltrui.insert({c->tasto, c->carbon()}); });
+    }
     programmaCronologia();
     return true;
 }

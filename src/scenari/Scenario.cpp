@@ -257,7 +257,7 @@ Valore leggiImpostazione(const LettoreJson& l) {
 
 Scenario leggiScenario(const LettoreJson& radice) {
     radice.oggetto({"nome", "fino", "monitor", "display", "app", "primoPiano", "file",
-                    "impostazioni", "impostazioniSuFile", "cronologia"});
+                    "tastiAltrui", "impostazioni", "impostazioniSuFile", "cronologia"});
     Scenario s;
     if (auto c = radice.campo("nome")) s.nome = c->testo();
     if (auto c = radice.campo("fino")) s.fino = c->secondi();
@@ -285,6 +285,9 @@ Scenario leggiScenario(const LettoreJson& radice) {
                 contenuto.json().is_string() ? contenuto.testo() : contenuto.json().dump(2) + "\n";
             s.file.push_back({percorsoInHome(nome, contenuto), testo});
         }
+    }
+    if (auto c = radice.campo("tastiAltrui")) {
+        for (const LettoreJson& t : c->elementi()) s.tastiAltrui.push_back(t.testo());
     }
     if (auto c = radice.campo("impostazioni")) {
         for (const auto& [chiave, valore] : c->membri())

@@ -54,6 +54,9 @@ struct Scenario {
     // The application in front at the start, by name; none: Finder stays in front.
     std::optional<std::string> primoPiano{};
     std::vector<File> file{};
+    // Key combinations other applications hold as hot keys from the start, as the shortcut
+    // editor shows them ("⌃⌥K").
+    std::vector<std::string> tastiAltrui{};
     std::map<std::string, Valore> impostazioni{};
     // The user defaults are kept in a file under the home folder (".config/velarco/
     // preferenze.json") rather than in memory.

@@ -11,6 +11,7 @@
 #include "monitor/MonitorASUS.h"
 #include "platform/Piattaforma.h"
 #include "scenari/MondoScenario.h"
+#include "shortcuts/Scorciatoie.h"
 #include "windows/Disposizione.h"
 
 namespace velarco {
@@ -118,6 +119,19 @@ ordered_json display(Piattaforma& piattaforma) {
     return elenco;
 }
 
+// The shortcuts assigned, each with its text and stored form, and those the system refused.
+ordered_json scorciatoie() {
+    const Scorciatoie& registro = Scorciatoie::shared();
+    ordered_json assegnate = ordered_json::object();
+    for (const auto& [azione, c] : registro.assegnate()) {
+        assegnate[std::string(azione.id())] = {
+            {"testo", c.testo()}, {"tasto", c.tasto}, {"modificatori", c.modificatori}};
+    }
+    ordered_json rifiutate = ordered_json::array();
+    for (const AzioneScorciatoia azione : registro.nonRegistrate()) rifiutate.push_back(azione.id());
+    return {{"assegnate", assegnate}, {"nonRegistrate", rifiutate}};
+}
+
 }  // namespace
 
 long long StatoMondo::millisecondi(Durata durata) {
@@ -138,6 +152,7 @@ ordered_json StatoMondo::descrivi(MondoScenario& mondo) {
         {"collegamenti", collegamenti()},
         {"schermo", schermo()},
         {"disposizione", Disposizione::descrivi()},
+        {"scorciatoie", scorciatoie()},
     };
     return stato;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -89,6 +90,33 @@ std::string Combinazione::nomeTasto(std::uint32_t tasto) {
         return maiuscolo(*carattere);
     }
     return "#" + std::to_string(tasto);
+}
+
+std::optional<Combinazione> Combinazione::daTesto(std::string_view testo) {
+    static constexpr std::pair<std::string_view, std::uint64_t> simboli[] = {
+        {"⌃", control}, {"⌥", option}, {"⇧", shift}, {"⌘", command}};
+    std::uint64_t modificatori = 0;
+    for (bool letto = true; letto;) {
+        letto = false;
+        for (const auto& [simbolo, bit] : simboli) {
+            if (!testo.starts_with(simbolo)) continue;
+            modificatori |= bit;
+            testo.remove_prefix(simbolo.size());
+            letto = true;
+        }
+    }
+    if (testo.empty()) return std::nullopt;
+    // Keys beyond 127 are on no Apple keyboard: such a key is only ever written by its code.
+    for (std::uint32_t tasto = 0; tasto < 128; ++tasto) {
+        if (nomeTasto(tasto) == testo) return Combinazione{tasto, modificatori};
+    }
+    if (testo.front() != '#') return std::nullopt;
+    std::uint32_t tasto = 0;
+    const auto [fine, errore] =
+        std::from_chars(testo.data() + 1, testo.data() + testo.size(), tasto);
+    if (errore != std::errc{} || fine != testo.data() + testo.size() || testo.size() == 1)
+        return std::nullopt;
+    return Combinazione{tasto, modificatori};
 }
 
 nlohmann::json Combinazione::json() const {

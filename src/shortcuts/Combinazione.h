@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -39,6 +40,9 @@ struct Combinazione {
     // A key's name: a fixed table for the keys that print nothing (arrows, Space, F1–F19),
     // else what the current keyboard layout types for it, in upper case, else "#" and the code.
     static std::string nomeTasto(std::uint32_t tasto);
+    // The combination a text shows: modifier symbols in any order, then a key's name as
+    // nomeTasto() gives it now, or "#" and a key code. None for anything else.
+    static std::optional<Combinazione> daTesto(std::string_view testo);
 
     // The stored form: {"tasto": key, "modificatori": flags}. Reading needs both as unsigned
     // integers in range (key code in 32 bits); modifiers outside the four are dropped.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "ScenariDiProva.h"
@@ -166,7 +167,7 @@ TEST(EventoScenario, ApplicationsComeToTheFrontLaunchedWhenNeeded) {
     EXPECT_EQ(r["errori"], ordered_json::array());
 }
 
-TEST(EventoScenario, PanelAndShortcutsAreRefusedNotIgnored) {
+TEST(EventoScenario, PanelActionsAndUnknownCombinationsAreRefusedNotIgnored) {
     const ordered_json r = rapportoDi(conCheckpoint(R"(
         {"t": 2, "evento": "pannello", "azione": "luminosita"},
         {"t": 3, "evento": "tastoRapido", "combinazione": "ctrl+alt+1"})"));
@@ -174,6 +175,47 @@ TEST(EventoScenario, PanelAndShortcutsAreRefusedNotIgnored) {
     EXPECT_EQ(r["errori"][0]["t_ms"], 2000);
     EXPECT_EQ(r["errori"][0]["evento"], "pannello");
     EXPECT_EQ(r["errori"][1]["evento"], "tastoRapido");
+    EXPECT_EQ(r["errori"][1]["errore"], "no key combination \"ctrl+alt+1\"");
+}
+
+// Shortcuts stored at the start, one of them held by another application: a press runs its
+// action once, a hot-key event runs the action of its identifier, and 999 runs nothing.
+TEST(EventoScenario, HotKeyPressesRunTheirActionsAndCheckpointsShowTheAssignments) {
+    const ordered_json r = rapportoDi(conCheckpoint(
+        R"(
+        {"t": 6, "evento": "tastoRapido", "combinazione": "⌃⌥↑"},
+        {"t": 8, "evento": "checkpoint", "nome": "su"},
+        {"t": 9, "evento": "tastoRapido", "combinazione": "⌥⌃K"},
+        {"t": 9, "evento": "tastoRapido", "id": 999},
+        {"t": 9, "evento": "tastoRapido", "id": 0},
+        {"t": 10, "evento": "checkpoint", "nome": "fine"})",
+        R"("tastiAltrui": ["⌃⌥K"],
+           "impostazioni": {"scorciatoie": ["luminositaSu", {"tasto": 126, "modificatori": 786432},
+                                            "zona1", {"tasto": 40, "modificatori": 786432}]},)"));
+    EXPECT_EQ(r["errori"], ordered_json::array());
+    const ordered_json su = checkpoint(r, "su");
+    EXPECT_EQ(su["immagine"]["valori"]["luminosita"]["cur"], 60);
+    EXPECT_EQ(su["hardware"]["valori"]["0x10"], 60);
+    EXPECT_EQ(su["scorciatoie"]["assegnate"]["luminositaSu"],
+              ordered_json::parse(R"({"testo": "⌃⌥↑", "tasto": 126, "modificatori": 786432})"));
+    EXPECT_EQ(su["scorciatoie"]["assegnate"]["zona1"]["testo"], "⌃⌥K");
+    EXPECT_EQ(su["scorciatoie"]["nonRegistrate"], ordered_json::array({"zona1"}));
+    EXPECT_EQ(checkpoint(r, "fine")["immagine"]["valori"]["luminosita"]["cur"], 60);
+    EXPECT_EQ(std::count(r["shell"].begin(), r["shell"].end(), "showPannello"), 1);
+}
+
+TEST(EventoScenario, AShortcutEventNeedsACombinationOrAnIdentifier) {
+    for (const char* evento : {R"({"t": 1, "evento": "tastoRapido"})",
+                               R"({"t": 1, "evento": "tastoRapido", "id": 1, "combinazione": "⌘K"})",
+                               R"({"t": 1, "evento": "tastoRapido", "id": -1})",
+                               R"({"t": 1, "evento": "tastoRapido", "id": 4294967296})"}) {
+        EXPECT_FALSE(Scenario::analizza(conCheckpoint(evento)).scenario) << evento;
+    }
+    const LetturaScenario lettura = Scenario::analizza(conCheckpoint("", R"("tastiAltrui": ["⌃⌥"],)"));
+    ASSERT_TRUE(lettura.scenario);
+    std::string errore;
+    EXPECT_FALSE(Simulazione::crea(*lettura.scenario, {}, errore));
+    EXPECT_EQ(errore, "tastiAltrui: no key combination \"⌃⌥\"");
 }
 
 TEST(EventoScenario, MenuItemsThatCannotBeChosenAreRefused) {

@@ -87,6 +87,37 @@ TEST_F(CombinazioneTest, AKeyTheLayoutCannotNameReadsAsHashAndItsCode) {
     EXPECT_EQ(C::nomeTasto(49), "Spazio");
 }
 
+TEST_F(CombinazioneTest, ATextAsShownReadsBackAsItsCombination) {
+    const struct {
+        const char* testo;
+        std::optional<C> combinazione;
+    } casi[] = {
+        {"⌃⇧⌘K", C{tastoK, C::command | C::control | C::shift}},
+        {"⌘⌃⇧K", C{tastoK, C::command | C::control | C::shift}},
+        {"⌃⌥Spazio", C{49, C::control | C::option}},
+        {"F5", C{96, 0}},
+        {"⌥=", C{24, C::option}},
+        {"⌘#93", C{93, C::command}},
+        {"#4294967295", C{4294967295u, 0}},
+        {"⌃⌥", std::nullopt},
+        {"", std::nullopt},
+        {"⌘KK", std::nullopt},
+        {"⌘k", std::nullopt},
+        {"ctrl+K", std::nullopt},
+        {"#", std::nullopt},
+        {"#-1", std::nullopt},
+        {"#4294967296", std::nullopt},
+    };
+    for (const auto& caso : casi)
+        EXPECT_EQ(C::daTesto(caso.testo), caso.combinazione) << caso.testo;
+    for (std::uint32_t tasto = 0; tasto < 128; ++tasto) {
+        const C c{tasto, C::control | C::option};
+        EXPECT_EQ(C::daTesto(c.testo()), c) << c.testo();
+    }
+    Lingua::impostaScelta(Lingua::english);
+    EXPECT_EQ(C::daTesto("⌃Space"), (C{49, C::control}));
+}
+
 TEST_F(CombinazioneTest, JsonFormRoundTrips) {
     const C c{tastoK, C::command | C::option};
     EXPECT_EQ(c.json(), nlohmann::json::parse(R"({"tasto": 40, "modificatori": 1572864})"));
