@@ -9,6 +9,8 @@
 #include "../panel/MondoPannello.h"
 #include "app/Prefs.h"
 #include "base/Lingua.h"
+#include "macpc/Collegamenti.h"
+#include "macpc/Schermo.h"
 #include "monitor/Immagine.h"
 #include "windows/Finestre.h"
 #include "windows/Schermi.h"
@@ -200,6 +202,24 @@ TEST_F(AzioneScorciatoiaTest, ModeActionsWriteTheModeValue) {
         EXPECT_EQ(w.mondo.scrittureDi(0xE3).back().valore, valore) << azione.id();
     }
     EXPECT_EQ(w.mondo.scrittureDi(0xE3).size(), 4u);
+}
+
+// Split screen and all-Mac take turns, by the screen mode the switching recorded.
+TEST_F(AzioneScorciatoiaTest, SplitScreenAlternatesWithAllMac) {
+    constexpr int dp = 0x0F;
+    w.collega();
+    installaScript();
+    w.mondo.monitor->impostaComputer(dp, true);
+    Collegamenti::modifica([](Collegamenti::Stato& s) {
+        s.mac = MondoSimulato::usbC;
+        s.segnaPresente(dp);
+    });
+    for (const bool diviso : {true, false, true}) {
+        A(A::diviso).esegui();
+        w.attendi(30s);
+        EXPECT_EQ(w.mondo.monitor->divisoAcceso(), diviso);
+        EXPECT_EQ(Schermo::mode(), diviso ? "pbp" : "mac");
+    }
 }
 
 TEST_F(AzioneScorciatoiaTest, ARotationTurnsAutomaticRotationOffAndRotatesInTheBackground) {

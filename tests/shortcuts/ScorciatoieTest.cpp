@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -126,7 +127,15 @@ TEST_F(ScorciatoieTest, ARefusedRegistrationIsReportedAndTheOthersStillWork) {
     EXPECT_EQ(avvisi, 19);
     EXPECT_EQ(s().nonRegistrate(), (std::set<AzioneScorciatoia>{A::zona1}));
     EXPECT_EQ(s().assegnate().size(), 19u);
-    EXPECT_EQ(registrati().size(), 18u);
+    std::set<std::uint32_t> ids;
+    for (const auto& [id, tasto, modificatori] : registrati()) {
+        ids.insert(id);
+        EXPECT_EQ(tasto, id) << "each under its own action's identifier";
+    }
+    std::set<std::uint32_t> attesi;
+    for (std::uint32_t i = 0; i < 19; ++i) attesi.insert(i);
+    attesi.erase(A(A::zona1).indice());
+    EXPECT_EQ(ids, attesi);
     EXPECT_TRUE(premi(C{A::pannello, cao}));
     EXPECT_EQ(aperture(), 1);
 
