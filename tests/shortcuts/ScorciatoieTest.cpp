@@ -169,8 +169,15 @@ TEST(ScorciatoieMemorizzateTest, StoredShortcutsLoadInAnyOrderAndRegisterAtStart
     EXPECT_EQ(registro.assegnate(),
               (Scorciatoie::Assegnate{{A::pannello, {tastoP, caoCmd}}, {A::zona4, {21, cao}}}));
     EXPECT_TRUE(mondo.computer->leggi([](const Stato& s) { return s.tastiRegistrati.empty(); }));
-    registro.avvia();
+
+    // The application's start-up registers them, and a press reaches its action.
+    FinestreRegistrate finestre;
+    AppDelegate::shared().applicationDidFinishLaunching(finestre, {}, [](std::function<void()>) {});
+    mondo.pompa();
     EXPECT_EQ(mondo.computer->leggi([](const Stato& s) { return s.tastiRegistrati.size(); }), 2u);
+    EXPECT_TRUE(mondo.computer->premiTasto(tastoP, C{tastoP, caoCmd}.carbon()));
+    mondo.pompa();
+    EXPECT_EQ(std::ranges::count(finestre.chiamate, "showPannello"), 1);
 }
 
 TEST(ScorciatoieMemorizzateTest, TheDecoderTakesAWholeValueOrNothing) {
