@@ -15,6 +15,7 @@
 #include "monitor/Immagine.h"
 #include "monitor/Monitor.h"
 #include "monitor/MonitorASUS.h"
+#include "perapp/PresetApp.h"
 #include "platform/Piattaforma.h"
 #include "shortcuts/Scorciatoie.h"
 #include "windows/Disposizione.h"
@@ -91,6 +92,7 @@ void AppDelegate::applicationDidFinishLaunching(FinestreApp& finestre,
     Riposo::avvia(Collegamenti::richiediAllineamento);
     primoPassaggioDovuto_ = true;
     avviaFilo([this] { polling(); });
+    PresetApp::shared().avvia();
 
     if (opzione(argomenti, "--apri-scorciatoie")) {
         impostazioni.imposta("schedaPreferenze", std::string("scorciatoie"));
