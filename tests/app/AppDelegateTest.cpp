@@ -15,7 +15,9 @@
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
 #include "monitor/Monitor.h"
+#include "monitor/Immagine.h"
 #include "monitor/MonitorASUS.h"
+#include "windows/Finestre.h"
 
 namespace velarco {
 namespace {
@@ -349,6 +351,25 @@ TEST_F(AppDelegateTest, StartUpRunsItsStepsInOrder) {
     EXPECT_EQ(finestre.chiamate, (std::vector<std::string>{"attaccaMenu", "updateIcon"}));
     EXPECT_EQ(filiAvviati, 1);
     EXPECT_EQ(MonitorASUS::shared().displayID(), asus);
+}
+
+TEST_F(AppDelegateTest, FromStartUpTheAppInFrontChoosesTheModeAndIsTheAppTheZonesMove) {
+    mondo.impostazioni().imposta(
+        "presetAppRegole",
+        std::string(R"([{"bundle": "com.apple.Safari", "nome": "Safari",
+                         "percorso": "/Applications/Safari.app", "modo": 5}])"));
+    Immagine::shared().aggiornaTutti();
+    const Pid safari =
+        mondo.computer->avviaApp({{0, "Safari", "com.apple.Safari", "/Applications/Safari.app"}});
+    avvia();
+    mondo.computer->attivaApp(safari);
+    mondo.pompa();
+    mondo.code().eseguiFino(mondo.orologio(), mondo.orologio().adesso() + 5s);
+    const std::vector<MondoSimulato::Scrittura> modi = mondo.scrittureDi(0xE3);
+    ASSERT_EQ(modi.size(), 1u);
+    EXPECT_EQ(modi[0].valore, 0x05FF);
+    ASSERT_TRUE(Finestre::appPrecedente());
+    EXPECT_EQ(Finestre::appPrecedente()->nome, "Safari");
 }
 
 TEST_F(AppDelegateTest, ALaterLaunchLeavesTheLoginItemAsTheUserSetIt) {
