@@ -14,12 +14,14 @@
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
 #include "monitor/Ctrl.h"
+#include "monitor/MonitorASUS.h"
 #include "monitor/Sistema.h"
 #include "panel/Blocchi.h"
 #include "panel/PannelloModel.h"
 #include "panel/Scheda.h"
 #include "panel/SchedaFinestre.h"
 #include "panel/SchedaIngressi.h"
+#include "perapp/PresetApp.h"
 #include "windows/Finestre.h"
 
 namespace velarco {
@@ -154,6 +156,33 @@ void AzioniPannello::esegui(const Azione& azione) {
         if (!i) return;
         Finestre::sposta(layout->zone[static_cast<std::size_t>(*i)].r);
         // The move may have made the system ask for the permission the view shows.
+        m.aspettoCambiato();
+    } else if (id == "presetAppAttivo") {
+        if (const std::optional<bool> on = interruttore(azione)) {
+            PresetApp::shared().impostaAttivo(*on);
+            m.aspettoCambiato();
+        }
+    } else if (id == "aggiungiApp") {
+        PresetApp::shared().aggiungi();
+        m.aspettoCambiato();
+    } else if (id == "presetAppTogli") {
+        PresetApp& preset = PresetApp::shared();
+        std::vector<PresetApp::Regola> regole = preset.regole();
+        if (std::erase_if(regole, [&](const auto& r) { return r.bundle == azione.parametro; }) == 0)
+            return;
+        preset.impostaRegole(std::move(regole));
+        m.aspettoCambiato();
+    } else if (id == "presetAppModo") {
+        PresetApp& preset = PresetApp::shared();
+        std::vector<PresetApp::Regola> regole = preset.regole();
+        if (n.size() != 2 || n[0] < 0 || static_cast<std::uint64_t>(n[0]) >= regole.size()) return;
+        PresetApp::Regola& regola = regole[static_cast<std::size_t>(n[0])];
+        const std::vector<ModoProArt> modi = MonitorASUS::shared().modiProArt();
+        if (regola.bundle != azione.parametro ||
+            std::ranges::find(modi, n[1], &ModoProArt::code) == modi.end())
+            return;
+        regola.modo = n[1];
+        preset.impostaRegole(std::move(regole));
         m.aspettoCambiato();
     }
 }

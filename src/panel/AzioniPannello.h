@@ -17,6 +17,8 @@ class Mondo;
 //   "acquisizione" {1|0}, "finestraOBS" {1|0}, "impostaMac" {input; -1 changes nothing}
 //   "scheda" "<raw value>", "sezione" "<key>" {1 open | 0 folded}
 //   "lingua" {index in Lingua's cases}, "layout" {index in the layouts}, "zona" "<layout id>" {zone index}
+//   "presetAppAttivo" {1|0}, "aggiungiApp", "presetAppTogli" "<bundle>" (every rule of it),
+//   "presetAppModo" "<bundle>" {rule index, mode code}: only while that rule is that bundle's
 // Arguments no element would carry are ignored.
 class AzioniPannello {
   public:

@@ -192,6 +192,15 @@ Blocco riga(std::string chiave, std::vector<Blocco> figli) {
     return b;
 }
 
+Blocco iconaApp(std::string chiave, std::string percorso, std::string nome) {
+    Blocco b;
+    b.tipo = Blocco::Tipo::iconaApp;
+    b.chiave = std::move(chiave);
+    b.valore = std::move(percorso);
+    b.testo = std::move(nome);
+    return b;
+}
+
 Blocco anteprimaZone(std::string chiave, const Finestre::Layout& layout, Azione azione) {
     Blocco b;
     b.tipo = Blocco::Tipo::anteprimaZone;

@@ -74,6 +74,10 @@ Blocco riga(std::string chiave, std::vector<Blocco> figli);
 // zone's index.
 Blocco anteprimaZone(std::string chiave, const Finestre::Layout& layout, Azione azione);
 
+// An application's icon, taken from its bundle at `percorso`; `nome` stands in where the
+// bundle shows none.
+Blocco iconaApp(std::string chiave, std::string percorso, std::string nome);
+
 // Where the platform can never arrange or rotate the displays (a Wayland session, no X server),
 // the line that says why, for the tabs whose elements it disables; none where it can.
 std::optional<Blocco> schermiFissi();

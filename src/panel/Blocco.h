@@ -27,6 +27,7 @@ struct Blocco {
         divisore,       // a line
         riga,           // a horizontal row of `figli`, flexible space where `spazio` says
         anteprimaZone,  // the zone miniature of a window layout
+        iconaApp,       // an application's icon, from its bundle at `valore`; `testo` its name
     };
 
     // How a text is drawn.
@@ -62,6 +63,7 @@ struct Blocco {
     bool casella = false;      // an interruttore drawn as a checkbox
     bool ampio = false;        // a pulsante over the whole row
     bool spazio = false;       // inside a riga: flexible space before this element
+    bool fondo = false;        // a riga on a rounded background
     int colonne = 3;           // scelte
     int larghezzaFissa = 0;    // a selettore's width in points; 0 sized to fit
 

@@ -16,6 +16,7 @@
 #include "panel/SchedaGenerale.h"
 #include "panel/SchedaImmagine.h"
 #include "panel/SchedaIngressi.h"
+#include "panel/SchedaPresetApp.h"
 #include "panel/SchedaRotazione.h"
 #include "panel/SchedaSistema.h"
 #include "platform/Piattaforma.h"
@@ -44,8 +45,9 @@ Costruttore costruttore(Scheda scheda) {
             return &SchedaRotazione::sezioni;
         case Scheda::sistema:
             return &SchedaSistema::sezioni;
-        // The per-app presets and the manual arrive with their own subsystems.
         case Scheda::app:
+            return &SchedaPresetApp::sezioni;
+        // The manual arrives with its own subsystem.
         case Scheda::manuale:
             return nullptr;
     }
@@ -147,6 +149,8 @@ std::string_view nomeTipo(Blocco::Tipo tipo) {
             return "riga";
         case Blocco::Tipo::anteprimaZone:
             return "anteprimaZone";
+        case Blocco::Tipo::iconaApp:
+            return "iconaApp";
     }
     return "?";
 }
@@ -208,6 +212,7 @@ void descriviBlocco(const Blocco& b, int livello, std::string& testo) {
     if (b.casella) testo += " casella";
     if (b.ampio) testo += " ampio";
     if (b.spazio) testo += " spazio";
+    if (b.fondo) testo += " fondo";
     if (b.larghezzaFissa > 0) testo += " larghezza " + std::to_string(b.larghezzaFissa);
     if (!b.suggerimento.empty()) testo += " aiuto " + citato(b.suggerimento);
     if (b.azione) testo += " " + azione(*b.azione);

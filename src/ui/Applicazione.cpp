@@ -15,6 +15,7 @@
 #include "panel/PannelloModel.h"
 #include "panel/Scheda.h"
 #include "panel/VistaPannello.h"
+#include "perapp/PresetApp.h"
 #include "ui/FinestraPannello.h"
 #include "ui/FinestraPreferenze.h"
 #include "ui/IconaStato.h"
@@ -45,6 +46,14 @@ constexpr Variante varianti[] = {
     {Lingua::english, "en", Tema::Aspetto::chiaro, "chiaro"},
     {Lingua::english, "en", Tema::Aspetto::scuro, "scuro"},
 };
+
+// The rules the per-app tab's snapshots show: three applications in three modes.
+std::vector<PresetApp::Regola> regoleDiEsempio() {
+    return {{"com.adobe.Photoshop", "Adobe Photoshop 2025",
+             "/Applications/Adobe Photoshop 2025.app", 8},
+            {"com.apple.Safari", "Safari", "/Applications/Safari.app", 5},
+            {"com.apple.FinalCut", "Final Cut Pro", "/Applications/Final Cut Pro.app", 14}};
+}
 
 // The keys that lead to each submenu of `voci`, depth first.
 void sottomenuDi(const std::vector<VoceMenu>& voci, std::vector<std::string>& percorso,
@@ -329,14 +338,13 @@ void Applicazione::registraPannello(Istantanee& istantanee, const QString& monit
     std::vector<Scheda> schede;
     for (const VistaPannello::VoceScheda& voce : vista.schede) schede.push_back(voce.scheda);
     if (std::ranges::find(schede, vista.scheda) == schede.end()) schede.push_back(vista.scheda);
-    for (const Scheda scheda : schede) {
+    const auto registra = [&](Scheda scheda, const QString& parola, bool conRegole) {
         for (const Variante& v : varianti) {
             const QString nome =
-                QString("pannello-%1-%2-%3-%4")
-                    .arg(QString::fromUtf8(scheda.rawValue().data(), scheda.rawValue().size()),
-                         v.codice, v.nomeAspetto, monitor);
-            istantanee.registra(nome, [this, v, scheda] {
+                QString("pannello-%1-%2-%3-%4").arg(parola, v.codice, v.nomeAspetto, monitor);
+            istantanee.registra(nome, [this, v, scheda, conRegole] {
                 impostaAspetto(v.lingua, v.aspetto);
+                if (conRegole) PresetApp::shared().impostaRegole(regoleDiEsempio());
                 mondo_.impostazioni().imposta(Scheda::chiave, std::string(scheda.rawValue()));
                 FinestraPannello& finestra = pannello();
                 finestra.aggiorna();
@@ -344,6 +352,14 @@ void Applicazione::registraPannello(Istantanee& istantanee, const QString& monit
                 return Istantanee::Scatto{&finestra, descrizioneTestuale(finestra.vista())};
             });
         }
+    };
+    for (const Scheda scheda : schede) {
+        registra(scheda, QString::fromUtf8(scheda.rawValue().data(), scheda.rawValue().size()),
+                 false);
+    }
+    // The per-app tab also once the user has added a few applications, last: the rules stay.
+    if (std::ranges::find(schede, Scheda(Scheda::app)) != schede.end()) {
+        registra(Scheda::app, "app-regole", true);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -305,6 +307,7 @@ class PulsantePiccolo final : public QAbstractButton {
     }
     QSize sizeHint() const override {
         const QFontMetrics metriche(font());
+        if (solaIcona()) return {metriche.height() + 4, metriche.height() + 4};
         const int icona = simbolo_.empty() ? 0 : metriche.height() + 4;
         return {metriche.horizontalAdvance(text()) + icona + 20, metriche.height() + 8};
     }
@@ -314,12 +317,20 @@ class PulsantePiccolo final : public QAbstractButton {
         QPainter pittore(this);
         pittore.setRenderHint(QPainter::Antialiasing);
         if (!isEnabled()) pittore.setOpacity(0.45);
+        const int lato = fontMetrics().height();
+        if (solaIcona()) {
+            // A button that is only its symbol is drawn plain, the symbol darker under the pointer.
+            if (underMouse()) pittore.setOpacity(isDown() ? 0.55 : 0.75);
+            pittore.drawPixmap((width() - lato) / 2, (height() - lato) / 2,
+                               IconeSimboli::immagine(simbolo_, TemaQt::colore(colore_), lato,
+                                                      devicePixelRatioF()));
+            return;
+        }
         QPainterPath forma;
         forma.addRoundedRect(QRectF(rect()), 6, 6);
         pittore.fillPath(forma, TemaQt::colore(Tema::chip));
         pittore.fillPath(forma, TemaQt::velo(*this));
         QRect area = rect().adjusted(10, 0, -10, 0);
-        const int lato = fontMetrics().height();
         if (!simbolo_.empty()) {
             const QPixmap icona = IconeSimboli::immagine(simbolo_, TemaQt::colore(colore_), lato,
                                                          devicePixelRatioF());
@@ -331,6 +342,8 @@ class PulsantePiccolo final : public QAbstractButton {
     }
 
   private:
+    bool solaIcona() const { return text().isEmpty() && !simbolo_.empty(); }
+
     std::string simbolo_;
     Tema::Colore colore_ = Tema::text;
 };
@@ -490,10 +503,59 @@ class Riga final : public Elemento {
     const ElencoElementi& figli() const { return figli_; }
 
   protected:
-    void applica(const Blocco& blocco) override { figli_.mostra(blocco.figli); }
+    void applica(const Blocco& blocco) override {
+        const int margine = blocco.fondo ? 8 : 0;
+        layout()->setContentsMargins(margine, margine / 2 + 2, margine, margine / 2 + 2);
+        figli_.mostra(blocco.figli);
+        update();
+    }
+    void paintEvent(QPaintEvent*) override {
+        if (!blocco().fondo) return;
+        QPainter pittore(this);
+        pittore.setRenderHint(QPainter::Antialiasing);
+        QPainterPath forma;
+        forma.addRoundedRect(QRectF(rect()), 8, 8);
+        pittore.fillPath(forma, TemaQt::colore(Tema::chip));
+    }
 
   private:
     ElencoElementi figli_;
+};
+
+// An application's icon from its bundle, 26 points square; where the file shows none, the
+// name's initial on a tile.
+class IconaApp final : public Elemento {
+  public:
+    explicit IconaApp(Invia azioni) : Elemento(std::move(azioni)) { setFixedSize(lato, lato); }
+
+  protected:
+    void applica(const Blocco& blocco) override {
+        immagine_ = QPixmap();
+        const QFileInfo file(qs(blocco.valore));
+        if (!blocco.valore.empty() && file.exists()) {
+            immagine_ =
+                QFileIconProvider().icon(file).pixmap(QSize(lato, lato), devicePixelRatioF());
+        }
+        update();
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter pittore(this);
+        pittore.setRenderHint(QPainter::Antialiasing);
+        if (!immagine_.isNull()) {
+            pittore.drawPixmap(rect(), immagine_);
+            return;
+        }
+        QPainterPath forma;
+        forma.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+        pittore.fillPath(forma, TemaQt::colore(Tema::control));
+        pittore.setPen(Qt::white);
+        pittore.setFont(Caratteri::richiamo(true));
+        pittore.drawText(rect(), Qt::AlignCenter, qs(blocco().testo).left(1).toUpper());
+    }
+
+  private:
+    static constexpr int lato = 26;
+    QPixmap immagine_;
 };
 
 }  // namespace
@@ -526,6 +588,8 @@ Elemento* crea(const Blocco& blocco, Elemento::Invia invia) {
             return new Riga(std::move(invia));
         case Blocco::Tipo::anteprimaZone:
             return new WidgetAnteprimaZone(std::move(invia));
+        case Blocco::Tipo::iconaApp:
+            return new IconaApp(std::move(invia));
     }
     return new Testo(std::move(invia));
 }

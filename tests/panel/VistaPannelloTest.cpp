@@ -65,11 +65,11 @@ TEST_F(VistaPannelloTest, AFullProArtShowsSeriesModelModeRotationAndScreenMode) 
 
 TEST_F(VistaPannelloTest, TabsWithoutContentYetAreNotListed) {
     collega();
-    // A full ProArt can use every tab; the per-app presets and the manual have no content yet.
+    // A full ProArt can use every tab; the manual has no content yet.
     for (Scheda s : Scheda::allCases) EXPECT_TRUE(s.disponibile()) << s.rawValue();
     EXPECT_EQ(schede(vista(Scheda::generale)),
               (std::vector<std::string>{"generale", "immagine", "colore", "macpc", "finestre",
-                                        "rotazione", "sistema"}));
+                                        "app", "rotazione", "sistema"}));
 }
 
 TEST_F(VistaPannelloTest, EachTabShowsItsOwnSections) {
@@ -77,8 +77,8 @@ TEST_F(VistaPannelloTest, EachTabShowsItsOwnSections) {
     const std::pair<Scheda, std::string> casi[] = {
         {Scheda::generale, "monitor"},    {Scheda::immagine, "modo"},
         {Scheda::colore, "colore"},       {Scheda::macpc, "macpc"},
-        {Scheda::finestre, "multiframe"}, {Scheda::rotazione, "rotazione"},
-        {Scheda::sistema, "lingua"},
+        {Scheda::finestre, "multiframe"}, {Scheda::app, "presetapp"},
+        {Scheda::rotazione, "rotazione"}, {Scheda::sistema, "lingua"},
     };
     for (const auto& [scheda, prima] : casi) {
         const VistaPannello v = vista(scheda);
@@ -244,7 +244,7 @@ TEST_F(VistaPannelloTest, TheStoredTabIsShownEvenWhenItCannotBeListed) {
     v = vista(Scheda::app);
     EXPECT_EQ(v.scheda, Scheda::app);
     EXPECT_TRUE(evidenziate(v).empty());
-    EXPECT_TRUE(v.sezioni.empty()) << "no content yet";
+    EXPECT_TRUE(haSezione(v, "presetapp"));
 
     mondo.impostazioni().rimuovi(Scheda::chiave);
     EXPECT_EQ(VistaPannello::descrivi(PannelloModel::shared()).scheda, Scheda::generale);
