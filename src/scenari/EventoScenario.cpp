@@ -7,6 +7,7 @@
 #include "app/MenuBarra.h"
 #include "monitor/Ctrl.h"
 #include "monitor/Immagine.h"
+#include "perapp/PresetApp.h"
 #include "scenari/LettoreJson.h"
 #include "scenari/MondoScenario.h"
 #include "scenari/Scenario.h"
@@ -190,6 +191,42 @@ const Tipo tipi[] = {
              if (!mondo.computer().attivaApp(*pid)) {
                  mondo.errore("attivaApp", "\"" + nome + "\" cannot come to the front");
              }
+         };
+     }},
+    {"aggiungiApp",
+     [](const LettoreJson& v, const Scenario&) -> Azione {
+         campi(v, {"app"});
+         const LettoreJson app = v.richiesto("app");
+         // Each chosen application: its path, and the bundle identifier installed there when
+         // the computer does not know it already.
+         std::optional<std::vector<std::pair<std::string, std::optional<std::string>>>> scelte;
+         if (!app.nullo()) {
+             scelte.emplace();
+             for (const LettoreJson& voce : app.elementi()) {
+                 if (voce.json().is_string()) {
+                     scelte->emplace_back(voce.testo(), std::nullopt);
+                     continue;
+                 }
+                 voce.oggetto({"percorso", "bundle"});
+                 scelte->emplace_back(voce.richiesto("percorso").testo(),
+                                      voce.richiesto("bundle").testo());
+             }
+         }
+         // The user presses "Aggiungi app…" in the panel and answers the chooser.
+         return [scelte](MondoScenario& mondo) {
+             mondo.computer().modifica([&](ComputerSimulato::Stato& s) {
+                 if (!scelte) {
+                     s.risposteScelte.emplace_back(std::nullopt);
+                     return;
+                 }
+                 std::vector<std::string> percorsi;
+                 for (const auto& [percorso, bundle] : *scelte) {
+                     if (bundle) s.pacchetti[percorso] = *bundle;
+                     percorsi.push_back(percorso);
+                 }
+                 s.risposteScelte.emplace_back(std::move(percorsi));
+             });
+             PresetApp::shared().aggiungi();
          };
      }},
     {"apriUrl",

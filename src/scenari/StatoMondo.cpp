@@ -9,10 +9,12 @@
 #include "monitor/Ctrl.h"
 #include "monitor/Immagine.h"
 #include "monitor/MonitorASUS.h"
+#include "perapp/PresetApp.h"
 #include "platform/Piattaforma.h"
 #include "scenari/MondoScenario.h"
 #include "shortcuts/Scorciatoie.h"
 #include "windows/Disposizione.h"
+#include "windows/Finestre.h"
 
 namespace velarco {
 
@@ -57,6 +59,25 @@ ordered_json collegamenti() {
         {"altro", facoltativo(Collegamenti::altroDi(record))},
         {"messaggio", facoltativo(Collegamenti::messaggio())},
         {"daAllineare", Collegamenti::daAllineare()},
+    };
+}
+
+// The per-app modes: the switch, the rules, the rule applied now and the mode it will give
+// back; and the application the window zones act on.
+ordered_json presetApp() {
+    const PresetApp& preset = PresetApp::shared();
+    ordered_json regole = ordered_json::array();
+    for (const PresetApp::Regola& r : preset.regole()) {
+        regole.push_back(
+            {{"bundle", r.bundle}, {"nome", r.nome}, {"percorso", r.percorso}, {"modo", r.modo}});
+    }
+    const std::optional<AppInEsecuzione> precedente = Finestre::appPrecedente();
+    return {
+        {"attivo", preset.attivo()},
+        {"regole", regole},
+        {"regolaAttiva", facoltativo(preset.regolaAttiva())},
+        {"modoPrecedente", facoltativo(preset.modoPrecedente())},
+        {"appPrecedente", precedente ? ordered_json(precedente->nome) : ordered_json()},
     };
 }
 
@@ -153,6 +174,7 @@ ordered_json StatoMondo::descrivi(MondoScenario& mondo) {
         {"schermo", schermo()},
         {"disposizione", Disposizione::descrivi()},
         {"scorciatoie", scorciatoie()},
+        {"presetApp", presetApp()},
     };
     return stato;
 }

@@ -167,6 +167,46 @@ TEST(EventoScenario, ApplicationsComeToTheFrontLaunchedWhenNeeded) {
     EXPECT_EQ(r["errori"], ordered_json::array());
 }
 
+// Photoshop (Adobe RGB), Safari (sRGB), Finder (no rule) from DCI-P3, then Photoshop again and
+// HDR on the monitor before Finder; then the chooser cancelled, and answered.
+TEST(EventoScenario, AppsInFrontBringTheirModesAndTheChooserAddsRules) {
+    const LetturaScenario lettura = Scenario::leggi(fixtureScenario("preset-app.json"));
+    ASSERT_TRUE(lettura.scenario) << lettura.errore;
+    const ordered_json r = rapportoDi(*lettura.scenario);
+    EXPECT_EQ(r["errori"], ordered_json::array());
+    const auto modo = [&](const char* nome) {
+        return checkpoint(r, nome)["hardware"]["valori"]["0xE3"];
+    };
+    const auto preset = [&](const char* nome) { return checkpoint(r, nome)["presetApp"]; };
+
+    EXPECT_EQ(modo("photoshop"), 0x08FF);
+    EXPECT_EQ(preset("photoshop")["regolaAttiva"], "com.adobe.Photoshop");
+    EXPECT_EQ(preset("photoshop")["modoPrecedente"], 10);
+    EXPECT_EQ(modo("safari"), 0x05FF);
+    EXPECT_EQ(preset("safari")["regolaAttiva"], "com.apple.Safari");
+    EXPECT_EQ(preset("safari")["modoPrecedente"], 10);
+    EXPECT_EQ(modo("finder"), 0x0AFF);
+    EXPECT_EQ(preset("finder")["regolaAttiva"], nullptr);
+    EXPECT_EQ(preset("finder")["modoPrecedente"], nullptr);
+    EXPECT_EQ(preset("finder")["appPrecedente"], "Finder");
+
+    EXPECT_EQ(modo("hdr"), 0x11FF);
+    EXPECT_EQ(preset("hdr")["regolaAttiva"], "com.adobe.Photoshop");
+    EXPECT_EQ(preset("hdr")["modoPrecedente"], 10);
+    EXPECT_EQ(preset("hdr")["appPrecedente"], "Finder");
+
+    const ordered_json regole = preset("aggiunte")["regole"];
+    ASSERT_EQ(regole.size(), 3u);
+    EXPECT_EQ(regole[2], (ordered_json{{"bundle", "com.apple.FinalCut"},
+                                       {"nome", "Final Cut Pro"},
+                                       {"percorso", "/Applications/Final Cut Pro.app"},
+                                       {"modo", 8}}));
+    EXPECT_EQ(preset("aggiunte")["attivo"], true);
+    EXPECT_EQ(
+        ordered_json::parse(r["impostazioni"]["presetAppRegole"]["valore"].get<std::string>()),
+        regole);
+}
+
 TEST(EventoScenario, PanelActionsAndUnknownCombinationsAreRefusedNotIgnored) {
     const ordered_json r = rapportoDi(conCheckpoint(R"(
         {"t": 2, "evento": "pannello", "azione": "luminosita"},

@@ -135,7 +135,7 @@ TEST(Scenario, ModelsDefinedFromNothingOrByName) {
 
 TEST(Scenario, EveryExampleScenarioReads) {
     for (const char* nome :
-         {"predefinito.json", "guasti-30.json", "senza-monitor.json", "tuf.json"}) {
+         {"predefinito.json", "guasti-30.json", "senza-monitor.json", "tuf.json", "preset-app.json"}) {
         const LetturaScenario lettura = Scenario::leggi(fixtureScenario(nome));
         EXPECT_TRUE(lettura.scenario) << nome << ": " << lettura.errore;
     }
