@@ -106,9 +106,9 @@ class Caso {
                     v = json::object({{"modo", modo()}});
                     break;
             }
-            if (v.type() != evitato &&
-                !(evitato == json::value_t::number_integer && v.is_number_integer()))
-                return v;
+            const bool intero = evitato == json::value_t::number_integer ||
+                                evitato == json::value_t::number_unsigned;
+            if (v.type() != evitato && !(intero && v.is_number_integer())) return v;
         }
     }
 

@@ -67,7 +67,8 @@ TEST(RegoleUccise, WritersKilledWhileSavingLeaveTheOldOrTheNewListWhole) {
     std::vector<Corsia> tutte;
     for (int c = 0; c < corsie; ++c) {
         Corsia corsia{.percorso = cartella / std::to_string(c) / "preferenze.json",
-                      .seme = 7000u + static_cast<std::uint32_t>(c)};
+                      .seme = 7000u + static_cast<std::uint32_t>(c),
+                      .viste = {}};
         ImpostazioniFile impostazioni(corsia.percorso);
         for (const auto& [chiave, valore] : altre) impostazioni.imposta(chiave, valore);
         impostazioni.imposta(PresetApp::chiaveRegole, *PresetApp::codifica(regoleDiProva(0)));

@@ -190,7 +190,10 @@ TEST(EventoScenario, AppsInFrontBringTheirModesAndTheChooserAddsRules) {
     EXPECT_EQ(preset("finder")["modoPrecedente"], nullptr);
     EXPECT_EQ(preset("finder")["appPrecedente"], "Finder");
 
-    EXPECT_EQ(modo("hdr"), 0x11FF);
+    // The monitor model has no HDR mode of its own: the cache holds the mode the user set, the
+    // monitor still Photoshop's, since leaving Photoshop in HDR wrote nothing.
+    EXPECT_EQ(checkpoint(r, "hdr")["immagine"]["valori"]["modo"]["cur"], 0x11FF);
+    EXPECT_EQ(modo("hdr"), 0x08FF);
     EXPECT_EQ(preset("hdr")["regolaAttiva"], "com.adobe.Photoshop");
     EXPECT_EQ(preset("hdr")["modoPrecedente"], 10);
     EXPECT_EQ(preset("hdr")["appPrecedente"], "Finder");
