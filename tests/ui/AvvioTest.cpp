@@ -72,7 +72,7 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
 
     // The panel: each tab in both languages and appearances, on each monitor, its dump beside.
     for (const QString& file : pannello) {
-        EXPECT_TRUE(QRegularExpression("^pannello-[a-z]+-(it|en)-(chiaro|scuro)-"
+        EXPECT_TRUE(QRegularExpression("^pannello-[a-z]+(-regole)?-(it|en)-(chiaro|scuro)-"
                                        "(monitor|tuf|nessuno)\\.(png|txt)$")
                         .match(file)
                         .hasMatch())
@@ -87,6 +87,17 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
         }
     }
     EXPECT_TRUE(pannello.contains("pannello-colore-en-scuro-monitor.png"));
+    // The per-app tab empty and with rules, where the monitor has ProArt modes.
+    for (const QString variante : {"it-chiaro", "it-scuro", "en-chiaro", "en-scuro"}) {
+        for (const QString tab : {"app", "app-regole"}) {
+            const QString nome = "pannello-" + tab + "-" + variante + "-monitor";
+            EXPECT_TRUE(pannello.contains(nome + ".png")) << nome.toStdString();
+        }
+    }
+    EXPECT_FALSE(pannello.contains("pannello-app-regole-it-chiaro-tuf.png"));
+    EXPECT_TRUE(testo(cartella, "pannello-app-it-chiaro-monitor.txt").contains("testo vuoto"));
+    EXPECT_TRUE(testo(cartella, "pannello-app-regole-en-scuro-monitor.txt")
+                    .contains("riga regola.2 on fondo\n    iconaApp icona \"Final Cut Pro\""));
     EXPECT_FALSE(pannello.contains("pannello-colore-en-scuro-nessuno.png"));
     EXPECT_TRUE(testo(cartella, "pannello-generale-it-chiaro-monitor.txt")
                     .startsWith("titolo \"ProArt PA27JCV\"\n"));

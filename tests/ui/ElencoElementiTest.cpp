@@ -4,12 +4,14 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QSlider>
 #include <QVBoxLayout>
 
 #include "Invii.h"
+#include "ui/TemaQt.h"
 #include "ui/WidgetCursore.h"
 
 namespace velarco {
@@ -65,6 +67,43 @@ TEST_F(ElencoElementiTest, ARowHoldsItsChildrenAndTheirActions) {
     trovato->findChild<QAbstractButton*>()->click();
     ASSERT_EQ(invii.azioni.size(), 1u);
     EXPECT_EQ(invii.azioni[0], Azione{"rilevaCollegamenti"});
+}
+
+// A rule row of the per-app tab: on a card, the app's icon (its initial on a tile where the
+// bundle shows none), and a remove button that is only its symbol.
+TEST_F(ElencoElementiTest, ARuleRowHoldsTheAppIconAndAPlainRemoveButtonOnACard) {
+    Blocco icona = di(Blocco::Tipo::iconaApp, "icona", "Safari");
+    icona.valore = "/Applications/Safari.app";
+    Blocco togli = di(Blocco::Tipo::pulsante, "togli");
+    togli.icona = "minus.circle";
+    togli.suggerimento = "Togli questa app";
+    togli.azione = Azione{"presetAppTogli", "com.apple.Safari"};
+    Blocco riga = di(Blocco::Tipo::riga, "regola.0");
+    riga.fondo = true;
+    riga.figli = {icona, di(Blocco::Tipo::testo, "nome", "Safari"), togli};
+    elenco.mostra({riga});
+    contenitore.adjustSize();
+
+    const QMargins margini = elenco.trova("regola.0")->layout()->contentsMargins();
+    EXPECT_EQ(margini.left(), 8);
+    EXPECT_EQ(margini.right(), 8);
+
+    Elemento* disegnata = elenco.trova("icona");
+    ASSERT_NE(disegnata, nullptr);
+    EXPECT_EQ(disegnata->size(), QSize(26, 26));
+    const QImage immagine = disegnata->grab().toImage();
+    EXPECT_EQ(immagine.pixelColor(immagine.width() / 8, immagine.height() / 2).rgb(),
+              TemaQt::colore(Tema::control).rgb())
+        << "the tile stands in for an icon the bundle does not have";
+
+    Elemento* pulsante = elenco.trova("togli");
+    ASSERT_NE(pulsante, nullptr);
+    EXPECT_EQ(pulsante->toolTip(), "Togli questa app");
+    QAbstractButton* premuto = pulsante->findChild<QAbstractButton*>();
+    EXPECT_EQ(premuto->sizeHint().width(), premuto->sizeHint().height()) << "only its symbol";
+    premuto->click();
+    ASSERT_EQ(invii.azioni.size(), 1u);
+    EXPECT_EQ(invii.azioni[0], (Azione{"presetAppTogli", "com.apple.Safari"}));
 }
 
 }  // namespace
