@@ -8,6 +8,7 @@
 
 #include "base/File.h"
 #include "base/Mondo.h"
+#include "base/Utf8.h"
 #include "macpc/Collegamenti.h"
 #include "monitor/Ctrl.h"
 #include "monitor/MonitorASUS.h"
@@ -41,46 +42,9 @@ std::optional<std::string> leggiCondiviso(const fs::path& percorso) {
     return leggiFile(percorso);
 }
 
-bool utf8Valido(std::string_view testo) {
-    std::size_t i = 0;
-    while (i < testo.size()) {
-        const auto primo = static_cast<unsigned char>(testo[i]);
-        std::size_t seguiti = 0;
-        char32_t punto = 0;
-        if (primo < 0x80) {
-            ++i;
-            continue;
-        }
-        if ((primo & 0xE0) == 0xC0) {
-            seguiti = 1;
-            punto = primo & 0x1F;
-        } else if ((primo & 0xF0) == 0xE0) {
-            seguiti = 2;
-            punto = primo & 0x0F;
-        } else if ((primo & 0xF8) == 0xF0) {
-            seguiti = 3;
-            punto = primo & 0x07;
-        } else {
-            return false;
-        }
-        if (testo.size() - i <= seguiti) return false;  // cut short
-        for (std::size_t k = 1; k <= seguiti; ++k) {
-            const auto c = static_cast<unsigned char>(testo[i + k]);
-            if ((c & 0xC0) != 0x80) return false;
-            punto = (punto << 6) | (c & 0x3F);
-        }
-        // Overlong forms, surrogates and code points beyond Unicode are not UTF-8.
-        constexpr char32_t minimo[] = {0, 0x80, 0x800, 0x10000};
-        if (punto < minimo[seguiti] || punto > 0x10FFFF || (punto >= 0xD800 && punto <= 0xDFFF))
-            return false;
-        i += seguiti + 1;
-    }
-    return true;
-}
-
 std::optional<std::string> leggiTesto(const fs::path& percorso) {
     std::optional<std::string> testo = leggiCondiviso(percorso);
-    if (!testo || !utf8Valido(*testo)) return std::nullopt;
+    if (!testo || !Utf8::utf16(*testo)) return std::nullopt;
     return testo;
 }
 

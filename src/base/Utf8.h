@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velarco {
+
+// UTF-8 text as other encodings need it.
+namespace Utf8 {
+
+// The UTF-16 code units of `testo` (characters beyond the Basic Multilingual Plane as
+// surrogate pairs); none unless `testo` is well-formed UTF-8: no overlong forms, no
+// surrogates, nothing beyond U+10FFFF, no sequence cut short.
+std::optional<std::u16string> utf16(std::string_view testo);
+
+}  // namespace Utf8
+}  // namespace velarco
