@@ -41,19 +41,28 @@ struct Voce {
     std::uint32_t posizione;
     std::uint32_t dimensione;
     std::size_t titolare;  // the first non-"desc" entry with the same source offset
+    // For a titolare: the bytes its block carries, the longest of the sizes sharing it, so
+    // that every sharer's own size stays inside the block.
+    std::uint32_t blocco;
 };
 
-// The entries with their owners, or none when two blocks at different offsets overlap: the
+// The entries with their owners, or none when two blocks at different offsets overlap (the
 // rebuilt profile would then hold their common bytes twice, and a few crafted entries could
-// make it far larger than the source.
+// make it far larger than the source) or a signature comes twice (no profile has that, and
+// readers refuse one that does: an entry they skipped in the source, empty or at offset 0,
+// would come back in the rebuilt one beside its twin).
 std::optional<std::vector<Voce>> voci(std::span<const std::uint8_t> dati, std::size_t n) {
     std::vector<Voce> tabella(n);
+    std::vector<std::uint32_t> firme(n);
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t base = inizioTabella + dimensioneVoce * i;
-        tabella[i] = {leggi32(dati, base), leggi32(dati, base + 4), leggi32(dati, base + 8), i};
+        tabella[i] = {leggi32(dati, base), leggi32(dati, base + 4), leggi32(dati, base + 8), i, 0};
         if (std::uint64_t{tabella[i].posizione} + tabella[i].dimensione > dati.size())
             return std::nullopt;
+        firme[i] = tabella[i].firma;
     }
+    std::sort(firme.begin(), firme.end());
+    if (std::adjacent_find(firme.begin(), firme.end()) != firme.end()) return std::nullopt;
     std::vector<std::size_t> ordine;
     ordine.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -74,6 +83,7 @@ std::optional<std::vector<Voce>> voci(std::span<const std::uint8_t> dati, std::s
             voce.titolare = titolare;
             fine = std::max(fine, std::uint64_t{posizione} + voce.dimensione);
         }
+        tabella[titolare].blocco = static_cast<std::uint32_t>(fine - posizione);
         if (fine > posizione) {
             if (posizione < fineBlocchi) return std::nullopt;
             fineBlocchi = fine;
@@ -105,7 +115,7 @@ std::optional<std::vector<std::uint8_t>> rinomina(std::span<const std::uint8_t> 
         if (voce.firma == firmaDesc) {
             area = allineato4(area) + dimensioneDesc;
         } else if (voce.titolare == i) {
-            area = allineato4(area) + voce.dimensione;
+            area = allineato4(area) + voce.blocco;
         }
     }
     if (inizioDati + area > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
@@ -139,7 +149,7 @@ std::optional<std::vector<std::uint8_t>> rinomina(std::span<const std::uint8_t> 
                 }
             } else {
                 const auto inizio = dati.begin() + voce.posizione;
-                uscita.insert(uscita.end(), inizio, inizio + voce.dimensione);
+                uscita.insert(uscita.end(), inizio, inizio + voce.blocco);
             }
         } else {
             nuovaPosizione[i] = nuovaPosizione[voce.titolare];

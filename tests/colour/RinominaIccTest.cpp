@@ -263,6 +263,14 @@ TEST(RinominaIcc, ScriveIByteAttesi) {
     };
     atteso.insert(atteso.end(), resto.begin(), resto.end());
     EXPECT_EQ(rinomina(piccolo(), "PA"), atteso);
+
+    // The shorter sharer first: the block still carries the longer one's five bytes.
+    Byte scambiato = piccolo();
+    scrivi32(scambiato, 152, 3);
+    scrivi32(scambiato, 164, 5);
+    scrivi32(atteso, 152, 3);
+    scrivi32(atteso, 164, 5);
+    EXPECT_EQ(rinomina(scambiato, "PA"), atteso);
 }
 
 TEST(RinominaIcc, RifiutaIProfiliMalFormati) {
@@ -290,6 +298,7 @@ TEST(RinominaIcc, RifiutaIProfiliMalFormati) {
         {"\"desc\" past the end", con(voce(0, 190, 100))},
         {"overlapping tags", con(voce(3, 192, 5))},
         {"overlapping the shared block's longer size", con(voce(3, 193, 2))},
+        {"one signature twice", con([](Byte& b) { scrivi32(b, 156, desc); })},
     };
     for (const auto& [caso, byte] : casi) EXPECT_EQ(rinomina(byte, "PA"), std::nullopt) << caso;
     EXPECT_EQ(rinomina(piccolo(), "\xC3\x28"), std::nullopt) << "a name that is not UTF-8";
@@ -301,8 +310,8 @@ TEST(RinominaIcc, RifiutaIProfiliMalFormati) {
 }
 
 // Random damage to real profiles: never a crash (the asan build checks the memory), and what
-// comes out is always a profile LittleCMS opens whenever it read every tag of the damaged
-// source.
+// comes out is always a profile whose every tag lies inside it, and one LittleCMS opens
+// whenever it opens the damaged source.
 TEST(RinominaIcc, SopravviveAMutazioniCasuali) {
     cmsSetLogErrorHandler([](cmsContext, cmsUInt32Number, const char*) {});
     const std::vector<Sorgente> basi = sorgenti();
@@ -356,11 +365,15 @@ TEST(RinominaIcc, SopravviveAMutazioniCasuali) {
         if (!out) continue;
         ++riusciti;
         ASSERT_EQ(leggi32(*out, 0), out->size()) << "input " << giro;
-        // LittleCMS leaves out tags at offset 0 or of size 0, so only a source it reads
-        // whole compares: then the output must open too.
-        const Profilo sorgente = apri(b);
-        if (!sorgente || cmsGetTagCount(sorgente.get()) != static_cast<cmsInt32Number>(leggi32(b, 128)))
-            continue;
+        const std::vector<Voce> voci = tabella(*out);
+        for (const Voce& v : voci) {
+            ASSERT_EQ(v.posizione % 4, 0u) << "input " << giro;
+            ASSERT_GE(v.posizione, 132 + 12 * voci.size()) << "input " << giro;
+            ASSERT_LE(std::uint64_t{v.posizione} + v.dimensione, out->size()) << "input " << giro;
+        }
+        // What LittleCMS refuses in the header (its signature, more tags than it takes) is
+        // copied as it was; every other source gives a profile it opens.
+        if (!apri(b)) continue;
         ++aperti;
         const Profilo profilo = apri(*out);
         ASSERT_TRUE(profilo) << "input " << giro;
