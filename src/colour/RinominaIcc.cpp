@@ -34,7 +34,9 @@ void aggiungi32(std::vector<std::uint8_t>& uscita, std::uint64_t valore) {
     scrivi32(uscita, uscita.size() - 4, valore);
 }
 
-std::uint64_t allineato4(std::uint64_t n) { return (n + 3) & ~std::uint64_t{3}; }
+std::uint64_t allineato4(std::uint64_t n) {
+    return (n + 3) & ~std::uint64_t{3};
+}
 
 struct Voce {
     std::uint32_t firma;

@@ -1,0 +1,48 @@
+// libFuzzer target: the colour profile description rewrite on arbitrary bytes. What it writes
+// carries its own size, keeps every tag inside, and opens in LittleCMS whenever the source did.
+#include <lcms2.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+
+#include "colour/ProfiliColore.h"
+
+namespace {
+
+std::uint32_t leggi32(std::span<const std::uint8_t> b, std::size_t i) {
+    return std::uint32_t{b[i]} << 24 | std::uint32_t{b[i + 1]} << 16 |
+           std::uint32_t{b[i + 2]} << 8 | b[i + 3];
+}
+
+bool apre(std::span<const std::uint8_t> b) {
+    cmsHPROFILE profilo = cmsOpenProfileFromMem(b.data(), static_cast<cmsUInt32Number>(b.size()));
+    if (!profilo) return false;
+    cmsCloseProfile(profilo);
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    cmsSetLogErrorHandler([](cmsContext, cmsUInt32Number, const char*) {});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
+    const std::span<const std::uint8_t> sorgente(dati, n);
+    const auto uscita =
+        velarco::ProfiliColore::rinomina(sorgente, "PA27JCV \xE2\x80\x93 \xF0\x9F\x98\x80");
+    if (!uscita) return 0;
+    const std::span<const std::uint8_t> b(*uscita);
+    if (b.size() <= 132 || leggi32(b, 0) != b.size()) std::abort();
+    const std::uint32_t voci = leggi32(b, 128);
+    if (voci != leggi32(sorgente, 128) || 132 + 12 * std::uint64_t{voci} > b.size()) std::abort();
+    for (std::size_t i = 0; i < voci; ++i) {
+        const std::uint64_t posizione = leggi32(b, 136 + 12 * i);
+        if (posizione % 4 != 0 || posizione + leggi32(b, 140 + 12 * i) > b.size()) std::abort();
+    }
+    if (apre(sorgente) && !apre(b)) std::abort();
+    return 0;
+}
