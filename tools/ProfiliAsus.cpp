@@ -2,6 +2,8 @@
 
 #include <lcms2.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace velarco::ProfiliAsus {
@@ -72,6 +74,10 @@ std::optional<std::vector<std::uint8_t>> crea(const Spazio& spazio, double versi
     std::vector<std::uint8_t> byte(dimensione);
     if (!cmsSaveProfileToMem(profilo.get(), byte.data(), &dimensione)) return std::nullopt;
     byte.resize(dimensione);
+    // A fixed creation date (2026-01-01 00:00:00) in place of the time of the build, so every
+    // build makes the same bytes.
+    constexpr std::uint8_t data[12] = {0x07, 0xEA, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0};
+    std::copy(std::begin(data), std::end(data), byte.begin() + 24);
     return byte;
 }
 

@@ -31,7 +31,7 @@ const std::vector<Spazio>& spazi();
 
 // The profile of `spazio` as bytes, at ICC version `versione` (below 4 the description is a
 // textDescriptionType, from 4 on a multiLocalizedUnicodeType); the three tone curves share one
-// block. None if LittleCMS fails.
+// block; the same bytes on every run. None if LittleCMS fails.
 std::optional<std::vector<std::uint8_t>> crea(const Spazio& spazio, double versione = 4.3);
 
 }  // namespace ProfiliAsus

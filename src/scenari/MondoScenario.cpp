@@ -66,6 +66,10 @@ MondoScenario::~MondoScenario() {
 bool MondoScenario::prepara(Opzioni opzioni, std::string& errore) {
     Orologio& orologio = *opzioni.orologio;
     computer_ = std::make_shared<ComputerSimulato>(orologio, opzioni.code->principale(), cartella_);
+    if (scenario_.displayWidgetCenter && !computer_->installaDisplayWidgetCenter()) {
+        errore = "cannot install DisplayWidget Center's colour profiles";
+        return false;
+    }
 
     for (const Scenario::File& file : scenario_.file) {
         if (!scriviAtomico(home() / file.percorso, file.contenuto)) {

@@ -256,8 +256,9 @@ Valore leggiImpostazione(const LettoreJson& l) {
 }
 
 Scenario leggiScenario(const LettoreJson& radice) {
-    radice.oggetto({"nome", "fino", "monitor", "display", "app", "primoPiano", "file",
-                    "tastiAltrui", "impostazioni", "impostazioniSuFile", "cronologia"});
+    radice.oggetto({"nome", "fino", "monitor", "display", "displayWidgetCenter", "app",
+                    "primoPiano", "file", "tastiAltrui", "impostazioni", "impostazioniSuFile",
+                    "cronologia"});
     Scenario s;
     if (auto c = radice.campo("nome")) s.nome = c->testo();
     if (auto c = radice.campo("fino")) s.fino = c->secondi();
@@ -270,6 +271,7 @@ Scenario leggiScenario(const LettoreJson& radice) {
         if (auto d = c->campo("laptop")) s.laptop = d->booleano();
         if (auto d = c->campo("studioDisplay")) s.studioDisplay = d->booleano();
     }
+    if (auto c = radice.campo("displayWidgetCenter")) s.displayWidgetCenter = c->booleano();
     if (auto c = radice.campo("app")) {
         for (const LettoreJson& a : c->elementi()) s.app.push_back(leggiApp(a));
     }

@@ -49,6 +49,8 @@ struct Scenario {
     std::optional<Monitor> monitor = Monitor{};
     bool laptop = true;
     bool studioDisplay = false;
+    // DisplayWidget Center is installed, its resource folder holding ASUS's colour profiles.
+    bool displayWidgetCenter = true;
     // Started in this order after the computer's own (Finder and this application).
     std::vector<ComputerSimulato::AppSimulata> app{};
     // The application in front at the start, by name; none: Finder stays in front.

@@ -82,6 +82,18 @@ TEST(MondoScenario, PlugsAndUnplugsOnlyWhatCanBe) {
     EXPECT_FALSE(senza->collega(Quale::monitor));
 }
 
+TEST(MondoScenario, DisplayWidgetCenterIsInstalledUnlessTheScenarioSaysNot) {
+    for (const bool installato : {true, false}) {
+        std::unique_ptr<MondoScenario> mondo = mondoDi(scenarioDi(
+            std::string(R"({"displayWidgetCenter": )") + (installato ? "true" : "false") + "}"));
+        ASSERT_TRUE(mondo);
+        const std::filesystem::path risorse =
+            mondo->computer().sistema(ComputerSimulato::risorseDisplayWidget);
+        EXPECT_EQ(std::filesystem::exists(risorse / "ASUS_Display_DCIP3.icm"), installato);
+        EXPECT_EQ(std::filesystem::exists(risorse / "ASUS_Display_DisplayP3.icm"), installato);
+    }
+}
+
 TEST(MondoScenario, TheFolderGoesAtTheEndUnlessKept) {
     std::filesystem::path cartella;
     {

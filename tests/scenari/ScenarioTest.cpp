@@ -23,6 +23,7 @@ TEST(Scenario, AnEmptyObjectIsTheBuiltInScenario) {
     EXPECT_TRUE(s.monitor->acceso);
     EXPECT_TRUE(s.laptop);
     EXPECT_FALSE(s.studioDisplay);
+    EXPECT_TRUE(s.displayWidgetCenter);
     EXPECT_TRUE(s.cronologia.empty());
     EXPECT_EQ(s.durataPredefinita(), 10s);
 }
@@ -44,6 +45,7 @@ TEST(Scenario, ReadsEveryPartOfTheInitialState) {
             "guasti": {"nak": 0.25, "seme": 9}
         },
         "display": {"laptop": false, "studioDisplay": true},
+        "displayWidgetCenter": false,
         "app": [{"nome": "Safari", "bundle": "com.apple.Safari", "politica": "normale",
                  "finestre": [{"titolo": "Apple", "x": 10, "y": 20, "ridotta": true}]}],
         "primoPiano": "Safari",
@@ -78,6 +80,7 @@ TEST(Scenario, ReadsEveryPartOfTheInitialState) {
 
     EXPECT_FALSE(s.laptop);
     EXPECT_TRUE(s.studioDisplay);
+    EXPECT_FALSE(s.displayWidgetCenter);
     ASSERT_EQ(s.app.size(), 1u);
     EXPECT_EQ(s.app[0].info.bundle, "com.apple.Safari");
     ASSERT_EQ(s.app[0].finestre.size(), 1u);

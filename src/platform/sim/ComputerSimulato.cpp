@@ -7,6 +7,7 @@
 
 #include "base/File.h"
 #include "base/Fnv.h"
+#include "platform/sim/ProfiliDisplayWidget.h"
 
 namespace velarco {
 
@@ -445,6 +446,16 @@ std::vector<std::vector<std::string>> ComputerSimulato::argomentiDi(
         }
         return argomenti;
     });
+}
+
+bool ComputerSimulato::installaDisplayWidgetCenter() {
+    const std::filesystem::path risorse = sistema(risorseDisplayWidget);
+    for (const ProfiliDisplayWidget::File& profilo : ProfiliDisplayWidget::tutti()) {
+        const std::string_view byte(reinterpret_cast<const char*>(profilo.byte.data()),
+                                    profilo.byte.size());
+        if (!scriviAtomico(risorse / profilo.nome, byte)) return false;
+    }
+    return true;
 }
 
 std::filesystem::path ComputerSimulato::sistema(const std::filesystem::path& assoluto) const {

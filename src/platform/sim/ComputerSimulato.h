@@ -187,6 +187,9 @@ class ComputerSimulato {
 
     // Where the rotation tool is installed.
     static constexpr std::string_view percorsoRotazione = "/opt/homebrew/bin/displayplacer";
+    // DisplayWidget Center's resource folder, which holds ASUS's colour profiles.
+    static constexpr std::string_view risorseDisplayWidget =
+        "/Applications/DisplayWidget Center.app/Contents/Resources";
     static constexpr std::uint32_t codiceApple = 0x0610;
     static constexpr std::uint32_t codiceASUS = 0x06B3;
 
@@ -268,6 +271,11 @@ class ComputerSimulato {
     void clic(Punto punto);
     bool premiTasto(std::uint32_t tasto, std::uint32_t modificatori);
     void riceviUrl(const std::string& url);
+
+    // Installs DisplayWidget Center (not there on a new computer): its resource folder with
+    // an ASUS-style colour profile for every mode (ProfiliDisplayWidget). False when a file
+    // could not be written.
+    bool installaDisplayWidgetCenter();
 
     // Programs. A program under the home folder runs only while its file there is executable,
     // as the user's scripts do.
