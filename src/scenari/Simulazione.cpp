@@ -9,6 +9,7 @@
 #include "base/Base64.h"
 #include "base/File.h"
 #include "base/ImpostazioniFile.h"
+#include "base/Testo.h"
 #include "scenari/StatoMondo.h"
 
 namespace velarco {
@@ -69,11 +70,7 @@ ordered_json fileInHome(const std::filesystem::path& home) {
 // temporary one each run, so no report may show it.
 void sostituisci(ordered_json& valore, const std::string& da, const std::string& a) {
     if (valore.is_string()) {
-        std::string& testo = valore.get_ref<std::string&>();
-        for (std::size_t pos = testo.find(da); pos != std::string::npos;
-             pos = testo.find(da, pos + a.size())) {
-            testo.replace(pos, da.size(), a);
-        }
+        sostituisciTutti(valore.get_ref<std::string&>(), da, a);
     } else if (valore.is_structured()) {
         for (ordered_json& figlio : valore) sostituisci(figlio, da, a);
     }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velarco {
+
+// Replaces every occurrence of `da` in `testo` by `a`, left to right; what a replacement wrote
+// is not searched again. An empty `da` changes nothing.
+void sostituisciTutti(std::string& testo, std::string_view da, std::string_view a);
+
+}  // namespace velarco
