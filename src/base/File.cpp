@@ -276,4 +276,9 @@ fs::path cartellaConfigurazione(const Ambiente& ambiente) {
     return cartellaHome(ambiente) / ".config";
 }
 
+fs::path cartellaDati(const Ambiente& ambiente) {
+    if (auto xdg = ambiente("XDG_DATA_HOME"); xdg && fs::path(*xdg).is_absolute()) return *xdg;
+    return cartellaHome(ambiente) / ".local/share";
+}
+
 }  // namespace velarco

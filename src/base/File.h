@@ -45,4 +45,7 @@ std::filesystem::path cartellaHome(const Ambiente& ambiente = ambienteDiSistema)
 // XDG_CONFIG_HOME when set to an absolute path, else ~/.config.
 std::filesystem::path cartellaConfigurazione(const Ambiente& ambiente = ambienteDiSistema);
 
+// XDG_DATA_HOME when set to an absolute path, else ~/.local/share.
+std::filesystem::path cartellaDati(const Ambiente& ambiente = ambienteDiSistema);
+
 }  // namespace velarco

@@ -17,6 +17,9 @@ class Cartelle {
     // A folder for this user's temporary files; it exists.
     virtual std::filesystem::path temporanea() = 0;
 
+    // The user's colour-profile folder, where the ICC profiles given to displays are kept.
+    virtual std::filesystem::path profiliColore() = 0;
+
     // Where the machine keeps an absolute path outside the home folder, such as
     // "/Applications/DisplayWidget Center.app/Contents/Resources": the path itself on a real
     // machine, the same path under the simulation's system folder on a simulated one.

@@ -223,6 +223,11 @@ TEST(File, HomeAndConfigurationFoldersFollowTheEnvironment) {
     EXPECT_EQ(
         cartellaConfigurazione(ambienteDi({{"HOME", "/casa/anna"}, {"XDG_CONFIG_HOME", "cfg"}})),
         "/casa/anna/.config");
+    EXPECT_EQ(cartellaDati(ambienteDi({{"HOME", "/casa/anna"}})), "/casa/anna/.local/share");
+    EXPECT_EQ(cartellaDati(ambienteDi({{"HOME", "/casa/anna"}, {"XDG_DATA_HOME", "/dati"}})),
+              "/dati");
+    EXPECT_EQ(cartellaDati(ambienteDi({{"HOME", "/casa/anna"}, {"XDG_DATA_HOME", "dati"}})),
+              "/casa/anna/.local/share");
 
     // Without HOME (or with it empty), the password database answers.
     const passwd* voce = ::getpwuid(::getuid());

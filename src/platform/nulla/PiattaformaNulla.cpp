@@ -91,6 +91,9 @@ struct AbbreviazioniNulle final : AbbreviazioniDiSistema {
     std::optional<nlohmann::ordered_json> leggi() override { return std::nullopt; }
 };
 
+// No colour manager is asked (the Linux backend keeps this one too: colord would need its
+// own device for each display): every assignment fails, the factory profile's included, so
+// the colour profiles never record one as made.
 struct GestioneColoreNulla final : GestioneColore {
     bool assegnaProfilo(const std::string&, const std::optional<std::filesystem::path>&) override {
         return false;
@@ -132,6 +135,7 @@ struct CartelleVere final : Cartelle {
         const auto cartella = std::filesystem::temp_directory_path(errore);
         return errore ? std::filesystem::path("/tmp") : cartella;
     }
+    std::filesystem::path profiliColore() override { return cartellaDati() / "icc"; }
     std::filesystem::path sistema(const std::filesystem::path& assoluto) override {
         return assoluto;
     }

@@ -15,6 +15,10 @@ class CartelleSimulate final : public Cartelle {
 
     std::filesystem::path home() override { return computer_->home(); }
     std::filesystem::path temporanea() override { return computer_->temporanea(); }
+    // The simulated computer is a Mac.
+    std::filesystem::path profiliColore() override {
+        return computer_->home() / "Library/ColorSync/Profiles";
+    }
     std::filesystem::path sistema(const std::filesystem::path& assoluto) override {
         return computer_->sistema(assoluto);
     }
