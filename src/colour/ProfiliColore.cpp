@@ -1,8 +1,66 @@
 #include "colour/ProfiliColore.h"
 
+#include <mutex>
+#include <system_error>
 #include <utility>
 
+#include "base/File.h"
+#include "base/L.h"
+#include "base/Mondo.h"
+#include "base/Testo.h"
+#include "monitor/Ctrl.h"
+#include "monitor/Immagine.h"
+#include "monitor/Monitor.h"
+#include "monitor/MonitorASUS.h"
+#include "platform/Piattaforma.h"
+
 namespace velarco::ProfiliColore {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Durata ritardoDopoScelta = 3s;
+constexpr const char* chiaveFabbrica = "fabbrica";
+constexpr const char* fileDisplayP3 = "ASUS_Display_DisplayP3.icm";
+
+// The periodic check's confirmation state of one world: a choice is assigned only once two
+// checks in a row agree on it.
+struct StatoProfili {
+    explicit StatoProfili(Mondo&) {}
+    std::mutex l;
+    std::optional<Scelta> candidato;  // guarded by `l`
+    int conferme = 0;                 // guarded by `l`
+};
+
+StatoProfili& stato() {
+    return Mondo::corrente().sottosistema<StatoProfili>();
+}
+
+Impostazioni& impostazioni() {
+    return Mondo::corrente().impostazioni();
+}
+
+std::optional<int> valoreCorrente(Ctrl c) {
+    const std::optional<ValoreVCP> v = Immagine::shared().valore(c);
+    if (!v) return std::nullopt;
+    return v->cur;
+}
+
+// An ASUS profile in the user's folder, copied from DisplayWidget Center's once; an existing
+// copy is kept as it is.
+std::optional<fs::path> copiaInProfili(const std::string& file) {
+    const fs::path destinazione = cartella() / file;
+    std::error_code errore;
+    if (fs::exists(destinazione, errore)) return destinazione;
+    const std::optional<std::string> sorgente = leggiFile(sorgentiASUS() / file);
+    // Written whole or not at all (the folder made on the way): a copy cut short would be
+    // taken for the existing one and kept in use for good.
+    if (!sorgente || !scriviAtomico(destinazione, *sorgente)) return std::nullopt;
+    return destinazione;
+}
+
+}  // namespace
 
 Scelta Scelta::asus(std::string file) {
     Scelta s;
@@ -11,12 +69,187 @@ Scelta Scelta::asus(std::string file) {
     return s;
 }
 
-Scelta Scelta::fabbrica() { return Scelta{}; }
+Scelta Scelta::fabbrica() {
+    return Scelta{};
+}
 
 Scelta Scelta::copiaStudio() {
     Scelta s;
     s.tipo = Tipo::copiaStudio;
     return s;
+}
+
+std::string Scelta::chiave() const {
+    switch (tipo) {
+        case Tipo::asus:
+            return file;
+        case Tipo::fabbrica:
+            return chiaveFabbrica;
+        case Tipo::copiaStudio:
+            return fileCustom();
+    }
+    return chiaveFabbrica;
+}
+
+std::string Scelta::nome() const {
+    switch (tipo) {
+        case Tipo::asus: {
+            std::string n = file;
+            sostituisciTutti(n, "ASUS_Display_", "");
+            sostituisciTutti(n, ".icm", "");
+            sostituisciTutti(n, "DisplayP3", "Display P3");
+            sostituisciTutti(n, "DCIP3", "DCI-P3");
+            sostituisciTutti(n, "AdobeRGB", "Adobe RGB");
+            sostituisciTutti(n, "Rec2020", "BT.2020");
+            sostituisciTutti(n, "Rec709", "Rec.709");
+            return n + " (ASUS)";
+        }
+        case Tipo::fabbrica:
+            return L("%@ (predefinito del monitor)", MonitorASUS::shared().modello());
+        case Tipo::copiaStudio:
+            return nomeCustom();
+    }
+    return {};
+}
+
+bool automatico() {
+    return impostazioni().booleano(chiaveAutomatico).value_or(true);
+}
+
+void impostaAutomatico(bool on) {
+    impostazioni().imposta(chiaveAutomatico, on);
+    if (on) allinea(true);
+}
+
+std::optional<std::string> assegnato() {
+    return impostazioni().testo(chiaveAssegnato);
+}
+
+void impostaAssegnato(std::optional<std::string> chiave) {
+    if (chiave) {
+        impostazioni().imposta(chiaveAssegnato, std::move(*chiave));
+    } else {
+        impostazioni().rimuovi(chiaveAssegnato);
+    }
+}
+
+std::string nomeAssegnato() {
+    const std::optional<std::string> chiave = assegnato();
+    if (!chiave) return "\u2014";
+    if (*chiave == chiaveFabbrica) return Scelta::fabbrica().nome();
+    if (*chiave == fileCustom()) return nomeCustom();
+    return Scelta::asus(*chiave).nome();
+}
+
+std::string fileCustom() {
+    return MonitorASUS::shared().modello() + "-Copia-Studio-Display-Velarco.icc";
+}
+
+std::string nomeCustom() {
+    return MonitorASUS::shared().modello() + " \u2013 Copia Studio Display (Velarco)";
+}
+
+fs::path cartella() {
+    return Mondo::corrente().piattaforma().cartelle->profiliColore();
+}
+
+fs::path sorgentiASUS() {
+    return Mondo::corrente().piattaforma().cartelle->sistema(
+        "/Applications/DisplayWidget Center.app/Contents/Resources");
+}
+
+std::optional<Scelta> sceltaPer(std::optional<int> modo, std::optional<int> temperatura,
+                                std::optional<int> gamma) {
+    if (!modo) return std::nullopt;
+    switch ((*modo / 256) % 256) {
+        case 5:
+            return Scelta::asus("ASUS_Display_sRGB.icm");
+        case 8:
+            return Scelta::asus("ASUS_Display_AdobeRGB.icm");
+        case 9:
+            return Scelta::asus("ASUS_Display_Rec2020.icm");
+        case 14:
+            return Scelta::asus("ASUS_Display_Rec709.icm");
+        case 10:
+            // DCI-P3 is either ASUS's profile or, at 6500 K and gamma 2.2, the copy: no
+            // decision until both are known.
+            if (!temperatura || !gamma) return std::nullopt;
+            if (*temperatura == 5 && *gamma / 256 == 120) return Scelta::copiaStudio();
+            return Scelta::asus("ASUS_Display_DCIP3.icm");
+        default:
+            return Scelta::fabbrica();
+    }
+}
+
+void allinea(bool forza) {
+    if (!forza && !automatico()) return;
+    const std::optional<Scelta> scelta = sceltaPer(
+        valoreCorrente(Ctrl::modo), valoreCorrente(Ctrl::temperatura), valoreCorrente(Ctrl::gamma));
+    if (!scelta) return;
+    // Read before the lock, which guards the confirmation alone (the key of the copy asks the
+    // monitor's identity for its model name).
+    const bool giaAssegnata = scelta->chiave() == assegnato();
+    {
+        StatoProfili& s = stato();
+        std::lock_guard tenuto(s.l);
+        if (s.candidato == scelta) {
+            ++s.conferme;
+            if (!forza && (s.conferme <= 1 || giaAssegnata)) return;
+        } else {
+            // A choice seen for the first time waits for the next periodic check.
+            s.candidato = scelta;
+            s.conferme = 1;
+            if (!forza) return;
+        }
+    }
+    assegna(*scelta);
+}
+
+void allineaDopoScelta() {
+    if (!automatico()) return;
+    // The monitor takes a moment to move to the new mode; the cache follows it meanwhile.
+    Mondo::corrente().code().sfondo().dopo(ritardoDopoScelta, [] { allinea(true); });
+}
+
+bool assegna(const Scelta& scelta) {
+    const std::optional<IdDisplay> id = Monitor::displayID();
+    if (!id) return false;
+    Piattaforma& piattaforma = Mondo::corrente().piattaforma();
+    const std::optional<InfoDisplay> info = piattaforma.display->info(*id);
+    if (!info || !info->uuid) return false;
+    std::optional<fs::path> profilo;
+    switch (scelta.tipo) {
+        case Scelta::Tipo::fabbrica:
+            break;
+        case Scelta::Tipo::copiaStudio:
+            profilo = creaCustom();
+            if (!profilo) return false;
+            break;
+        case Scelta::Tipo::asus:
+            profilo = copiaInProfili(scelta.file);
+            if (!profilo) return false;
+            break;
+    }
+    if (!piattaforma.gestioneColore->assegnaProfilo(*info->uuid, profilo)) return false;
+    impostaAssegnato(scelta.chiave());
+    return true;
+}
+
+std::optional<fs::path> creaCustom() {
+    const fs::path destinazione = cartella() / fileCustom();
+    std::error_code errore;
+    if (fs::exists(destinazione, errore)) return destinazione;
+    const std::optional<std::string> sorgente = leggiFile(sorgentiASUS() / fileDisplayP3);
+    if (!sorgente) return std::nullopt;
+    const auto* inizio = reinterpret_cast<const std::uint8_t*>(sorgente->data());
+    const std::optional<std::vector<std::uint8_t>> rinominato =
+        rinomina({inizio, sorgente->size()}, nomeCustom());
+    if (!rinominato) return std::nullopt;
+    const std::string_view contenuto(reinterpret_cast<const char*>(rinominato->data()),
+                                     rinominato->size());
+    // Whole or not at all, as the ASUS copies.
+    if (!scriviAtomico(destinazione, contenuto)) return std::nullopt;
+    return destinazione;
 }
 
 }  // namespace velarco::ProfiliColore
