@@ -9,6 +9,7 @@
 #include "app/RigaDiComando.h"
 #include "app/Riposo.h"
 #include "base/Mondo.h"
+#include "colour/ProfiliColore.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
 #include "monitor/DDC.h"
@@ -29,6 +30,7 @@ constexpr Durata pausaDisplayWidget = 1s;
 constexpr Durata pausaCambio = 1s;
 constexpr Durata pausaRiposo = 250ms;
 constexpr Durata pausaLetturaCapacita = 100ms;
+constexpr std::uint64_t giriPerControlloProfilo = 20;
 
 constexpr Durata ritardoApriScorciatoie = 2s;
 // A calibration application leaves the displays as it likes: realign once it is surely gone.
@@ -182,7 +184,11 @@ Durata AppDelegate::giro() {
         if (lettura) lastSensor_ = lettura;
         connected_ = collegato;
     }
-    if (collegato && (Immagine::shared().aggiornaUno(false) || lettura)) monitor.monitorRisponde();
+    if (collegato) {
+        if (Immagine::shared().aggiornaUno(false) || lettura) monitor.monitorRisponde();
+        // The colour profile follows the cached mode, checked every 20th connected round.
+        if (++giriCollegati_ % giriPerControlloProfilo == 0) ProfiliColore::allinea(false);
+    }
 
     Prefs& prefs = Prefs::shared();
     // Where the displays cannot be rotated the tool would fail every round: the sensor is not

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -73,6 +74,7 @@ class AppDelegate {
 
     DecisioneRotazione decisione_;       // polling thread only
     bool primoPassaggioDovuto_ = false;  // set at start-up, then polling thread only
+    std::uint64_t giriCollegati_ = 0;    // polling thread only
     Iscrizione schermiCambiati_;
     Iscrizione url_;
     Iscrizione appTerminata_;

@@ -10,6 +10,7 @@
 #include "app/AvvisiPiattaforma.h"
 #include "base/L.h"
 #include "base/Mondo.h"
+#include "colour/ProfiliColore.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
 #include "monitor/Ctrl.h"
@@ -460,6 +461,9 @@ void MenuBarra::scegli(const std::vector<std::int64_t>& numeri) {
     if (*c == Ctrl::modo) {
         mondo_.code().sfondo().dopo(ritardoRiletturaModo,
                                     [&immagine] { immagine.aggiornaTutti(); });
+    }
+    if (*c == Ctrl::modo || *c == Ctrl::temperatura || *c == Ctrl::gamma) {
+        ProfiliColore::allineaDopoScelta();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/AppDelegate.h"
 #include "app/Prefs.h"
 #include "base/Mondo.h"
+#include "colour/ProfiliColore.h"
 #include "macpc/Schermo.h"
 #include "monitor/Immagine.h"
 #include "monitor/Monitor.h"
@@ -25,7 +26,10 @@ constexpr Durata ritardoPrincipale = 1s;
 PannelloModel::PannelloModel(Mondo& mondo)
     : mondo_(mondo),
       collegamenti_(Collegamenti::stato()),
-      rotazioneAuto_(Prefs::shared().enabled()) {}
+      rotazioneAuto_(Prefs::shared().enabled()),
+      profiloColore_(ProfiliColore::nomeAssegnato()),
+      profiloAutomatico_(ProfiliColore::automatico()),
+      allineamento_(ProfiliColore::allineaDopoScelta) {}
 
 PannelloModel& PannelloModel::shared() {
     return Mondo::corrente().sottosistema<PannelloModel>();
@@ -118,7 +122,12 @@ void PannelloModel::aggiorna() {
 
     rotazioneAuto_ = Prefs::shared().enabled();
     notifica(Proprieta::rotazioneAuto);
-    // The colour profile's name and automatic switch join the cycle here.
+
+    profiloColore_ = ProfiliColore::nomeAssegnato();
+    notifica(Proprieta::profiloColore);
+
+    profiloAutomatico_ = ProfiliColore::automatico();
+    notifica(Proprieta::profiloAutomatico);
 }
 
 void PannelloModel::avvia() {

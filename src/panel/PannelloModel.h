@@ -44,6 +44,8 @@ class PannelloModel {
         rotazione,
         collegato,
         rotazioneAuto,
+        profiloColore,
+        profiloAutomatico,
     };
 
     explicit PannelloModel(Mondo& mondo);
@@ -61,6 +63,10 @@ class PannelloModel {
     std::optional<int> rotazione() const { return rotazione_; }
     bool collegato() const { return collegato_; }
     bool rotazioneAuto() const { return rotazioneAuto_; }
+    // The name of the colour profile assigned to the monitor's display, and whether it follows
+    // the ProArt mode by itself.
+    const std::string& profiloColore() const { return profiloColore_; }
+    bool profiloAutomatico() const { return profiloAutomatico_; }
 
     // The ProArt mode the cached mode value decodes to; none without one or for an unknown code.
     std::optional<ModoProArt> modo() const;
@@ -96,7 +102,7 @@ class PannelloModel {
     void impostaAcquisizione(bool on);
 
     // Called right after a change of mode, colour temperature or gamma, so that the desktop's
-    // colour profile can follow; the colour subsystem installs it.
+    // colour profile can follow: ProfiliColore::allineaDopoScelta unless replaced.
     void impostaAllineamentoProfilo(std::function<void()> allinea);
 
   private:
@@ -116,6 +122,8 @@ class PannelloModel {
     std::optional<int> rotazione_;
     bool collegato_ = false;
     bool rotazioneAuto_ = false;
+    std::string profiloColore_;
+    bool profiloAutomatico_ = true;
 
     std::vector<std::pair<int, std::function<void(Proprieta)>>> osservatori_;
     std::vector<std::pair<int, std::function<void()>>> osservatoriAspetto_;

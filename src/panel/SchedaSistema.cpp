@@ -77,8 +77,10 @@ Sezione informazioni(const PannelloModel& m, const MonitorASUS& asus) {
         s.contenuto.push_back(Blocchi::rigaInfo(
             "ingresso", "Ingresso", SchedaIngressi::ingressoAttuale(m).value_or(mancante)));
     }
-    // The colour profile's row, for monitors with ProArt modes, comes here with the colour
-    // profiles' state in the model.
+    if (asus.haModiProArt()) {
+        s.contenuto.push_back(
+            Blocchi::rigaInfo("profiloColore", "Profilo colore macOS", m.profiloColore()));
+    }
     s.contenuto.push_back(Blocchi::rigaInfo("capacita", "Funzioni dichiarate dal monitor",
                                             asus.capacitaLette() ? L("lette")
                                                                  : L("in lettura…")));

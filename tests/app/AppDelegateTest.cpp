@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <thread>
@@ -12,8 +13,11 @@
 #include "../DisplayFissi.h"
 #include "app/FinestreApp.h"
 #include "app/Prefs.h"
+#include "base/File.h"
+#include "colour/ProfiliColore.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
+#include "monitor/Immagine.h"
 #include "monitor/Monitor.h"
 #include "monitor/Immagine.h"
 #include "monitor/MonitorASUS.h"
@@ -265,6 +269,27 @@ TEST_F(AppDelegateTest, TheIntervalSetsThePaceButNeverBelowATenthOfASecond) {
         Prefs::shared().setInterval(caso.intervallo);
         EXPECT_EQ(giro(), caso.attesa) << caso.intervallo;
     }
+}
+
+// The colour profile is checked every 20th round with the monitor connected; a mode set on
+// the monitor is assigned by the second check that sees it.
+TEST_F(AppDelegateTest, EveryTwentiethConnectedRoundChecksTheColourProfile) {
+    const std::filesystem::path risorse = ProfiliColore::sorgentiASUS();
+    std::filesystem::create_directories(risorse);
+    ASSERT_TRUE(scriviAtomico(risorse / "ASUS_Display_AdobeRGB.icm", "Adobe RGB"));
+    Immagine::shared().imposta(Ctrl::modo, 0x08FF);
+    mondo.pompa();
+    const std::string display = uuid();
+    auto assegnato = [&] {
+        return mondo.computer->leggi([&](const Stato& s) { return s.profili.contains(display); });
+    };
+    for (int giri = 1; giri < 40; ++giri) {
+        giro();
+        ASSERT_FALSE(assegnato()) << "round " << giri;
+    }
+    giro();
+    EXPECT_TRUE(assegnato());
+    EXPECT_EQ(ProfiliColore::assegnato(), "ASUS_Display_AdobeRGB.icm");
 }
 
 TEST_F(AppDelegateTest, WithoutTheMonitorTheSensorIsNotReadableAndNothingIsRefreshed) {

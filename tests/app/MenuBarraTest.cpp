@@ -16,11 +16,13 @@
 #include "app/Prefs.h"
 #include "base/File.h"
 #include "base/Lingua.h"
+#include "colour/ProfiliColore.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
 #include "monitor/Immagine.h"
 #include "monitor/Monitor.h"
 #include "monitor/MonitorASUS.h"
+#include "platform/Piattaforma.h"
 
 namespace velarco {
 namespace {
@@ -588,6 +590,51 @@ TEST_F(MenuBarraTest, DeskflowItemsAppearWithTheScriptAndTheCaptureConfiguration
     EXPECT_EQ(esecuzioniDeskflow(),
               (std::vector<std::vector<std::string>>{{"acq"}, {"mac"}, {"mac"}}));
     EXPECT_EQ(trova(menu(), {"acquisizione"})->spunta, Spunta::no);
+}
+// A temperature or gamma chosen in the menu assigns the colour profile 3 s later, even when
+// the stored key already names it, and so does a mode; a slider does not.
+TEST_F(MenuBarraTest, ColourChoicesAssignTheProfileThreeSecondsLater) {
+    collega();
+    const std::filesystem::path risorse = ProfiliColore::sorgentiASUS();
+    for (const char* file : {"ASUS_Display_sRGB.icm", "ASUS_Display_DCIP3.icm"}) {
+        ASSERT_TRUE(scriviAtomico(risorse / file, file));
+    }
+    const std::string uuid = *mondo.mondo().piattaforma().display->info(asus)->uuid;
+    const std::filesystem::path segnaposto = "/segnaposto";
+    auto assegnato = [&] {
+        return mondo.computer->leggi([&](const ComputerSimulato::Stato& s) {
+            const auto trovato = s.profili.find(uuid);
+            return trovato == s.profili.end() ? std::nullopt : trovato->second;
+        });
+    };
+    auto segna = [&] {
+        mondo.computer->modifica([&](ComputerSimulato::Stato& s) { s.profili[uuid] = segnaposto; });
+    };
+    scegliModo(10);
+    attendi(5s);
+    const std::filesystem::path dciP3 = ProfiliColore::cartella() / "ASUS_Display_DCIP3.icm";
+    EXPECT_EQ(assegnato(), dciP3);
+    for (const Azione& scelta :
+         std::vector<Azione>{{"scegli", {}, {0x14, 6}}, {"scegli", {}, {0x72, 0x8C00}}}) {
+        ProfiliColore::impostaAssegnato(std::string("ASUS_Display_DCIP3.icm"));
+        segna();
+        // Measured from the choice: the write itself lets virtual time pass.
+        const Durata quando = mondo.adesso();
+        esegui(scelta);
+        attendi(quando + 2900ms - mondo.adesso());
+        EXPECT_EQ(assegnato(), segnaposto) << scelta.numeri[0];
+        attendi(200ms);
+        EXPECT_EQ(assegnato(), dciP3) << scelta.numeri[0];
+        attendi(5s);
+    }
+
+    scegliModo(5);
+    attendi(5s);
+    EXPECT_EQ(assegnato(), ProfiliColore::cartella() / "ASUS_Display_sRGB.icm");
+    segna();
+    MenuBarra::shared().cursoreMosso(0x10, 40);
+    attendi(10s);
+    EXPECT_EQ(assegnato(), segnaposto);
 }
 
 TEST_F(MenuBarraTest, ChoicesAndSlidersGoThroughTheWriteQueue) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -9,8 +11,10 @@
 
 #include "MondoPannello.h"
 #include "app/Prefs.h"
+#include "colour/ProfiliColore.h"
 #include "macpc/Collegamenti.h"
 #include "monitor/Monitor.h"
+#include "platform/Piattaforma.h"
 #include "windows/Schermi.h"
 
 namespace velarco {
@@ -42,6 +46,8 @@ TEST_F(PannelloModelTest, ARefreshCopiesWhatTheOwnersKnow) {
     EXPECT_EQ(m().schermi(), Schermi::elenco());
     EXPECT_EQ(m().collegamenti(), Collegamenti::stato());
     EXPECT_EQ(m().rotazioneAuto(), Prefs::shared().enabled());
+    EXPECT_EQ(m().profiloColore(), ProfiliColore::nomeAssegnato());
+    EXPECT_EQ(m().profiloAutomatico(), ProfiliColore::automatico());
     EXPECT_FALSE(m().cambioInCorso());
     EXPECT_FALSE(m().acquisizione());
     for (const Ctrl c : Ctrl::allCases) {
@@ -157,6 +163,63 @@ TEST(PannelloModelCasi, ModeChangesRereadLaterAndColourChangesRealign) {
     }
 }
 
+// The assigned profile's name and the automatic switch are assigned on every cycle, so a
+// profile assigned in the background shows at the next one.
+TEST_F(PannelloModelTest, TheColourProfileFollowsOnEveryCycle) {
+    collega();
+    m().aggiorna();
+    EXPECT_EQ(m().profiloColore(), "—");
+    EXPECT_TRUE(m().profiloAutomatico());
+    registra();
+    ProfiliColore::impostaAssegnato(std::string("fabbrica"));
+    ProfiliColore::impostaAutomatico(false);
+    m().aggiorna();
+    m().aggiorna();
+    EXPECT_EQ(m().profiloColore(), MonitorASUS::shared().modello() + " (predefinito del monitor)");
+    EXPECT_FALSE(m().profiloAutomatico());
+    EXPECT_EQ(std::ranges::count(notifiche, P::profiloColore), 2);
+    EXPECT_EQ(std::ranges::count(notifiche, P::profiloAutomatico), 2);
+}
+
+// A colour choice in the panel assigns its profile 3 s later, even when the stored key already
+// names it (the desktop may have been given another meanwhile); so does a mode choice.
+TEST_F(PannelloModelTest, ColourChoicesAssignTheirProfileThreeSecondsLater) {
+    collega();
+    const std::filesystem::path risorse = ProfiliColore::sorgentiASUS();
+    std::filesystem::create_directories(risorse);
+    for (const char* file : {"ASUS_Display_sRGB.icm", "ASUS_Display_DCIP3.icm"}) {
+        std::ofstream(risorse / file, std::ios::binary) << file;
+    }
+    const std::string uuid = *mondo.mondo().piattaforma().display->info(mondo.display)->uuid;
+    const std::filesystem::path segnaposto = "/segnaposto";
+    auto assegnato = [&] {
+        return mondo.computer->leggi([&](const ComputerSimulato::Stato& s) {
+            const auto trovato = s.profili.find(uuid);
+            return trovato == s.profili.end() ? std::nullopt : trovato->second;
+        });
+    };
+    auto segna = [&] {
+        mondo.computer->modifica([&](ComputerSimulato::Stato& s) { s.profili[uuid] = segnaposto; });
+    };
+    Immagine::shared().imposta(Ctrl::modo, 0x0AFF);
+    attendi(10s);
+    ProfiliColore::impostaAssegnato(std::string("ASUS_Display_DCIP3.icm"));
+    segna();
+
+    // Measured from the choice: the write itself lets virtual time pass.
+    const Durata scelta = mondo.mondo().orologio().adesso();
+    m().imposta(Ctrl::temperatura, 6);
+    attendi(scelta + 2900ms - mondo.mondo().orologio().adesso());
+    EXPECT_EQ(assegnato(), segnaposto);
+    attendi(200ms);
+    EXPECT_EQ(assegnato(), ProfiliColore::cartella() / "ASUS_Display_DCIP3.icm");
+
+    m().imposta(Ctrl::modo, 0x05FF);
+    attendi(10s);
+    EXPECT_EQ(assegnato(), ProfiliColore::cartella() / "ASUS_Display_sRGB.icm");
+    EXPECT_EQ(ProfiliColore::assegnato(), "ASUS_Display_sRGB.icm");
+}
+
 TEST_F(PannelloModelTest, WithoutAnAlignmentInstalledAModeChangeStillRereads) {
     collega();
     const int prima = lettureDi(0x87);
@@ -251,8 +314,9 @@ TEST_F(PannelloModelTest, AnUnchangedSnapshotNotifiesOnlyThePropertiesAssignedEv
     m().aggiorna();
     registra();
     m().aggiorna();
-    const std::set<P> ogniCiclo{P::modoSchermo, P::cambioInCorso, P::rotazione, P::collegato,
-                                P::rotazioneAuto};
+    const std::set<P> ogniCiclo{P::modoSchermo,      P::cambioInCorso, P::rotazione,
+                                P::collegato,        P::rotazioneAuto, P::profiloColore,
+                                P::profiloAutomatico};
     EXPECT_EQ(std::set<P>(notifiche.begin(), notifiche.end()), ogniCiclo);
     EXPECT_EQ(notifiche.size(), ogniCiclo.size());
 

@@ -1,6 +1,7 @@
 #include "panel/SchedaSistema.h"
 
 #include "ProvaScheda.h"
+#include "colour/ProfiliColore.h"
 #include "monitor/Ctrl.h"
 
 namespace velarco {
@@ -110,6 +111,7 @@ TEST_F(SchedaSistemaTest, TheInformationRowsOfAProArt) {
                                {"Numero di serie", "—"},
                                {"Ore di utilizzo", "1234 h"},
                                {"Ingresso", "USB-C"},
+                               {"Profilo colore macOS", "—"},
                                {"Funzioni dichiarate dal monitor", "lette"}}));
     EXPECT_EQ(d.contenuto("info").back(), "ripristino");
     EXPECT_EQ(d.blocco("info", {"ripristino.linea"})->tipo, Blocco::Tipo::divisore);
@@ -120,6 +122,15 @@ TEST_F(SchedaSistemaTest, TheInformationRowsOfAProArt) {
     EXPECT_EQ(ripristina->stile, Blocco::Stile::distruttivo);
     EXPECT_TRUE(ripristina->abilitato);
     EXPECT_EQ(ripristina->azione, Azione{"ripristinaFabbrica"});
+}
+
+TEST_F(SchedaSistemaTest, TheColourProfileRowNamesTheAssignedProfile) {
+    collega();
+    ProfiliColore::impostaAssegnato(std::string("ASUS_Display_AdobeRGB.icm"));
+    aggiorna();
+    const std::optional<Blocco> riga = descrivi().blocco("info", {"profiloColore"});
+    ASSERT_TRUE(riga);
+    EXPECT_EQ(riga->valore, "Adobe RGB (ASUS)");
 }
 
 TEST_F(SchedaSistemaTest, AMonitorWithoutUsageHoursHasNoSuchRow) {
