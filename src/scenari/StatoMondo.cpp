@@ -1,9 +1,13 @@
 #include "scenari/StatoMondo.h"
 
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "app/AppDelegate.h"
+#include "colour/ProfiliColore.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
 #include "monitor/Ctrl.h"
@@ -153,6 +157,38 @@ ordered_json scorciatoie() {
     return {{"assegnate", assegnate}, {"nonRegistrate", rifiutate}};
 }
 
+// The colour profile the desktop gives each connected display, by display identifier (the
+// profile's file, "fabbrica" for its factory profile given back, null when never given one), and
+// the profile files in the user's folder with their sizes, in name order.
+ordered_json profiliColore(MondoScenario& mondo) {
+    Piattaforma& piattaforma = mondo.mondo().piattaforma();
+    const auto profili =
+        mondo.computer().leggi([](const ComputerSimulato::Stato& s) { return s.profili; });
+    ordered_json assegnati = ordered_json::object();
+    for (IdDisplay id : piattaforma.display->online()) {
+        const std::optional<InfoDisplay> info = piattaforma.display->info(id);
+        if (!info) continue;
+        const auto trovato = info->uuid ? profili.find(*info->uuid) : profili.end();
+        ordered_json profilo;
+        if (trovato != profili.end()) {
+            profilo = trovato->second ? ordered_json(trovato->second->string())
+                                      : ordered_json("fabbrica");
+        }
+        assegnati[std::to_string(id)] = profilo;
+    }
+    std::map<std::string, std::uintmax_t> dimensioni;
+    std::error_code errore;
+    for (const auto& voce :
+         std::filesystem::directory_iterator(ProfiliColore::cartella(), errore)) {
+        if (voce.is_regular_file(errore)) {
+            dimensioni[voce.path().filename().string()] = voce.file_size(errore);
+        }
+    }
+    ordered_json file = ordered_json::object();
+    for (const auto& [nome, byte] : dimensioni) file[nome] = {{"byte", byte}};
+    return {{"assegnati", assegnati}, {"file", file}};
+}
+
 }  // namespace
 
 long long StatoMondo::millisecondi(Durata durata) {
@@ -175,6 +211,7 @@ ordered_json StatoMondo::descrivi(MondoScenario& mondo) {
         {"disposizione", Disposizione::descrivi()},
         {"scorciatoie", scorciatoie()},
         {"presetApp", presetApp()},
+        {"profiliColore", profiliColore(mondo)},
     };
     return stato;
 }

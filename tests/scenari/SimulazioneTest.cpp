@@ -203,5 +203,60 @@ TEST(Simulazione, FilesAndUserDefaultsShowAsTheyAreAtTheEnd) {
     EXPECT_EQ(r["processi"], ordered_json::array());
 }
 
+// The state dumps show which colour profile the desktop gives each display and the profile
+// files written: the factory profile once two periodic checks agree on Native (the 40th round),
+// sRGB's ASUS profile 3 s after it is chosen in the menu, DCI-P3's, and the copy profile, made
+// from DisplayWidget Center's Display P3 profile, at 6500 K and gamma 2.2.
+TEST(Simulazione, StateDumpsShowEachDisplaysColourProfileAndTheProfileFiles) {
+    const ordered_json r = rapportoDi(R"({
+        "fino": 45,
+        "cronologia": [
+            {"t": 3, "evento": "checkpoint", "nome": "inizio"},
+            {"t": 20, "evento": "checkpoint", "nome": "nativo"},
+            {"t": 21, "evento": "menu", "voce": "modo.5"},
+            {"t": 23.9, "evento": "checkpoint", "nome": "prima"},
+            {"t": 27, "evento": "checkpoint", "nome": "sRGB"},
+            {"t": 28, "evento": "menu", "voce": "modo.10"},
+            {"t": 34, "evento": "checkpoint", "nome": "DCI-P3"},
+            {"t": 35, "evento": "menu", "voce": "temperatura.5"},
+            {"t": 36, "evento": "menu", "voce": "gamma.30720"},
+            {"t": 42, "evento": "checkpoint", "nome": "copia"}
+        ]
+    })");
+    ASSERT_TRUE(r["errori"].empty()) << testo(r["errori"]);
+    const std::string cartella = "~/Library/ColorSync/Profiles/";
+
+    const ordered_json inizio = checkpoint(r, "inizio");
+    const std::string monitor = std::to_string(inizio["monitorASUS"]["displayID"].get<int>());
+    ASSERT_EQ(inizio["profiliColore"]["assegnati"].size(), 2u) << "the laptop and the monitor";
+    for (const auto& [id, profilo] : inizio["profiliColore"]["assegnati"].items()) {
+        EXPECT_EQ(profilo, nullptr) << id;
+    }
+    EXPECT_EQ(inizio["profiliColore"]["file"], ordered_json::object());
+
+    const ordered_json nativo = checkpoint(r, "nativo")["profiliColore"];
+    EXPECT_EQ(nativo["assegnati"][monitor], "fabbrica");
+    EXPECT_EQ(nativo["file"], ordered_json::object());
+    EXPECT_EQ(checkpoint(r, "prima")["profiliColore"], nativo);
+
+    const ordered_json sRGB = checkpoint(r, "sRGB")["profiliColore"];
+    EXPECT_EQ(sRGB["assegnati"][monitor], cartella + "ASUS_Display_sRGB.icm");
+    ASSERT_EQ(sRGB["file"].size(), 1u);
+    EXPECT_GT(sRGB["file"]["ASUS_Display_sRGB.icm"]["byte"].get<int>(), 132);
+
+    const ordered_json dci = checkpoint(r, "DCI-P3")["profiliColore"];
+    EXPECT_EQ(dci["assegnati"][monitor], cartella + "ASUS_Display_DCIP3.icm");
+    EXPECT_EQ(dci["file"].size(), 2u);
+
+    const std::string copia = "PA27JCV-Copia-Studio-Display-Velarco.icc";
+    const ordered_json finale = r["finale"]["profiliColore"];
+    EXPECT_EQ(checkpoint(r, "copia")["profiliColore"], finale);
+    EXPECT_EQ(finale["assegnati"][monitor], cartella + copia);
+    ASSERT_EQ(finale["file"].size(), 3u);
+    EXPECT_GT(finale["file"][copia]["byte"].get<int>(), 132);
+    EXPECT_EQ(r["impostazioni"]["profiloColoreAssegnato"]["valore"], copia);
+    EXPECT_TRUE(r["file"].contains("Library/ColorSync/Profiles/" + copia));
+}
+
 }  // namespace
 }  // namespace velarco
