@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <map>
 #include <string>
 #include <vector>
 
 #include "MacchinaLinux.h"
+#include "base/File.h"
+#include "colour/ProfiliColore.h"
 #include "monitor/DDC.h"
 #include "monitor/MonitorASUS.h"
 #include "platform/linux/DisplayDrm.h"
@@ -139,6 +143,40 @@ TEST(PiattaformaLinux, TheASUSMonitorIsIdentifiedAndNamedFromItsEdid) {
     EXPECT_TRUE(asus.capacitaLette());
     EXPECT_TRUE(asus.haModiProArt());
     EXPECT_EQ(m.impostazioni().testo("capacita.PA27JCV"), ModelloMonitor::pa27jcv().capacita);
+}
+
+// Colour profiles are kept where colour managers look for the user's own, XDG_DATA_HOME's
+// "icc" folder (by default under ~/.local/share).
+TEST(PiattaformaLinux, ColourProfilesGoToTheUsersDataFolder) {
+    const char* prima = ::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> salvata =
+        prima ? std::optional<std::string>(prima) : std::nullopt;
+    CartellaTemporanea senzaDrm;
+    const Ambiente ambiente = con(senzaDrm.percorso().string());
+    ::setenv("XDG_DATA_HOME", "/dati/anna", 1);
+    EXPECT_EQ(creaPiattaformaDellaMacchina(ambiente)->cartelle->profiliColore(), "/dati/anna/icc");
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(creaPiattaformaDellaMacchina(ambiente)->cartelle->profiliColore(),
+              cartellaHome() / ".local/share/icc");
+    if (salvata) ::setenv("XDG_DATA_HOME", salvata->c_str(), 1);
+}
+
+// No colour manager is asked on Linux: every assignment fails plainly, the factory profile's
+// too, and nothing is recorded as assigned; the ASUS copy still lands in the profile folder.
+TEST(PiattaformaLinux, AssigningAColourProfileIsNotAvailableAndFailsPlainly) {
+    MacchinaLinux m("3=PA27JCV");
+    m.scrivania();
+    MonitorASUS::shared().aggiorna();
+    m.code().sfondo().pompa();
+    ASSERT_TRUE(MonitorASUS::shared().displayID());
+    ASSERT_TRUE(scriviAtomico(ProfiliColore::sorgentiASUS() / "ASUS_Display_sRGB.icm", "sRGB"));
+    EXPECT_FALSE(ProfiliColore::assegna(ProfiliColore::Scelta::asus("ASUS_Display_sRGB.icm")));
+    EXPECT_FALSE(ProfiliColore::assegna(ProfiliColore::Scelta::fabbrica()));
+    ProfiliColore::allinea(true);
+    EXPECT_FALSE(ProfiliColore::assegnato());
+    EXPECT_EQ(ProfiliColore::nomeAssegnato(), "\u2014");
+    EXPECT_EQ(leggiFile(m.radice.percorso() / "home/utente/.local/share/icc/ASUS_Display_sRGB.icm"),
+              "sRGB");
 }
 
 TEST(PiattaformaLinux, AnASUSMonitorWithoutANameIsNamedByItsModelNumber) {
