@@ -1,12 +1,16 @@
-// libFuzzer target: the colour profile description rewrite on arbitrary bytes. What it writes
-// carries its own size, keeps every tag inside, and opens in LittleCMS whenever the source did.
+// libFuzzer target: the colour profile description rewrite on arbitrary bytes, and on a real
+// Display P3 profile with the bytes laid over it (XOR, the rest appended), which reaches far
+// past the validation that raw bytes seldom get through. What it writes carries its own size,
+// keeps every tag inside, and opens in LittleCMS whenever the source did.
 #include <lcms2.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <vector>
 
+#include "ProfiliAsus.h"
 #include "colour/ProfiliColore.h"
 
 namespace {
@@ -23,18 +27,12 @@ bool apre(std::span<const std::uint8_t> b) {
     return true;
 }
 
-}  // namespace
+std::vector<std::uint8_t> displayP3;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    cmsSetLogErrorHandler([](cmsContext, cmsUInt32Number, const char*) {});
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
-    const std::span<const std::uint8_t> sorgente(dati, n);
+void controlla(std::span<const std::uint8_t> sorgente) {
     const auto uscita =
         velarco::ProfiliColore::rinomina(sorgente, "PA27JCV \xE2\x80\x93 \xF0\x9F\x98\x80");
-    if (!uscita) return 0;
+    if (!uscita) return;
     const std::span<const std::uint8_t> b(*uscita);
     if (b.size() <= 132 || leggi32(b, 0) != b.size()) std::abort();
     const std::uint32_t voci = leggi32(b, 128);
@@ -44,5 +42,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
         if (posizione % 4 != 0 || posizione + leggi32(b, 140 + 12 * i) > b.size()) std::abort();
     }
     if (apre(sorgente) && !apre(b)) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    cmsSetLogErrorHandler([](cmsContext, cmsUInt32Number, const char*) {});
+    for (const velarco::ProfiliAsus::Spazio& s : velarco::ProfiliAsus::spazi()) {
+        if (s.file == "ASUS_Display_DisplayP3.icm") displayP3 = *velarco::ProfiliAsus::crea(s);
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
+    controlla({dati, n});
+    std::vector<std::uint8_t> sovrapposto = displayP3;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i < sovrapposto.size()) {
+            sovrapposto[i] ^= dati[i];
+        } else {
+            sovrapposto.push_back(dati[i]);
+        }
+    }
+    controlla(sovrapposto);
     return 0;
 }
