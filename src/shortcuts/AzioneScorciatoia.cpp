@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "app/AppDelegate.h"
+#include "app/Azione.h"
+#include "app/MenuBarra.h"
 #include "base/L.h"
 #include "macpc/Schermo.h"
 #include "monitor/Ctrl.h"
@@ -208,7 +210,9 @@ bool AzioneScorciatoia::disponibile() const {
 
 void AzioneScorciatoia::esegui() const {
     if (const std::optional<Modo> modo = modoDi(*this)) {
-        Immagine::shared().imposta(Ctrl::modo, modo->code * 256 + 0xFF);
+        // The menu's own choice: the write, the full re-read once the monitor has moved its other
+        // controls, and the colour profile aligned to what it then reads.
+        MenuBarra::shared().esegui(Azione{"scegli", {}, {Ctrl::modo, modo->code * 256 + 0xFF}});
         return;
     }
     switch (caso_) {

@@ -8,7 +8,9 @@
 
 #include "../panel/MondoPannello.h"
 #include "app/Prefs.h"
+#include "base/File.h"
 #include "base/Lingua.h"
+#include "colour/ProfiliColore.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
 #include "monitor/Immagine.h"
@@ -202,6 +204,27 @@ TEST_F(AzioneScorciatoiaTest, ModeActionsWriteTheModeValue) {
         EXPECT_EQ(w.mondo.scrittureDi(0xE3).back().valore, valore) << azione.id();
     }
     EXPECT_EQ(w.mondo.scrittureDi(0xE3).size(), 4u);
+}
+
+TEST_F(AzioneScorciatoiaTest, AModeActionAssignsTheModesColourProfile) {
+    w.collega();
+    const std::filesystem::path risorse = ProfiliColore::sorgentiASUS();
+    for (const char* file : {"ASUS_Display_sRGB.icm", "ASUS_Display_DCIP3.icm"}) {
+        ASSERT_TRUE(scriviAtomico(risorse / file, file));
+    }
+    const std::string uuid = *w.mondo.mondo().piattaforma().display->info(w.mondo.display)->uuid;
+    const auto assegnato = [&] {
+        return w.mondo.computer->leggi([&](const ComputerSimulato::Stato& s) {
+            const auto trovato = s.profili.find(uuid);
+            return trovato == s.profili.end() ? std::nullopt : trovato->second;
+        });
+    };
+    A(A::modoP3).esegui();
+    w.attendi(5s);
+    EXPECT_EQ(assegnato(), ProfiliColore::cartella() / "ASUS_Display_DCIP3.icm");
+    A(A::modoSRGB).esegui();
+    w.attendi(5s);
+    EXPECT_EQ(assegnato(), ProfiliColore::cartella() / "ASUS_Display_sRGB.icm");
 }
 
 // Split screen and all-Mac take turns, by the screen mode the switching recorded.
