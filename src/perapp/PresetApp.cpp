@@ -7,6 +7,7 @@
 
 #include "base/L.h"
 #include "base/Mondo.h"
+#include "colour/ProfiliColore.h"
 #include "monitor/Ctrl.h"
 #include "monitor/Immagine.h"
 #include "monitor/MonitorASUS.h"
@@ -123,6 +124,7 @@ void PresetApp::applica(std::int64_t codice, std::optional<int> attuale) {
     // A code beyond one byte selects nothing: the control's value holds the code in its high byte.
     if (codice < 0 || codice > 0xFF) return;
     Immagine::shared().imposta(Ctrl::modo, static_cast<int>(codice) * 256 + 255);
+    ProfiliColore::allineaDopoScelta();
 }
 
 void PresetApp::aggiungi() {

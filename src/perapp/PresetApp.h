@@ -63,7 +63,7 @@ class PresetApp {
 
   private:
     void salva();
-    // Writes mode `codice`, unless the cache already holds it.
+    // Writes mode `codice` and aligns the colour profile, unless the cache already holds it.
     void applica(std::int64_t codice, std::optional<int> attuale);
 
     Mondo& mondo_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "../MondoSimulato.h"
 #include "base/Lingua.h"
+#include "colour/ProfiliColore.h"
 #include "monitor/Immagine.h"
 #include "monitor/MonitorASUS.h"
 #include "platform/Dialoghi.h"
@@ -132,6 +135,29 @@ TEST_F(PresetAppTest, InHdrNothingIsWrittenAndWhatIsRememberedStays) {
     attiva("com.apple.finder");
     EXPECT_EQ(modiScritti(), (std::vector<int>{0x08FF, 0x11FF, 0x01FF, 0x0AFF}));
     EXPECT_EQ(preset().regolaAttiva(), std::nullopt);
+}
+
+// The desktop's colour profile follows each mode written, as after a choice of the user's.
+TEST_F(PresetAppTest, TheColourProfileFollowsEachModeWritten) {
+    namespace fs = std::filesystem;
+    collega(inModo(0x05FF));
+    fs::create_directories(ProfiliColore::sorgentiASUS());
+    for (const char* file : {"ASUS_Display_sRGB.icm", "ASUS_Display_AdobeRGB.icm"}) {
+        std::ofstream(ProfiliColore::sorgentiASUS() / file, std::ios::binary) << file;
+    }
+    const std::string uuid = *mondo.mondo().piattaforma().display->info(mondo.display)->uuid;
+    const auto profilo = [&]() -> std::optional<fs::path> {
+        return mondo.computer->leggi([&](const Stato& s) -> std::optional<fs::path> {
+            const auto trovato = s.profili.find(uuid);
+            if (trovato == s.profili.end()) return std::nullopt;
+            return trovato->second;
+        });
+    };
+    avvia({photoshop});
+    attiva(photoshop.bundle);
+    EXPECT_EQ(profilo(), ProfiliColore::cartella() / "ASUS_Display_AdobeRGB.icm");
+    attiva("com.apple.finder");
+    EXPECT_EQ(profilo(), ProfiliColore::cartella() / "ASUS_Display_sRGB.icm");
 }
 
 TEST_F(PresetAppTest, AnAppWithARuleWhileTheMonitorIsInHdrChangesNothing) {
