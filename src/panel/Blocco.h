@@ -28,6 +28,7 @@ struct Blocco {
         riga,           // a horizontal row of `figli`, flexible space where `spazio` says
         anteprimaZone,  // the zone miniature of a window layout
         iconaApp,       // an application's icon, from its bundle at `valore`; `testo` its name
+        casellaTasti,   // a keyboard shortcut's box: its combination, the prompt while `attivo`
     };
 
     // How a text is drawn.

@@ -151,6 +151,8 @@ std::string_view nomeTipo(Blocco::Tipo tipo) {
             return "anteprimaZone";
         case Blocco::Tipo::iconaApp:
             return "iconaApp";
+        case Blocco::Tipo::casellaTasti:
+            return "casellaTasti";
     }
     return "?";
 }
@@ -206,6 +208,7 @@ void descriviBlocco(const Blocco& b, int livello, std::string& testo) {
     if (b.tipo == Blocco::Tipo::interruttore || b.tipo == Blocco::Tipo::voceSchermo) {
         testo += b.attivo ? " [x]" : " [ ]";
     }
+    if (b.tipo == Blocco::Tipo::casellaTasti && b.attivo) testo += " in ascolto";
     if (b.tipo == Blocco::Tipo::scelte) testo += " colonne " + std::to_string(b.colonne);
     if (b.stile != Blocco::Stile::normale) testo += " stile " + std::string(nomeStile(b.stile));
     if (!b.icona.empty()) testo += " icona " + b.icona;
@@ -231,6 +234,22 @@ void descriviBlocco(const Blocco& b, int livello, std::string& testo) {
 
 }  // namespace
 
+std::string descrizioneTestuale(const Blocco& blocco) {
+    std::string testo;
+    descriviBlocco(blocco, 0, testo);
+    return testo;
+}
+
+std::string descrizioneTestuale(const Sezione& s) {
+    std::string testo = "\n§ " + s.chiave + " " + citato(s.titolo) + " icona " + s.icona;
+    if (s.nota) testo += " nota " + citato(*s.nota);
+    testo += s.collassabile ? " pieghevole" : " fissa";
+    testo += s.aperta ? " aperta" : " chiusa";
+    testo += '\n';
+    for (const Blocco& b : s.contenuto) descriviBlocco(b, 1, testo);
+    return testo;
+}
+
 std::string descrizioneTestuale(const VistaPannello& vista) {
     const VistaPannello::Intestazione& i = vista.intestazione;
     std::string testo;
@@ -245,14 +264,7 @@ std::string descrizioneTestuale(const VistaPannello& vista) {
         testo += " " + citato(voce.titolo) + " icona " + voce.icona + '\n';
     }
     testo += "scheda " + std::string(vista.scheda.rawValue()) + '\n';
-    for (const Sezione& s : vista.sezioni) {
-        testo += "\n§ " + s.chiave + " " + citato(s.titolo) + " icona " + s.icona;
-        if (s.nota) testo += " nota " + citato(*s.nota);
-        testo += s.collassabile ? " pieghevole" : " fissa";
-        testo += s.aperta ? " aperta" : " chiusa";
-        testo += '\n';
-        for (const Blocco& b : s.contenuto) descriviBlocco(b, 1, testo);
-    }
+    for (const Sezione& s : vista.sezioni) testo += descrizioneTestuale(s);
     return testo;
 }
 

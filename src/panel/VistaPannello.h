@@ -43,5 +43,8 @@ struct VistaPannello {
 // The panel as text, for tests and snapshots: the header, the tab list, then each section and
 // its elements one per line (kind, key, text, value, enabled, selected), children indented.
 std::string descrizioneTestuale(const VistaPannello& vista);
+// One section as that dump writes it, and one element (with its children) unindented.
+std::string descrizioneTestuale(const Sezione& sezione);
+std::string descrizioneTestuale(const Blocco& blocco);
 
 }  // namespace velarco

@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 #include "ui/Caratteri.h"
@@ -380,8 +381,9 @@ class Pulsante final : public Elemento {
 
   protected:
     void applica(const Blocco& blocco) override {
-        const Tema::Colore colore =
-            blocco.stile == Blocco::Stile::distruttivo ? Tema::red : Tema::text;
+        const Tema::Colore colore = blocco.stile == Blocco::Stile::distruttivo ? Tema::red
+                                    : blocco.stile == Blocco::Stile::attenuato ? Tema::muted
+                                                                               : Tema::text;
         if (ampio_ == nullptr) {
             piccolo_->imposta(qs(blocco.testo), blocco.icona, colore);
             return;
@@ -404,6 +406,74 @@ class Pulsante final : public Elemento {
     QLabel* titolo_ = nullptr;
     QLabel* dettaglio_ = nullptr;
     PulsantePiccolo* etichetta_ = nullptr;
+};
+
+// A keyboard shortcut's box: its combination in a fixed-pitch font on a chip; while it records,
+// the prompt in the control colour on a tint of it, outlined.
+class CasellaTasti final : public Elemento {
+  public:
+    explicit CasellaTasti(Invia azioni) : Elemento(std::move(azioni)), casella_(new Casella(this)) {
+        colonna(this)->addWidget(casella_);
+        connect(casella_, &QAbstractButton::clicked, this, [this] { invia(); });
+    }
+
+  protected:
+    void applica(const Blocco& blocco) override {
+        casella_->imposta(qs(blocco.testo), blocco.attivo,
+                          blocco.attivo                               ? Tema::control
+                          : blocco.stile == Blocco::Stile::attenuato ? Tema::muted
+                                                                     : Tema::text);
+    }
+
+  private:
+    class Casella final : public QAbstractButton {
+      public:
+        explicit Casella(QWidget* genitore) : QAbstractButton(genitore) {
+            setCursor(Qt::PointingHandCursor);
+            setAttribute(Qt::WA_Hover);
+            setFont(Caratteri::cifre());
+            setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            // Keys pressed while it records are the combination, not a click on it.
+            setFocusPolicy(Qt::NoFocus);
+        }
+        void imposta(const QString& testo, bool registra, Tema::Colore colore) {
+            setText(testo);
+            registra_ = registra;
+            colore_ = colore;
+            updateGeometry();
+            update();
+        }
+        QSize sizeHint() const override {
+            const QFontMetrics metriche(font());
+            return {std::max(larghezzaMinima, metriche.horizontalAdvance(text()) + 16),
+                    metriche.height() + 8};
+        }
+
+      protected:
+        void paintEvent(QPaintEvent*) override {
+            QPainter pittore(this);
+            pittore.setRenderHint(QPainter::Antialiasing);
+            const QRectF bordo = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
+            QPainterPath forma;
+            forma.addRoundedRect(bordo, 7, 7);
+            pittore.fillPath(forma, registra_ ? TemaQt::colore(Tema::control, 0.14)
+                                              : TemaQt::colore(Tema::chip));
+            pittore.fillPath(forma, TemaQt::velo(*this));
+            if (registra_) {
+                pittore.setPen(QPen(TemaQt::colore(Tema::control, 0.8), 1.5));
+                pittore.drawPath(forma);
+            }
+            pittore.setPen(TemaQt::colore(colore_));
+            pittore.drawText(rect().adjusted(8, 0, -8, 0), Qt::AlignCenter, text());
+        }
+
+      private:
+        static constexpr int larghezzaMinima = 130;
+        bool registra_ = false;
+        Tema::Colore colore_ = Tema::text;
+    };
+
+    Casella* casella_;
 };
 
 // A display of the main-display list: its mark, its name and resolution; the main one stands
@@ -590,6 +660,8 @@ Elemento* crea(const Blocco& blocco, Elemento::Invia invia) {
             return new WidgetAnteprimaZone(std::move(invia));
         case Blocco::Tipo::iconaApp:
             return new IconaApp(std::move(invia));
+        case Blocco::Tipo::casellaTasti:
+            return new CasellaTasti(std::move(invia));
     }
     return new Testo(std::move(invia));
 }
