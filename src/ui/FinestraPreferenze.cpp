@@ -9,7 +9,10 @@
 
 #include "base/L.h"
 #include "base/Mondo.h"
+#include "ui/IconeSimboli.h"
+#include "ui/TemaQt.h"
 #include "ui/VistaPrefs.h"
+#include "ui/VistaScorciatoie.h"
 
 namespace velarco {
 
@@ -25,13 +28,14 @@ FinestraPreferenze::FinestraPreferenze(std::function<void()> chiusa)
                            Qt::WindowCloseButtonHint),
       chiusa_(std::move(chiusa)),
       schede_(new QTabWidget(this)),
-      generale_(new VistaPrefs) {
+      generale_(new VistaPrefs),
+      scorciatoie_(new VistaScorciatoie) {
     auto* colonna = new QVBoxLayout(this);
     colonna->setContentsMargins(10, 10, 10, 10);
     colonna->setSizeConstraint(QLayout::SetFixedSize);
     colonna->addWidget(schede_);
-    aggiungiScheda(schedaPredefinita, "Generale", QIcon::fromTheme("preferences-system"),
-                   generale_);
+    aggiungiScheda(schedaPredefinita, "Generale", "gearshape", generale_);
+    aggiungiScheda("scorciatoie", "Scorciatoie", "keyboard", scorciatoie_);
 
     connect(schede_, &QTabWidget::currentChanged, this, [this](int indice) {
         if (indice < 0 || static_cast<std::size_t>(indice) >= elenco_.size()) return;
@@ -40,18 +44,22 @@ FinestraPreferenze::FinestraPreferenze(std::function<void()> chiusa)
     });
 }
 
-void FinestraPreferenze::aggiungiScheda(std::string valore, std::string titolo, const QIcon& icona,
-                                        QWidget* contenuto) {
-    schede_->addTab(contenuto, icona, QString::fromStdString(L(titolo)));
-    elenco_.push_back({std::move(valore), std::move(titolo)});
+void FinestraPreferenze::aggiungiScheda(std::string valore, std::string titolo,
+                                        std::string simbolo, QWidget* contenuto) {
+    schede_->addTab(contenuto, QString::fromStdString(L(titolo)));
+    elenco_.push_back({std::move(valore), std::move(titolo), std::move(simbolo)});
 }
 
 void FinestraPreferenze::aggiorna() {
     setWindowTitle(QString::fromStdString(L("Preferenze Velarco")));
     for (std::size_t i = 0; i < elenco_.size(); ++i) {
         schede_->setTabText(static_cast<int>(i), QString::fromStdString(L(elenco_[i].titolo)));
+        // In this moment's text colour: the appearance may have changed since.
+        schede_->setTabIcon(static_cast<int>(i),
+                            IconeSimboli::icona(elenco_[i].simbolo, TemaQt::colore(Tema::text)));
     }
     generale_->aggiorna();
+    scorciatoie_->aggiorna();
 
     const std::string scelta =
         Mondo::corrente().impostazioni().testo(chiaveScheda).value_or(schedaPredefinita);

@@ -10,8 +10,9 @@ class QTabWidget;
 namespace velarco {
 
 class VistaPrefs;
+class VistaScorciatoie;
 
-// The preferences window: titled and closable only, created once and then only hidden and
+// The preferences window: the general tab and the shortcut editor, titled and closable only, created once and then only hidden and
 // shown again, centred the first time. Its tabs are chosen by the setting "schedaPreferenze"
 // ("generale" unless it names another tab), and choosing a tab stores it there.
 class FinestraPreferenze final : public QWidget {
@@ -19,8 +20,9 @@ class FinestraPreferenze final : public QWidget {
     // `chiusa` runs each time the window closes.
     explicit FinestraPreferenze(std::function<void()> chiusa);
 
-    // Adds a tab: `valore` is what "schedaPreferenze" holds for it, `titolo` its Italian label.
-    void aggiungiScheda(std::string valore, std::string titolo, const QIcon& icona,
+    // Adds a tab: `valore` is what "schedaPreferenze" holds for it, `titolo` its Italian label,
+    // `simbolo` the named symbol beside it.
+    void aggiungiScheda(std::string valore, std::string titolo, std::string simbolo,
                         QWidget* contenuto);
 
     // Shows the window in front, on the stored tab, its texts in the interface language.
@@ -29,6 +31,7 @@ class FinestraPreferenze final : public QWidget {
     void aggiorna();
 
     VistaPrefs& generale() { return *generale_; }
+    VistaScorciatoie& scorciatoie() { return *scorciatoie_; }
     QTabWidget& schede() { return *schede_; }
 
   protected:
@@ -38,11 +41,13 @@ class FinestraPreferenze final : public QWidget {
     struct Scheda {
         std::string valore;
         std::string titolo;
+        std::string simbolo;
     };
 
     std::function<void()> chiusa_;
     QTabWidget* schede_;
     VistaPrefs* generale_;
+    VistaScorciatoie* scorciatoie_;
     std::vector<Scheda> elenco_;  // in the order of the tabs
     bool centrata_ = false;
 };

@@ -13,7 +13,7 @@ namespace {
 
 // Every symbol the menu and the panel name, with the icon theme's name of the same meaning.
 // Each has a drawing of ours in the resources under its own name.
-constexpr std::array<std::pair<std::string_view, const char*>, 27> simboli{{
+constexpr std::array<std::pair<std::string_view, const char*>, 29> simboli{{
     {"arrow.down.circle", "software-update-available"},
     {"arrow.down.circle.fill", "software-update-available"},
     {"book", "help-contents"},
@@ -26,6 +26,7 @@ constexpr std::array<std::pair<std::string_view, const char*>, 27> simboli{{
     {"gearshape", "preferences-system"},
     {"globe", "preferences-desktop-locale"},
     {"info.circle", "help-about"},
+    {"keyboard", "input-keyboard"},
     {"largecircle.fill.circle", "radio-checked"},
     {"lock.shield", "security-high"},
     {"minus.circle", "list-remove"},
@@ -41,6 +42,7 @@ constexpr std::array<std::pair<std::string_view, const char*>, 27> simboli{{
     {"star", "starred"},
     {"sun.max", "weather-clear"},
     {"sun.max.trianglebadge.exclamationmark", "weather-severe-alert"},
+    {"xmark.circle.fill", "edit-clear"},
 }};
 
 const char* cerca(std::string_view simbolo) {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QSystemTrayIcon>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWidgetAction>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "ui/FinestraPannello.h"
 #include "ui/FinestraPreferenze.h"
 #include "ui/RiquadroVassoio.h"
+#include "ui/VistaScorciatoie.h"
 #include "ui/WidgetRigaCursore.h"
 
 namespace velarco {
@@ -69,6 +71,18 @@ TEST_F(ApplicazioneTest, RotationChangesRedrawTheIcon) {
     EXPECT_EQ(suggerimento(), "Velarco – rotazione automatica spenta");
     preferenze.close();
     EXPECT_EQ(suggerimento(), "Velarco");
+}
+
+TEST(ApplicazioneScorciatoieTest, TheShortcutsOptionOpensThePreferencesOnTheEditor) {
+    MondoSimulato mondo;
+    Lingua::impostaScelta(Lingua::italiano);
+    Applicazione applicazione{mondo.mondo()};
+    applicazione.avvia({"--apri-scorciatoie"}, [](auto) {});
+    mondo.code().eseguiFino(mondo.orologio(), mondo.orologio().adesso() + std::chrono::seconds(2));
+    FinestraPreferenze& preferenze = applicazione.preferenze();
+    ASSERT_TRUE(preferenze.isVisible());
+    EXPECT_EQ(preferenze.schede().currentWidget(), &preferenze.scorciatoie());
+    EXPECT_EQ(preferenze.schede().tabText(preferenze.schede().currentIndex()), "Scorciatoie");
 }
 
 TEST_F(ApplicazioneTest, QuitLeavesTheEventLoop) {

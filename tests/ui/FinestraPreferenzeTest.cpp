@@ -12,6 +12,7 @@
 #include "base/Lingua.h"
 #include "monitor/MonitorASUS.h"
 #include "ui/VistaPrefs.h"
+#include "ui/VistaScorciatoie.h"
 
 namespace velarco {
 namespace {
@@ -41,8 +42,10 @@ TEST_F(FinestraPreferenzeTest, ShowsTheRotationPreferencesOnTheGeneralTab) {
     finestra.mostra();
     EXPECT_TRUE(finestra.isVisible());
     EXPECT_EQ(finestra.windowTitle(), "Preferenze Velarco");
-    ASSERT_EQ(finestra.schede().count(), 1);
+    ASSERT_EQ(finestra.schede().count(), 2);
     EXPECT_EQ(finestra.schede().tabText(0), "Generale");
+    EXPECT_EQ(finestra.schede().tabText(1), "Scorciatoie");
+    EXPECT_EQ(finestra.schede().widget(1), &finestra.scorciatoie());
 
     VistaPrefs& vista = finestra.generale();
     EXPECT_EQ(vista.width(), 420);
@@ -58,6 +61,7 @@ TEST_F(FinestraPreferenzeTest, ShowsTheRotationPreferencesOnTheGeneralTab) {
     finestra.mostra();
     EXPECT_EQ(finestra.windowTitle(), "Velarco Settings");
     EXPECT_EQ(finestra.schede().tabText(0), "General");
+    EXPECT_EQ(finestra.schede().tabText(1), "Shortcuts");
     EXPECT_EQ(scelte(), (QStringList{"Fast (¼ s)", "Normal (½ s)", "Power saving (1 s)"}));
     EXPECT_EQ(vista.login().text(), "Open at login");
 }
@@ -98,16 +102,18 @@ TEST_F(FinestraPreferenzeTest, EveryCloseIsReportedAndTheWindowIsKept) {
 }
 
 TEST_F(FinestraPreferenzeTest, OpensOnTheStoredTabAndStoresTheChosenOne) {
-    QLabel altra("altra");
-    finestra.aggiungiScheda("scorciatoie", "Scorciatoie", QIcon(), &altra);
+    finestra.mostra();
+    EXPECT_EQ(finestra.schede().currentIndex(), 0) << "the general tab when nothing is stored";
 
     mondo.impostazioni().imposta("schedaPreferenze", std::string("scorciatoie"));
     finestra.mostra();
     EXPECT_EQ(finestra.schede().currentIndex(), 1);
-    EXPECT_EQ(finestra.schede().tabText(1), "Scorciatoie");
+    EXPECT_EQ(finestra.schede().currentWidget(), &finestra.scorciatoie());
 
     finestra.schede().setCurrentIndex(0);
     EXPECT_EQ(mondo.impostazioni().testo("schedaPreferenze"), "generale");
+    finestra.schede().setCurrentIndex(1);
+    EXPECT_EQ(mondo.impostazioni().testo("schedaPreferenze"), "scorciatoie");
 
     // A tab this window does not have opens the general one, and is not overwritten.
     finestra.schede().setCurrentIndex(1);

@@ -44,7 +44,9 @@ constexpr const char* simboli[] = {"star",
                                    "minus.circle",
                                    "checkmark.seal",
                                    "display.2",
-                                   "rectangle.on.rectangle"};
+                                   "rectangle.on.rectangle",
+                                   "keyboard",
+                                   "xmark.circle.fill"};
 
 TEST(IconeSimboliTest, EverySymbolHasAThemeNameAndADrawingOfOursInTheColourAsked) {
     for (const char* simbolo : simboli) {
