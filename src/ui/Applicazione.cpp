@@ -6,6 +6,7 @@
 #include <QSystemTrayIcon>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "app/MenuBarra.h"
 #include "app/Prefs.h"
@@ -16,6 +17,7 @@
 #include "panel/Scheda.h"
 #include "panel/VistaPannello.h"
 #include "perapp/PresetApp.h"
+#include "shortcuts/Scorciatoie.h"
 #include "ui/FinestraPannello.h"
 #include "ui/FinestraPreferenze.h"
 #include "ui/IconaStato.h"
@@ -23,6 +25,7 @@
 #include "ui/RilevaVassoio.h"
 #include "ui/RiquadroVassoio.h"
 #include "ui/TemaQt.h"
+#include "ui/VistaScorciatoie.h"
 
 namespace velarco {
 
@@ -79,6 +82,41 @@ const VoceMenu* voceIn(const std::vector<VoceMenu>& voci,
         trovata = &*it;
     }
     return trovata;
+}
+
+// The shortcut editor's states drawn for people to look at.
+enum class StatoEditor { vuoto, pieno, registra, rifiutata };
+constexpr std::pair<StatoEditor, const char*> statiEditor[] = {
+    {StatoEditor::vuoto, "vuota"},
+    {StatoEditor::pieno, "piena"},
+    {StatoEditor::registra, "registra"},
+    {StatoEditor::rifiutata, "rifiutata"},
+};
+
+// Puts the registry and the editor in `stato`, from nothing assigned and nothing recorded.
+void preparaEditor(ScorciatoieView& editor, StatoEditor stato) {
+    Scorciatoie& s = Scorciatoie::shared();
+    editor.fermaRegistrazione();
+    for (const AzioneScorciatoia a : AzioneScorciatoia::allCases) editor.togli(a);
+    if (stato == StatoEditor::vuoto) return;
+    constexpr std::uint64_t cao = Combinazione::control | Combinazione::option;
+    constexpr std::uint64_t caoCmd = cao | Combinazione::command;
+    s.imposta(Combinazione{9, caoCmd}, AzioneScorciatoia::pannello);      // ⌃⌥⌘V
+    s.imposta(Combinazione{18, cao}, AzioneScorciatoia::tuttoMac);        // ⌃⌥1
+    s.imposta(Combinazione{19, cao}, AzioneScorciatoia::tuttoPC);         // ⌃⌥2
+    s.imposta(Combinazione{126, cao}, AzioneScorciatoia::luminositaSu);   // ⌃⌥↑
+    s.imposta(Combinazione{125, cao}, AzioneScorciatoia::luminositaGiu);  // ⌃⌥↓
+    s.imposta(Combinazione{0, caoCmd}, AzioneScorciatoia::modoAdobe);     // ⌃⌥⌘A
+    s.imposta(Combinazione{29, caoCmd}, AzioneScorciatoia::ruota0);       // ⌃⌥⌘0
+    s.imposta(Combinazione{105, 0}, AzioneScorciatoia::zona1);            // F13
+    if (stato == StatoEditor::registra) editor.avviaRegistrazione(AzioneScorciatoia::modoSRGB);
+    if (stato == StatoEditor::rifiutata) {
+        // One the editor refused, and one the system did not take (this application's own
+        // hot key already).
+        editor.avviaRegistrazione(AzioneScorciatoia::tuttoPC);
+        editor.tasto(12, Combinazione::command);  // ⌘Q
+        s.imposta(Combinazione{9, caoCmd}, AzioneScorciatoia::principaleSuccessivo);
+    }
 }
 
 std::string descrizioneIcona(bool rotazioneAttiva) {
@@ -323,11 +361,25 @@ void Applicazione::registraFinestre(Istantanee& istantanee) {
         const QString suffisso = QString("-%1-%2").arg(v.codice, v.nomeAspetto);
         istantanee.registra("preferenze" + suffisso, [this, v] {
             impostaAspetto(v.lingua, v.aspetto);
+            mondo_.impostazioni().imposta("schedaPreferenze", std::string("generale"));
             FinestraPreferenze& finestra = preferenze();
             finestra.aggiorna();
             finestra.adjustSize();
             return Istantanee::Scatto{&finestra, ""};
         });
+        for (const auto& [stato, nome] : statiEditor) {
+            istantanee.registra(QString("scorciatoie-%1%2").arg(nome, suffisso), [this, v, stato] {
+                impostaAspetto(v.lingua, v.aspetto);
+                mondo_.impostazioni().imposta("schedaPreferenze", std::string("scorciatoie"));
+                FinestraPreferenze& finestra = preferenze();
+                preparaEditor(finestra.scorciatoie().editor(), stato);
+                finestra.aggiorna();
+                finestra.adjustSize();
+                finestra.scorciatoie().preparaIstantanea();
+                return Istantanee::Scatto{&finestra,
+                                          descrizioneTestuale(finestra.scorciatoie().vista())};
+            });
+        }
     }
 }
 

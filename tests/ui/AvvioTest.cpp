@@ -58,6 +58,11 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
     }
     for (const QString variante : {"it-chiaro", "it-scuro", "en-chiaro", "en-scuro"}) {
         attesi << "preferenze-" + variante + ".png";
+        // The shortcut editor, its dump beside.
+        for (const QString stato : {"vuota", "piena", "registra", "rifiutata"}) {
+            attesi << "scorciatoie-" + stato + "-" + variante + ".png"
+                   << "scorciatoie-" + stato + "-" + variante + ".txt";
+        }
     }
     attesi << "icona-on.png"
            << "icona-on.txt"
