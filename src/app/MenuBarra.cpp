@@ -10,7 +10,9 @@
 #include "app/AvvisiPiattaforma.h"
 #include "base/L.h"
 #include "base/Mondo.h"
+#include "colour/Profili.h"
 #include "colour/ProfiliColore.h"
+#include "colour/StudioDisplay.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
 #include "monitor/Ctrl.h"
@@ -300,13 +302,29 @@ void aggiungiAvanzate(std::vector<VoceMenu>& menu, const Contesto& x) {
         rientrata(VoceMenu::sottomenuDi("avanzate", L("Regolazioni avanzate"), std::move(voci))));
 }
 
+// The Studio Display copy, for a monitor that lists DCI-P3 beside a connected Studio Display.
+void aggiungiStudio(std::vector<VoceMenu>& menu, const Contesto& x) {
+    const std::vector<ModoProArt> modi = x.monitor.modiProArt();
+    const bool dciP3 =
+        std::ranges::any_of(modi, [](const ModoProArt& modo) { return modo.code == 10; });
+    if (!dciP3 || !StudioDisplay::schermo()) return;
+    VoceMenu copia =
+        rientrata(VoceMenu::comando("copiaStudio", L("Profilo: %@", L(Profili::nome)),
+                                    Azione{"applicaProfiloStudio"}));
+    copia.suggerimento = Profili::dettaglio();
+    menu.push_back(std::move(copia));
+}
+
 void aggiungiImmagine(std::vector<VoceMenu>& menu, const Contesto& x) {
     if (!x.connesso) return;
     const bool modi = x.monitor.haModiProArt();
     std::string titolo = L("Immagine");
     if (modi && x.modo) titolo += " · " + x.modo->nome;
     menu.push_back(VoceMenu::intestazione("immagine", std::move(titolo)));
-    if (modi) aggiungiModi(menu, x);
+    if (modi) {
+        aggiungiStudio(menu, x);
+        aggiungiModi(menu, x);
+    }
     aggiungiCursore(menu, Ctrl::luminosita, "Luminosità", x);
     aggiungiCursore(menu, Ctrl::contrasto, "Contrasto", x);
     if (x.monitor.supporta(Ctrl::temperatura)) {
@@ -434,6 +452,8 @@ void MenuBarra::esegui(const Azione& azione) {
         if (n.size() == 1 && n[0] >= 0 && n[0] <= std::numeric_limits<IdDisplay>::max()) {
             Schermi::rendiPrincipale(static_cast<IdDisplay>(n[0]));
         }
+    } else if (id == "applicaProfiloStudio") {
+        Profili::applica();
     } else if (id == "toggleAuto") {
         Prefs& prefs = Prefs::shared();
         prefs.setEnabled(!prefs.enabled());

@@ -16,6 +16,7 @@
 #include "app/Prefs.h"
 #include "base/File.h"
 #include "base/Lingua.h"
+#include "colour/Profili.h"
 #include "colour/ProfiliColore.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
@@ -324,6 +325,52 @@ TEST_F(MenuBarraTest, ItemsCarryTheirActionsKeyEquivalentsTooltipsAndIndentation
     EXPECT_EQ(luminosita->riga.ctrl, 0x10);
     EXPECT_EQ(luminosita->riga.valore, 50);
     EXPECT_EQ(luminosita->riga.massimo, 100);
+}
+
+TEST_F(MenuBarraTest, TheStudioDisplayCopyNeedsDciP3AndAStudioDisplay) {
+    collega();
+    EXPECT_FALSE(trova(menu(), {"copiaStudio"})) << "no Studio Display yet";
+
+    mondo.computer->collegaDisplay(ComputerSimulato::studioDisplay());
+    const std::vector<VoceMenu> voci = menu();
+    const std::optional<VoceMenu> copia = trova(voci, {"copiaStudio"});
+    ASSERT_TRUE(copia);
+    EXPECT_EQ(copia->titolo, "Profilo: Copia impostazioni Display Studio");
+    EXPECT_EQ(copia->azione, Azione{"applicaProfiloStudio"});
+    EXPECT_EQ(copia->rientro, 1);
+    EXPECT_EQ(copia->suggerimento, Profili::dettaglio());
+    EXPECT_NE(copia->suggerimento.find("luminosità 75%"), std::string::npos);
+    // Right below the picture header, before the mode list.
+    const auto posizione = [&](const std::string& chiave) {
+        return std::ranges::find(voci, chiave, &VoceMenu::chiave) - voci.begin();
+    };
+    EXPECT_EQ(posizione("copiaStudio"), posizione("immagine") + 1);
+    EXPECT_LT(posizione("copiaStudio"), posizione("modo"));
+
+    Lingua::impostaScelta(Lingua::english);
+    EXPECT_EQ(trova(menu(), {"copiaStudio"})->titolo, "Profile: Copy Studio Display settings");
+
+    esegui(Azione{"applicaProfiloStudio"});
+    attendi(5s);
+    EXPECT_EQ(scrittureDi(0xE3), std::vector<int>{0x0AFF});
+    EXPECT_EQ(scrittureDi(0x10), std::vector<int>{75});
+    EXPECT_TRUE(Profili::ultimoApplicato());
+}
+
+TEST_F(MenuBarraTest, NoStudioDisplayCopyWithoutDciP3) {
+    mondo.computer->collegaDisplay(ComputerSimulato::studioDisplay());
+    ModelloMonitor senzaDciP3 = ModelloMonitor::pa27jcv();
+    // Neither declared in the capabilities nor known to the firmware.
+    std::erase(senzaDciP3.vcp[0xE3].valori, 0x0A);
+    std::erase_if(senzaDciP3.modi, [](const auto& modo) { return modo.codice == 0x0A; });
+    collega(std::move(senzaDciP3));
+    ASSERT_TRUE(trova(menu(), {"modo"}));
+    EXPECT_FALSE(trova(menu(), {"copiaStudio"}));
+
+    // Nor on a monitor without ProArt modes.
+    mondo.computer->scollegaDisplay(asus);
+    collega(ModelloMonitor::vg27aq());
+    EXPECT_FALSE(trova(menu(), {"copiaStudio"}));
 }
 
 TEST_F(MenuBarraTest, ATemperatureOutsideTheListIsNamedNowhereAndCheckedNowhere) {
