@@ -173,6 +173,15 @@ const Tipo tipi[] = {
              if (!mondo.scollega(quale)) mondo.errore("scollegaDisplay", "not plugged in");
          };
      }},
+    {"luminositaStudio",
+     [](const LettoreJson& v, const Scenario&) -> Azione {
+         campi(v, {"valore"});
+         const double valore = v.richiesto("valore").numero(0, 1);
+         return [valore](MondoScenario& mondo) {
+             if (!mondo.impostaLuminositaStudio(valore))
+                 mondo.errore("luminositaStudio", "the Studio Display is not plugged in");
+         };
+     }},
     {"attivaApp",
      [](const LettoreJson& v, const Scenario&) -> Azione {
          campi(v, {"app", "bundle"});

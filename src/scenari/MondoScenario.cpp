@@ -50,7 +50,10 @@ std::unique_ptr<MondoScenario> MondoScenario::crea(const Scenario& scenario, Opz
 
 MondoScenario::MondoScenario(const Scenario& scenario, std::filesystem::path cartella,
                              bool conserva)
-    : scenario_(scenario), cartella_(std::move(cartella)), conserva_(conserva) {}
+    : scenario_(scenario),
+      cartella_(std::move(cartella)),
+      conserva_(conserva),
+      luminositaStudio_(scenario.luminositaStudio) {}
 
 MondoScenario::~MondoScenario() {
     if (mondo_) {
@@ -172,6 +175,7 @@ bool MondoScenario::collega(QualeDisplay quale) {
         }
         computer_->collegaMonitor(monitor_, ingresso, std::move(display));
     } else {
+        if (quale == QualeDisplay::studioDisplay) display.luminosita = luminositaStudio_;
         computer_->collegaDisplay(std::move(display));
     }
     return true;
@@ -179,7 +183,28 @@ bool MondoScenario::collega(QualeDisplay quale) {
 
 bool MondoScenario::scollega(QualeDisplay quale) {
     const std::string modello = monitor_ ? monitor_->modello().nome : std::string();
-    return computer_->scollegaDisplay(displayDi(quale, modello).info.id);
+    const IdDisplay id = displayDi(quale, modello).info.id;
+    if (quale == QualeDisplay::studioDisplay) {
+        computer_->leggi([&](const Stato& s) {
+            for (const auto& d : s.display) {
+                if (d.info.id == id && d.luminosita) luminositaStudio_ = *d.luminosita;
+            }
+        });
+    }
+    return computer_->scollegaDisplay(id);
+}
+
+bool MondoScenario::impostaLuminositaStudio(double valore) {
+    const IdDisplay id = ComputerSimulato::studioDisplay().info.id;
+    return computer_->modifica([&](Stato& s) {
+        for (auto& d : s.display) {
+            if (d.info.id != id) continue;
+            d.luminosita = valore;
+            luminositaStudio_ = valore;
+            return true;
+        }
+        return false;
+    });
 }
 
 bool MondoScenario::cambiaCavo(const Cavo& cavo) {

@@ -74,6 +74,9 @@ class MondoScenario {
     // The Mac's cable moved: the monitor's display goes away and comes back over `cavo`, this
     // Mac's picture now on its input. False without a monitor.
     bool cambiaCavo(const Cavo& cavo);
+    // The Studio Display's brightness changed on the Mac (its keys, the system's slider);
+    // false when it is not plugged in.
+    bool impostaLuminositaStudio(double valore);
     // The running application with that name or bundle identifier.
     std::optional<Pid> pid(std::string_view nomeOBundle) const;
 
@@ -101,6 +104,8 @@ class MondoScenario {
     std::shared_ptr<ComputerSimulato> computer_;
     std::shared_ptr<MonitorSimulato> monitor_;
     std::optional<Cavo> cavo_;  // the Mac's cable once moved; the scenario's until then
+    // The Studio Display keeps its backlight while it is unplugged.
+    double luminositaStudio_ = 0.5;
     std::unique_ptr<Mondo> mondo_;
     std::function<void()> cambiato_;
 };

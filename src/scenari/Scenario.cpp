@@ -267,9 +267,10 @@ Scenario leggiScenario(const LettoreJson& radice) {
         if (!c->nullo()) s.monitor = leggiMonitor(*c);
     }
     if (auto c = radice.campo("display")) {
-        c->oggetto({"laptop", "studioDisplay"});
+        c->oggetto({"laptop", "studioDisplay", "luminositaStudio"});
         if (auto d = c->campo("laptop")) s.laptop = d->booleano();
         if (auto d = c->campo("studioDisplay")) s.studioDisplay = d->booleano();
+        if (auto d = c->campo("luminositaStudio")) s.luminositaStudio = d->numero(0, 1);
     }
     if (auto c = radice.campo("displayWidgetCenter")) s.displayWidgetCenter = c->booleano();
     if (auto c = radice.campo("app")) {

@@ -49,6 +49,8 @@ struct Scenario {
     std::optional<Monitor> monitor = Monitor{};
     bool laptop = true;
     bool studioDisplay = false;
+    // The Studio Display's backlight, 0...1, whenever it is plugged in.
+    double luminositaStudio = 0.5;
     // DisplayWidget Center is installed, its resource folder holding ASUS's colour profiles.
     bool displayWidgetCenter = true;
     // Started in this order after the computer's own (Finder and this application).

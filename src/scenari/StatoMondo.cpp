@@ -129,6 +129,8 @@ ordered_json display(Piattaforma& piattaforma) {
         const std::optional<InfoDisplay> info = piattaforma.display->info(id);
         if (!info) continue;
         const Rettangolo& r = info->limiti;
+        // The backlight of an Apple display, as the system reports it.
+        const std::optional<double> luminosita = piattaforma.luminositaStudio->luminosita(id);
         elenco.push_back({
             {"id", info->id},
             {"produttore", info->produttore},
@@ -139,6 +141,7 @@ ordered_json display(Piattaforma& piattaforma) {
             {"principale", info->principale},
             {"dorme", info->dorme},
             {"duplica", info->duplica ? ordered_json(*info->duplica) : ordered_json()},
+            {"luminosita", luminosita ? ordered_json(*luminosita) : ordered_json()},
         });
     }
     return elenco;

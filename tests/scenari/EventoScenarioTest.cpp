@@ -153,6 +153,47 @@ TEST(EventoScenario, DisplaysSleepWakeAndComeAndGo) {
     EXPECT_EQ(r["errori"][0]["errore"], "already plugged in");
 }
 
+TEST(EventoScenario, TheStudioDisplayBrightnessAndItsCopyOnTheMonitor) {
+    const ordered_json r = rapportoDi(conCheckpoint(R"(
+        {"t": 1, "evento": "luminositaStudio", "valore": 0.2},
+        {"t": 3, "evento": "menu", "voce": "copiaStudio"},
+        {"t": 12, "evento": "checkpoint", "nome": "copia"},
+        {"t": 13, "evento": "luminositaStudio", "valore": 0.3},
+        {"t": 14, "evento": "scollegaDisplay", "display": "studioDisplay"},
+        {"t": 15, "evento": "luminositaStudio", "valore": 0.9},
+        {"t": 16, "evento": "collegaDisplay", "display": "studioDisplay"},
+        {"t": 17, "evento": "menu", "voce": "Profilo: Copia impostazioni Display Studio"},
+        {"t": 26, "evento": "checkpoint", "nome": "di nuovo"})",
+                                                    R"("display": {"studioDisplay": true, )"
+                                                    R"("luminositaStudio": 0.6},)"));
+    const auto studio = [](const ordered_json& c) {
+        for (const auto& d : c["display"]) {
+            if (d["id"] == 3) return d["luminosita"];
+        }
+        return ordered_json();
+    };
+    const ordered_json copia = checkpoint(r, "copia");
+    EXPECT_EQ(studio(copia), 0.2);
+    // DCI-P3 at 6500 K and gamma 2.2, at the nits of 0.2 of 600 nits: 30 % of 400.
+    const ordered_json& hardware = copia["hardware"]["valori"];
+    EXPECT_EQ(hardware["0xE3"].get<int>() >> 8, 10);
+    EXPECT_EQ(hardware["0x14"], 5);
+    EXPECT_EQ(hardware["0x72"].get<int>() >> 8, 0x78);
+    EXPECT_EQ(hardware["0x10"], 30);
+    // The 6 s re-read brought the cache in line with the monitor.
+    EXPECT_EQ(copia["immagine"]["valori"]["luminosita"]["cur"], 30);
+    EXPECT_EQ(copia["immagine"]["valori"]["temperatura"]["cur"], 5);
+
+    // Unplugged, it kept the brightness it had: 0.3 gives 45 %.
+    const ordered_json di = checkpoint(r, "di nuovo");
+    EXPECT_EQ(studio(di), 0.3);
+    EXPECT_EQ(di["hardware"]["valori"]["0x10"], 45);
+    ASSERT_EQ(r["errori"].size(), 1u);
+    EXPECT_EQ(r["errori"][0]["evento"], "luminositaStudio");
+    EXPECT_EQ(r["errori"][0]["t_ms"], 15000);
+    EXPECT_TRUE(r["impostazioni"].contains("profiloStudioApplicato"));
+}
+
 TEST(EventoScenario, ApplicationsComeToTheFrontLaunchedWhenNeeded) {
     const ordered_json r =
         rapportoDi(conCheckpoint(R"(

@@ -23,6 +23,7 @@ TEST(Scenario, AnEmptyObjectIsTheBuiltInScenario) {
     EXPECT_TRUE(s.monitor->acceso);
     EXPECT_TRUE(s.laptop);
     EXPECT_FALSE(s.studioDisplay);
+    EXPECT_EQ(s.luminositaStudio, 0.5);
     EXPECT_TRUE(s.displayWidgetCenter);
     EXPECT_TRUE(s.cronologia.empty());
     EXPECT_EQ(s.durataPredefinita(), 10s);
@@ -44,7 +45,7 @@ TEST(Scenario, ReadsEveryPartOfTheInitialState) {
             "orientamento": 5, "acceso": false,
             "guasti": {"nak": 0.25, "seme": 9}
         },
-        "display": {"laptop": false, "studioDisplay": true},
+        "display": {"laptop": false, "studioDisplay": true, "luminositaStudio": 0.25},
         "displayWidgetCenter": false,
         "app": [{"nome": "Safari", "bundle": "com.apple.Safari", "politica": "normale",
                  "finestre": [{"titolo": "Apple", "x": 10, "y": 20, "ridotta": true}]}],
@@ -80,6 +81,7 @@ TEST(Scenario, ReadsEveryPartOfTheInitialState) {
 
     EXPECT_FALSE(s.laptop);
     EXPECT_TRUE(s.studioDisplay);
+    EXPECT_EQ(s.luminositaStudio, 0.25);
     EXPECT_FALSE(s.displayWidgetCenter);
     ASSERT_EQ(s.app.size(), 1u);
     EXPECT_EQ(s.app[0].info.bundle, "com.apple.Safari");
@@ -241,6 +243,10 @@ TEST(Scenario, BadScenariosAreRefusedWithThePlaceAndTheReason) {
          "$.cronologia[0]: this scenario has no monitor (\"monitor\" is null)"},
         {R"({"monitor": null, "cronologia": [{"t": 1, "evento": "collegaDisplay", "display": "monitor"}]})",
          "$.cronologia[0].display: this scenario has no monitor"},
+        {R"({"display": {"luminositaStudio": 1.5}})",
+         "$.display.luminositaStudio: expected a number in 0...1, got 1.5"},
+        {R"({"cronologia": [{"t": 1, "evento": "luminositaStudio", "valore": -0.1}]})",
+         "$.cronologia[0].valore: expected a number in 0...1, got -0.1"},
         {R"({"cronologia": [{"t": 1, "evento": "collegaDisplay", "display": "tv"}]})",
          "$.cronologia[0].display: expected one of \"laptop\", \"monitor\", \"studioDisplay\""},
         {R"({"cronologia": [{"t": 1, "evento": "imposta", "controllo": "luminosità", "valore": 1}]})",
