@@ -12,7 +12,6 @@
 #include "base/Mondo.h"
 #include "colour/Profili.h"
 #include "colour/ProfiliColore.h"
-#include "colour/StudioDisplay.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
 #include "monitor/Ctrl.h"
@@ -303,11 +302,8 @@ void aggiungiAvanzate(std::vector<VoceMenu>& menu, const Contesto& x) {
 }
 
 // The Studio Display copy, for a monitor that lists DCI-P3 beside a connected Studio Display.
-void aggiungiStudio(std::vector<VoceMenu>& menu, const Contesto& x) {
-    const std::vector<ModoProArt> modi = x.monitor.modiProArt();
-    const bool dciP3 =
-        std::ranges::any_of(modi, [](const ModoProArt& modo) { return modo.code == 10; });
-    if (!dciP3 || !StudioDisplay::schermo()) return;
+void aggiungiStudio(std::vector<VoceMenu>& menu) {
+    if (!Profili::disponibile()) return;
     VoceMenu copia =
         rientrata(VoceMenu::comando("copiaStudio", L("Profilo: %@", L(Profili::nome)),
                                     Azione{"applicaProfiloStudio"}));
@@ -322,7 +318,7 @@ void aggiungiImmagine(std::vector<VoceMenu>& menu, const Contesto& x) {
     if (modi && x.modo) titolo += " · " + x.modo->nome;
     menu.push_back(VoceMenu::intestazione("immagine", std::move(titolo)));
     if (modi) {
-        aggiungiStudio(menu, x);
+        aggiungiStudio(menu);
         aggiungiModi(menu, x);
     }
     aggiungiCursore(menu, Ctrl::luminosita, "Luminosità", x);

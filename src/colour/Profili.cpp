@@ -11,8 +11,11 @@
 #include "base/L.h"
 #include "base/Mondo.h"
 #include "colour/ProfiliColore.h"
+#include "colour/StudioDisplay.h"
 #include "monitor/Ctrl.h"
 #include "monitor/Immagine.h"
+#include "monitor/ModoProArt.h"
+#include "monitor/MonitorASUS.h"
 #include "platform/Piattaforma.h"
 
 namespace velarco::Profili {
@@ -21,6 +24,7 @@ namespace {
 
 // The Display P3 standard on the monitor: DCI-P3 (mode code 10 in the high byte), the 6500 K
 // preset, gamma 2.2.
+constexpr int codiceDCIP3 = 10;
 constexpr int valoreModoDCIP3 = 0x0AFF;
 constexpr int temperatura6500K = 5;
 constexpr int gamma22 = 0x7800;
@@ -65,6 +69,12 @@ std::string dettaglio() {
                                 static_cast<std::int64_t>(*b * nitStudio));
     }
     return testo;
+}
+
+bool disponibile() {
+    const std::vector<ModoProArt> modi = MonitorASUS::shared().modiProArt();
+    return std::ranges::any_of(modi, [](const ModoProArt& m) { return m.code == codiceDCIP3; }) &&
+           StudioDisplay::schermo().has_value();
 }
 
 void applica() {

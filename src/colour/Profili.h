@@ -26,6 +26,9 @@ std::optional<double> luminositaStudio();
 std::optional<int> luminositaProArt();
 // What the command sets, in one line in the interface language.
 std::string dettaglio();
+// Whether the menu and the shortcut offer the command: the monitor lists DCI-P3 (mode code 10)
+// and a Studio Display is connected. The command itself asks none of this.
+bool disponibile();
 // Runs the command.
 void applica();
 // When it last ran.
