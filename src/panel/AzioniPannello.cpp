@@ -7,10 +7,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/Lingua.h"
 #include "base/Mondo.h"
+#include "colour/Profili.h"
+#include "colour/ProfiliColore.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
 #include "monitor/Ctrl.h"
@@ -30,6 +33,9 @@ namespace {
 
 // The screen modes in the order of the panel's grid.
 constexpr std::array<std::string_view, 3> modiSchermo{"mac", "pc", "pbp"};
+// The panel shows the values the Studio Display copy wrote once its re-read is done.
+constexpr Durata ritardoDopoCopia = 7s;
+
 // The rotations the panel offers, in degrees.
 constexpr std::array<std::int64_t, 4> rotazioni{0, 90, 180, 270};
 
@@ -65,6 +71,10 @@ AzioniPannello::AzioniPannello(Mondo& mondo) : mondo_(mondo) {}
 
 AzioniPannello& AzioniPannello::shared() {
     return Mondo::corrente().sottosistema<AzioniPannello>();
+}
+
+void AzioniPannello::impostaAbbinaBianco(std::function<void()> apri) {
+    abbinaBianco_ = std::move(apri);
 }
 
 void AzioniPannello::esegui(const Azione& azione) {
@@ -124,6 +134,19 @@ void AzioniPannello::esegui(const Azione& azione) {
         // The picker's "not detected" entry (-1) changes nothing.
         if (const std::optional<int> x = ingresso(azione)) {
             Collegamenti::impostaMac(*x);
+            m.aggiorna();
+        }
+    } else if (id == "applicaProfiloStudio") {
+        Profili::applica();
+        // The card's "Applicato" line reads the run just recorded.
+        m.aspettoCambiato();
+        // Runs even if the panel closes meanwhile: it only refreshes the model.
+        mondo_.code().principale().dopo(ritardoDopoCopia, [&m] { m.aggiorna(); });
+    } else if (id == "abbinaBianco") {
+        if (abbinaBianco_) abbinaBianco_();
+    } else if (id == "profiloAutomatico") {
+        if (const std::optional<bool> on = interruttore(azione)) {
+            ProfiliColore::impostaAutomatico(*on);
             m.aggiorna();
         }
     } else if (id == "scheda") {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/Azione.h"
 
 namespace velarco {
@@ -19,6 +21,9 @@ class Mondo;
 //   "lingua" {index in Lingua's cases}, "layout" {index in the layouts}, "zona" "<layout id>" {zone index}
 //   "presetAppAttivo" {1|0}, "aggiungiApp", "presetAppTogli" "<bundle>" (every rule of it),
 //   "presetAppModo" "<bundle>" {rule index, mode code}: only while that rule is that bundle's
+//   "applicaProfiloStudio": the Studio Display copy, the panel refreshed 7 s later
+//   "abbinaBianco": opens the white matching through the shell's opener
+//   "profiloAutomatico" {1|0}: the colour profile following the ProArt mode
 // Arguments no element would carry are ignored.
 class AzioniPannello {
   public:
@@ -27,8 +32,12 @@ class AzioniPannello {
 
     void esegui(const Azione& azione);
 
+    // What opens the white-matching windows; the shell installs it (nothing opens before).
+    void impostaAbbinaBianco(std::function<void()> apri);
+
   private:
     Mondo& mondo_;
+    std::function<void()> abbinaBianco_;
 };
 
 }  // namespace velarco

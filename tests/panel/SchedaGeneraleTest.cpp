@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "ProvaPannello.h"
+#include "base/DataBreve.h"
+#include "base/DataIso.h"
+#include "colour/Profili.h"
+#include "colour/ProfiliColore.h"
+#include "panel/AzioniPannello.h"
 
 namespace velarco {
 namespace {
@@ -16,7 +23,7 @@ constexpr IdDisplay laptop = 1;
 TEST_F(SchedaGeneraleTest, EveryDisplayIsARowThatMakesItMain) {
     collega();
     const VistaPannello v = vista(Scheda::generale);
-    ASSERT_EQ(v.sezioni.size(), 1u) << "the profiles card comes with the colour subsystem";
+    ASSERT_EQ(v.sezioni.size(), 2u) << "the main display, then the profiles";
     const Sezione& s = sezione(v, "monitor");
     EXPECT_EQ(s.titolo, "Monitor principale");
     EXPECT_EQ(s.icona, "star");
@@ -71,6 +78,203 @@ TEST_F(SchedaGeneraleTest, TheMainMarkIsTranslated) {
     EXPECT_EQ(s.titolo, "Main display");
     ASSERT_FALSE(s.contenuto.empty());
     EXPECT_EQ(s.contenuto[0].dettaglio, "1512 × 982 · main (menu bar and Dock)");
+}
+
+// The "Profili" card: the Studio Display copy where it can be applied, the desktop's colour
+// profile always.
+class SchedaGeneraleProfiliTest : public ProvaPannello {
+  protected:
+    void collegaStudio() {
+        mondo.computer->collegaDisplay(ComputerSimulato::studioDisplay());
+        aggiorna();
+    }
+    Sezione profili() { return sezione(vista(Scheda::generale), "profili"); }
+    static std::vector<std::string> chiavi(const Sezione& s) {
+        std::vector<std::string> elenco;
+        for (const Blocco& b : s.contenuto) elenco.push_back(b.chiave);
+        return elenco;
+    }
+    static void premi(const Blocco& b, std::optional<long long> valore = std::nullopt) {
+        ASSERT_TRUE(b.azione) << b.chiave;
+        Azione azione = *b.azione;
+        if (valore) azione.numeri.push_back(*valore);
+        AzioniPannello::shared().esegui(azione);
+    }
+    // The PA27JCV without the codes given, its capability string saying so.
+    static ModelloMonitor senza(std::initializer_list<std::uint8_t> codici) {
+        ModelloMonitor modello = ModelloMonitor::pa27jcv();
+        for (std::uint8_t codice : codici) modello.vcp.erase(codice);
+        modello.capacita = ModelloMonitor::componiCapacita(modello.nome, modello.vcp,
+                                                           ModelloMonitor::Scrittura::spaziata);
+        return modello;
+    }
+};
+
+TEST_F(SchedaGeneraleProfiliTest, WithAStudioDisplayTheCopyComesFirstAndTheHintLast) {
+    collega();
+    collegaStudio();
+    const Sezione s = profili();
+    EXPECT_EQ(s.titolo, "Profili");
+    EXPECT_EQ(s.icona, "rectangle.on.rectangle");
+    EXPECT_FALSE(s.collassabile);
+    EXPECT_EQ(chiavi(s), (std::vector<std::string>{
+                             "copiaStudio", "copiaStudio.stato", "copiaStudio.divisore",
+                             "profiloColore.titolo", "profiloColore", "profiloAutomatico",
+                             "profiloColore.regole", "trueTone"}));
+
+    const Blocco applica = blocco(s, "copiaStudio");
+    EXPECT_EQ(applica.tipo, Blocco::Tipo::pulsante);
+    EXPECT_TRUE(applica.ampio);
+    EXPECT_EQ(applica.icona, "display.2");
+    EXPECT_EQ(applica.testo, "Copia impostazioni Display Studio");
+    EXPECT_EQ(applica.dettaglio, Profili::dettaglio());
+    EXPECT_EQ(applica.valore, "Applica");
+    EXPECT_TRUE(applica.abilitato);
+    EXPECT_EQ(applica.azione, Azione{"applicaProfiloStudio"});
+
+    // Never applied: only the white matching's button, at the row's end.
+    const Blocco stato = blocco(s, "copiaStudio.stato");
+    ASSERT_EQ(stato.figli.size(), 1u);
+    const Blocco& abbina = stato.figli[0];
+    EXPECT_EQ(abbina.chiave, "abbinaBianco");
+    EXPECT_EQ(abbina.testo, "Abbina il bianco…");
+    EXPECT_EQ(abbina.suggerimento,
+              "Confronta a vista il bianco dei due monitor e correggi il ProArt");
+    EXPECT_TRUE(abbina.spazio);
+    EXPECT_EQ(abbina.azione, Azione{"abbinaBianco"});
+    EXPECT_EQ(blocco(s, "copiaStudio.divisore").tipo, Blocco::Tipo::divisore);
+
+    EXPECT_EQ(blocco(s, "profiloColore.titolo").testo, "Profilo colore di macOS");
+    const Blocco profilo = blocco(s, "profiloColore");
+    EXPECT_EQ(profilo.testo, m().profiloColore());
+    EXPECT_EQ(profilo.icona, "checkmark.seal");
+    EXPECT_EQ(profilo.stile, Blocco::Stile::normale);
+    const Blocco automatico = blocco(s, "profiloAutomatico");
+    EXPECT_EQ(automatico.tipo, Blocco::Tipo::interruttore);
+    EXPECT_EQ(automatico.testo, "Abbina automaticamente alla modalità ProArt");
+    EXPECT_TRUE(automatico.attivo);
+    EXPECT_EQ(blocco(s, "profiloColore.regole").testo,
+              "sRGB → sRGB · Adobe RGB → Adobe RGB · BT.2020, Rec.709 → profili ASUS · DCI-P3 a "
+              "6500K e gamma 2.2 → «" +
+                  ProfiliColore::nomeCustom() +
+                  "» · Native, DICOM, User, HDR → predefinito del monitor");
+    const Blocco trueTone = blocco(s, "trueTone");
+    EXPECT_EQ(trueTone.testo,
+              "Per un confronto fedele disattiva True Tone sullo Studio Display (Impostazioni → "
+              "Monitor).");
+    EXPECT_EQ(trueTone.stile, Blocco::Stile::attenuato);
+}
+
+TEST_F(SchedaGeneraleProfiliTest, TheCopyNeedsAStudioDisplayDciP3AndTheTemperature) {
+    const std::vector<std::string> soloProfilo{"profiloColore.titolo", "profiloColore",
+                                               "profiloAutomatico", "profiloColore.regole"};
+    collega();
+    EXPECT_EQ(chiavi(profili()), soloProfilo) << "no Studio Display";
+
+    mondo.computer->scollegaDisplay(asus);
+    collega(senza({0x14}));
+    collegaStudio();
+    EXPECT_EQ(chiavi(profili()), soloProfilo) << "no colour temperature";
+
+    // Without ProArt modes there is no card at all.
+    mondo.computer->scollegaDisplay(asus);
+    collega(ModelloMonitor::vg27aq());
+    EXPECT_FALSE(haSezione(vista(Scheda::generale), "profili"));
+}
+
+TEST_F(SchedaGeneraleProfiliTest, ApplyingShowsWhenAndRefreshesSevenSecondsLater) {
+    collega();
+    collegaStudio();
+    ASSERT_EQ(m().valori().at(Ctrl::luminosita).cur, 50);
+    const Istante allora = mondo.orologio().data();
+
+    premi(blocco(profili(), "copiaStudio"));
+    const std::vector<Blocco> stato = blocco(profili(), "copiaStudio.stato").figli;
+    ASSERT_EQ(stato.size(), 2u);
+    EXPECT_EQ(stato[0].chiave, "applicato");
+    EXPECT_EQ(stato[0].testo, "Applicato " + DataBreve::testo(allora));
+    EXPECT_EQ(stato[0].stile, Blocco::Stile::attenuato);
+    EXPECT_EQ(stato[1].chiave, "abbinaBianco");
+    EXPECT_EQ(Profili::ultimoApplicato(), allora);
+
+    // The model shows what the copy wrote once it has been read back.
+    attendi(6900ms);
+    EXPECT_EQ(m().valori().at(Ctrl::luminosita).cur, 50);
+    attendi(200ms);
+    EXPECT_EQ(m().valori().at(Ctrl::luminosita).cur, 75);
+    EXPECT_EQ(m().valori().at(Ctrl::temperatura).cur, 5);
+}
+
+TEST_F(SchedaGeneraleProfiliTest, TheLastRunIsShownFromTheStartWithoutGainsNoMatching) {
+    const Istante ieri = *DataIso::daTesto("2024-12-31T18:45:00Z");
+    mondo.impostazioni().imposta(Profili::chiaveApplicato, ieri);
+    collega(senza({0x16, 0x18, 0x1A}));
+    collegaStudio();
+    const std::vector<Blocco> stato = blocco(profili(), "copiaStudio.stato").figli;
+    ASSERT_EQ(stato.size(), 1u);
+    EXPECT_EQ(stato[0].testo, "Applicato " + DataBreve::testo(ieri));
+    Lingua::impostaScelta(Lingua::english);
+    EXPECT_EQ(blocco(profili(), "copiaStudio.stato").figli[0].testo,
+              "Applied " + DataBreve::testo(ieri));
+}
+
+TEST_F(SchedaGeneraleProfiliTest, WithoutGainsOrARunThereIsNoStatusRow) {
+    collega(senza({0x16, 0x18, 0x1A}));
+    collegaStudio();
+    EXPECT_FALSE(haBlocco(profili(), "copiaStudio.stato"));
+    EXPECT_TRUE(haBlocco(profili(), "copiaStudio.divisore"));
+}
+
+TEST_F(SchedaGeneraleProfiliTest, ApplyIsDisabledWhileTheMonitorIsNotConnected) {
+    collega();
+    collegaStudio();
+    mondo.computer->scollegaDisplay(asus);
+    aggiorna();
+    ASSERT_FALSE(m().collegato());
+    const Sezione s = profili();
+    EXPECT_FALSE(blocco(s, "copiaStudio").abilitato);
+}
+
+TEST_F(SchedaGeneraleProfiliTest, TheSwitchSetsTheAutomaticProfileAndShowsItAtOnce) {
+    collega();
+    EXPECT_EQ(blocco(profili(), "profiloColore").testo, "—") << "nothing assigned yet";
+    premi(blocco(profili(), "profiloAutomatico"), 0);
+    EXPECT_FALSE(ProfiliColore::automatico());
+    EXPECT_FALSE(m().profiloAutomatico());
+    EXPECT_FALSE(blocco(profili(), "profiloAutomatico").attivo);
+    premi(blocco(profili(), "profiloAutomatico"), 1);
+    EXPECT_TRUE(ProfiliColore::automatico());
+    EXPECT_TRUE(m().profiloAutomatico());
+    // Turned on, it aligned at once: Native mode takes the monitor's own profile.
+    EXPECT_EQ(blocco(profili(), "profiloColore").testo, "PA27JCV (predefinito del monitor)");
+}
+
+TEST_F(SchedaGeneraleProfiliTest, MatchingWhiteGoesToTheShellsOpener) {
+    collega();
+    collegaStudio();
+    const Blocco stato = blocco(profili(), "copiaStudio.stato");
+    ASSERT_EQ(stato.figli.size(), 1u);
+    premi(stato.figli[0]);  // nothing installed yet: nothing happens
+    int aperture = 0;
+    AzioniPannello::shared().impostaAbbinaBianco([&aperture] { ++aperture; });
+    premi(stato.figli[0]);
+    EXPECT_EQ(aperture, 1);
+}
+
+TEST_F(SchedaGeneraleProfiliTest, TheCardInEnglish) {
+    collega();
+    collegaStudio();
+    Lingua::impostaScelta(Lingua::english);
+    const Sezione s = profili();
+    EXPECT_EQ(s.titolo, "Profiles");
+    EXPECT_EQ(blocco(s, "copiaStudio").testo, "Copy Studio Display settings");
+    EXPECT_EQ(blocco(s, "copiaStudio").valore, "Apply");
+    EXPECT_EQ(blocco(s, "copiaStudio.stato").figli[0].testo, "Match white…");
+    EXPECT_EQ(blocco(s, "profiloColore.titolo").testo, "macOS color profile");
+    EXPECT_EQ(blocco(s, "profiloAutomatico").testo, "Match automatically to the ProArt mode");
+    EXPECT_EQ(blocco(s, "trueTone").testo,
+              "For an accurate comparison turn off True Tone on the Studio Display (Settings → "
+              "Displays).");
 }
 
 }  // namespace
