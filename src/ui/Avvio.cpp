@@ -175,6 +175,9 @@ bool scriviIstantanee(const Scenario& scenario, const QString& cartella) {
     Scenario tuf = scenario;
     tuf.monitor = Scenario::Monitor{
         .modello = ModelloMonitor::vg27aq(), .ingressoMac = 0x0F, .computerAccesi = {0x0F, 0x11}};
+    // The desk with a Studio Display beside the monitor: the menu and the panel offer its copy.
+    Scenario studio = scenario;
+    studio.studioDisplay = true;
     struct Caso {
         const Scenario& scenario;
         QString nome;     // in the menus' file names
@@ -186,7 +189,8 @@ bool scriviIstantanee(const Scenario& scenario, const QString& cartella) {
     for (const Caso& caso :
          {Caso{scenario, "", true, true, "monitor"},
           Caso{senzaMonitor, "nessun-monitor-", true, false, "nessuno"},
-          Caso{tuf, "", false, false, "tuf"}, Caso{inCambio, "cambio-", true, false, ""},
+          Caso{tuf, "", false, false, "tuf"}, Caso{studio, "studio-", true, false, "studio"},
+          Caso{inCambio, "cambio-", true, false, ""},
           Caso{cambioFallito, "cambio-fallito-", true, false, ""}}) {
         std::string errore;
         std::unique_ptr<Simulazione> simulazione = Simulazione::crea(caso.scenario, {}, errore);

@@ -40,6 +40,8 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
         {"",
          {"", "-principale", "-modo", "-temperatura", "-gamma", "-avanzate", "-disponi", "-ruota"}},
         {"nessun-monitor-", {"", "-disponi", "-ruota"}},
+        {"studio-",
+         {"", "-principale", "-modo", "-temperatura", "-gamma", "-avanzate", "-disponi", "-ruota"}},
         {"cambio-",
          {"", "-principale", "-modo", "-temperatura", "-gamma", "-avanzate", "-disponi", "-ruota"}},
         {"cambio-fallito-",
@@ -78,13 +80,13 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
     // The panel: each tab in both languages and appearances, on each monitor, its dump beside.
     for (const QString& file : pannello) {
         EXPECT_TRUE(QRegularExpression("^pannello-[a-z]+(-regole)?-(it|en)-(chiaro|scuro)-"
-                                       "(monitor|tuf|nessuno)\\.(png|txt)$")
+                                       "(monitor|tuf|nessuno|studio)\\.(png|txt)$")
                         .match(file)
                         .hasMatch())
             << file.toStdString();
     }
     // The tab every monitor has; the others come and go with the monitor.
-    for (const QString monitor : {"monitor", "tuf", "nessuno"}) {
+    for (const QString monitor : {"monitor", "tuf", "nessuno", "studio"}) {
         for (const QString variante : {"it-chiaro", "it-scuro", "en-chiaro", "en-scuro"}) {
             const QString nome = "pannello-generale-" + variante + "-" + monitor;
             EXPECT_TRUE(pannello.contains(nome + ".png")) << nome.toStdString();
@@ -110,6 +112,15 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
                     .startsWith("titolo \"TUF VG27AQ\"\n"));
     EXPECT_TRUE(testo(cartella, "pannello-generale-en-chiaro-nessuno.txt")
                     .startsWith("titolo \"No ASUS monitor\"\n"));
+    // The Studio Display's copy where one is plugged in, the colour profile everywhere.
+    EXPECT_TRUE(testo(cartella, "pannello-generale-it-chiaro-studio.txt")
+                    .contains("\"Copia impostazioni Display Studio\""));
+    EXPECT_FALSE(testo(cartella, "pannello-generale-it-chiaro-monitor.txt")
+                     .contains("Copia impostazioni Display Studio"));
+    EXPECT_TRUE(testo(cartella, "pannello-generale-en-scuro-monitor.txt")
+                    .contains("\"macOS color profile\""));
+    EXPECT_TRUE(testo(cartella, "menu-studio-en-chiaro.txt")
+                    .contains("Profile: Copy Studio Display settings"));
     EXPECT_TRUE(testo(cartella, "pannello-colore-en-chiaro-monitor.txt")
                     .contains("§ colore \"Color\" icona drop"));
 
