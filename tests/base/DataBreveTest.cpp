@@ -12,7 +12,7 @@ namespace {
 
 using namespace std::chrono;
 
-TEST(DataBreve, DataAbbreviataEOraBreveNelleDueLingue) {
+TEST(DataBreve, AbbreviatedDateAndShortTimeInBothLanguages) {
     const struct {
         const char* utc;
         seconds scarto;

@@ -96,7 +96,7 @@ class ProfiliTest : public ::testing::Test {
     MondoSimulato mondo{ModelloMonitor::pa27jcv()};
 };
 
-TEST_F(ProfiliTest, ApplicaScriveLoStandardLaLuminositaEIGuadagniInQuestOrdine) {
+TEST_F(ProfiliTest, WritesTheStandardTheBrightnessAndTheGainsInThisOrder) {
     collegaStudio(0.5);
     Profili::salvaCorrezione(190, 200, 185);
 
@@ -110,7 +110,7 @@ TEST_F(ProfiliTest, ApplicaScriveLoStandardLaLuminositaEIGuadagniInQuestOrdine) 
     EXPECT_EQ(scritture(), attese);
 }
 
-TEST_F(ProfiliTest, ApplicaAssegnaLaCopiaERicordaQuando) {
+TEST_F(ProfiliTest, AssignsTheCopyAndRemembersWhen) {
     collegaStudio();
     const std::filesystem::path copia = copiaGiaFatta();
     const Istante allora = mondo.orologio().data();
@@ -122,7 +122,7 @@ TEST_F(ProfiliTest, ApplicaAssegnaLaCopiaERicordaQuando) {
     EXPECT_EQ(Profili::ultimoApplicato(), allora);
 }
 
-TEST_F(ProfiliTest, ApplicaRileggeOgniControlloSeiSecondiDopo) {
+TEST_F(ProfiliTest, RereadsEveryControlSixSecondsLater) {
     collegaStudio();
     const Durata inizio = mondo.adesso();
 
@@ -140,7 +140,7 @@ TEST_F(ProfiliTest, ApplicaRileggeOgniControlloSeiSecondiDopo) {
     EXPECT_EQ(lettureDa(sei), dichiarati);
 }
 
-TEST_F(ProfiliTest, SenzaStudioDisplayImpostaLoStandardEAssegnaComunque) {
+TEST_F(ProfiliTest, WithoutAStudioDisplaySetsTheStandardAndAssignsAnyway) {
     Profili::salvaCorrezione(190, 200, 185);
     const std::filesystem::path copia = copiaGiaFatta();
 
@@ -158,7 +158,7 @@ TEST_F(ProfiliTest, SenzaStudioDisplayImpostaLoStandardEAssegnaComunque) {
                                         "» · bianco corretto R 190 G 200 B 185");
 }
 
-TEST_F(ProfiliTest, UnaCopiaCheNonSiPuoFareNonFermaIlComando) {
+TEST_F(ProfiliTest, ACopyThatCannotBeBuiltDoesNotStopTheCommand) {
     // No earlier copy and no DisplayWidget Center to build one from.
     collegaStudio();
 
@@ -171,7 +171,7 @@ TEST_F(ProfiliTest, UnaCopiaCheNonSiPuoFareNonFermaIlComando) {
     EXPECT_TRUE(Profili::ultimoApplicato());
 }
 
-TEST_F(ProfiliTest, LaLuminositaDelProArtDaiNitDelloStudioDisplay) {
+TEST_F(ProfiliTest, TheProArtBrightnessFromTheStudioDisplaysNits) {
     const struct {
         double studio;
         int proArt;
@@ -191,7 +191,7 @@ TEST_F(ProfiliTest, LaLuminositaDelProArtDaiNitDelloStudioDisplay) {
     }
 }
 
-TEST_F(ProfiliTest, LaLuminositaManca) {
+TEST_F(ProfiliTest, NoBrightnessToRead) {
     // No Studio Display.
     EXPECT_FALSE(Profili::luminositaStudio());
     // One whose backlight cannot be read.
@@ -208,7 +208,7 @@ TEST_F(ProfiliTest, LaLuminositaManca) {
                                         ProfiliColore::nomeCustom() + "»");
 }
 
-TEST_F(ProfiliTest, LeggeIlPrimoStudioDisplayCheRisponde) {
+TEST_F(ProfiliTest, ReadsTheFirstStudioDisplayThatAnswers) {
     collegaStudio(std::nullopt);
     ComputerSimulato::DisplaySimulato secondo = ComputerSimulato::studioDisplay();
     secondo.info.id = 4;
@@ -223,7 +223,7 @@ TEST_F(ProfiliTest, LeggeIlPrimoStudioDisplayCheRisponde) {
     EXPECT_EQ(Profili::luminositaProArt(), 60);
 }
 
-TEST_F(ProfiliTest, IlDettaglioDiceCorrezioneELuminosita) {
+TEST_F(ProfiliTest, TheDescriptionTellsTheCorrectionAndTheBrightness) {
     collegaStudio(0.5);
     Profili::salvaCorrezione(190, 200, 185);
     const std::string nome = ProfiliColore::nomeCustom();
@@ -237,7 +237,7 @@ TEST_F(ProfiliTest, IlDettaglioDiceCorrezioneELuminosita) {
                                         "(Studio Display at 50%, about 300 nits)");
 }
 
-TEST_F(ProfiliTest, LaCorrezioneValeSoloConTreInteri) {
+TEST_F(ProfiliTest, ACorrectionIsExactlyThreeIntegers) {
     const struct {
         const char* nome;
         Valore salvato;
@@ -260,7 +260,7 @@ TEST_F(ProfiliTest, LaCorrezioneValeSoloConTreInteri) {
     EXPECT_FALSE(Profili::correzione());
 }
 
-TEST_F(ProfiliTest, UnaCorrezioneNonValidaNonToccaIGuadagni) {
+TEST_F(ProfiliTest, AnInvalidCorrectionLeavesTheGainsAlone) {
     salva(std::vector<std::int64_t>{190, 200, 185, 180});
 
     Profili::applica();
@@ -273,7 +273,7 @@ TEST_F(ProfiliTest, UnaCorrezioneNonValidaNonToccaIGuadagni) {
     }
 }
 
-TEST_F(ProfiliTest, SalvaSoloTreGuadagniNotiECancella) {
+TEST_F(ProfiliTest, SavesOnlyThreeKnownGainsAndClears) {
     Profili::salvaCorrezione(190, 200, 185);
     Profili::salvaCorrezione(180, std::nullopt, 170);
     EXPECT_EQ(Profili::correzione(), (Guadagni{190, 200, 185}));
@@ -287,7 +287,7 @@ TEST_F(ProfiliTest, SalvaSoloTreGuadagniNotiECancella) {
 
 // The settings file as a person may have edited it: a gain that is not an integer leaves no
 // correction, in a world that reads its defaults from that file.
-TEST(ProfiliFile, UnGuadagnoNonInteroNonECorrezione) {
+TEST(ProfiliSettingsFile, AGainThatIsNotAnIntegerIsNoCorrection) {
     CartellaTemporanea cartella;
     const std::filesystem::path file = cartella.percorso() / "impostazioni.json";
     std::ofstream(file) << R"({"profiloStudioGuadagni": {"tipo": "interi", )"

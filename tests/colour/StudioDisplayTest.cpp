@@ -41,7 +41,7 @@ class StudioDisplayTest : public ::testing::Test {
     MondoSimulato mondo;
 };
 
-TEST_F(StudioDisplayTest, LoSchermoEIlPrimoColNomeGiusto) {
+TEST_F(StudioDisplayTest, TheScreenIsTheFirstWithTheRightName) {
     EXPECT_FALSE(StudioDisplay::schermo());
 
     // The name test is case-sensitive.
@@ -56,7 +56,7 @@ TEST_F(StudioDisplayTest, LoSchermoEIlPrimoColNomeGiusto) {
     EXPECT_EQ(trovato->numero, IdDisplay{6});
 }
 
-TEST_F(StudioDisplayTest, ImpostaLaLuminositaEntroZeroEUno) {
+TEST_F(StudioDisplayTest, SetsTheBrightnessWithinZeroAndOne) {
     mondo.computer->collegaDisplay(ComputerSimulato::studioDisplay());
     const IdDisplay id = ComputerSimulato::studioDisplay().info.id;
     const struct {
@@ -71,14 +71,14 @@ TEST_F(StudioDisplayTest, ImpostaLaLuminositaEntroZeroEUno) {
     EXPECT_EQ(luminosita().at(id), 0.0);
 }
 
-TEST_F(StudioDisplayTest, SenzaStudioDisplayNonToccaNulla) {
+TEST_F(StudioDisplayTest, WithoutAStudioDisplayNothingIsTouched) {
     const auto prima = luminosita();
     StudioDisplay::impostaLuminosita(0.3);
     // The laptop's panel is an Apple display too, but not the one asked for.
     EXPECT_EQ(luminosita(), prima);
 }
 
-TEST_F(StudioDisplayTest, ImpostaSoloIlPrimoInOrdine) {
+TEST_F(StudioDisplayTest, SetsOnlyTheFirstInOrder) {
     // The first one cannot tell its brightness; it is still the one that is set.
     mondo.computer->collegaDisplay(studio(5, "Studio Display", std::nullopt));
     mondo.computer->collegaDisplay(studio(6, "Studio Display", 0.4));
