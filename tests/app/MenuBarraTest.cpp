@@ -363,6 +363,7 @@ TEST_F(MenuBarraTest, NoStudioDisplayCopyWithoutDciP3) {
     // Neither declared in the capabilities nor known to the firmware.
     std::erase(senzaDciP3.vcp[0xE3].valori, 0x0A);
     std::erase_if(senzaDciP3.modi, [](const auto& modo) { return modo.codice == 0x0A; });
+    senzaDciP3.capacita = ModelloMonitor::componiCapacita(senzaDciP3.nome, senzaDciP3.vcp);
     collega(std::move(senzaDciP3));
     ASSERT_TRUE(trova(menu(), {"modo"}));
     EXPECT_FALSE(trova(menu(), {"copiaStudio"}));

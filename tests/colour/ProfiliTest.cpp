@@ -98,15 +98,15 @@ class ProfiliTest : public ::testing::Test {
 
 TEST_F(ProfiliTest, WritesTheStandardTheBrightnessAndTheGainsInThisOrder) {
     collegaStudio(0.5);
-    Profili::salvaCorrezione(190, 200, 185);
+    Profili::salvaCorrezione(96, 100, 92);
 
     Profili::applica();
     mondo.pompa();
 
     const std::vector<Scrittura> attese{{Ctrl::modo, 0x0AFF},  {Ctrl::temperatura, 5},
                                         {Ctrl::gamma, 0x7800}, {Ctrl::luminosita, 75},
-                                        {Ctrl::gainR, 190},    {Ctrl::gainG, 200},
-                                        {Ctrl::gainB, 185}};
+                                        {Ctrl::gainR, 96},    {Ctrl::gainG, 100},
+                                        {Ctrl::gainB, 92}};
     EXPECT_EQ(scritture(), attese);
 }
 
@@ -133,29 +133,32 @@ TEST_F(ProfiliTest, RereadsEveryControlSixSecondsLater) {
 
     const Durata sei = inizio + 6s;
     mondo.code().eseguiFino(mondo.orologio(), inizio + 20s);
-    std::set<int> dichiarati;
+    std::set<int> attese;
     for (Ctrl c : Ctrl::allCases) {
-        if (MonitorASUS::shared().supporta(c.rawValue())) dichiarati.insert(c.rawValue());
+        if (MonitorASUS::shared().supporta(c.rawValue())) attese.insert(c.rawValue());
     }
-    EXPECT_EQ(lettureDa(sei), dichiarati);
+    // The brightness, confirmed last (after the three slow writes), is still in the 2 s every
+    // confirmed write keeps reads away; the polling reads it later.
+    attese.erase(Ctrl::luminosita);
+    EXPECT_EQ(lettureDa(sei), attese);
 }
 
 TEST_F(ProfiliTest, WithoutAStudioDisplaySetsTheStandardAndAssignsAnyway) {
-    Profili::salvaCorrezione(190, 200, 185);
+    Profili::salvaCorrezione(96, 100, 92);
     const std::filesystem::path copia = copiaGiaFatta();
 
     Profili::applica();
     mondo.pompa();
 
     const std::vector<Scrittura> attese{{Ctrl::modo, 0x0AFF}, {Ctrl::temperatura, 5},
-                                        {Ctrl::gamma, 0x7800}, {Ctrl::gainR, 190},
-                                        {Ctrl::gainG, 200},    {Ctrl::gainB, 185}};
+                                        {Ctrl::gamma, 0x7800}, {Ctrl::gainR, 96},
+                                        {Ctrl::gainG, 100},    {Ctrl::gainB, 92}};
     EXPECT_EQ(scritture(), attese);
     EXPECT_EQ(profiloDelMonitor(), copia);
     EXPECT_FALSE(Profili::luminositaProArt());
     EXPECT_EQ(Profili::dettaglio(), "DCI-P3 · 6500K · gamma 2.2 · profilo colore «" +
                                         ProfiliColore::nomeCustom() +
-                                        "» · bianco corretto R 190 G 200 B 185");
+                                        "» · bianco corretto R 96 G 100 B 92");
 }
 
 TEST_F(ProfiliTest, ACopyThatCannotBeBuiltDoesNotStopTheCommand) {
@@ -225,15 +228,15 @@ TEST_F(ProfiliTest, ReadsTheFirstStudioDisplayThatAnswers) {
 
 TEST_F(ProfiliTest, TheDescriptionTellsTheCorrectionAndTheBrightness) {
     collegaStudio(0.5);
-    Profili::salvaCorrezione(190, 200, 185);
+    Profili::salvaCorrezione(96, 100, 92);
     const std::string nome = ProfiliColore::nomeCustom();
 
     EXPECT_EQ(Profili::dettaglio(), "DCI-P3 · 6500K · gamma 2.2 · profilo colore «" + nome +
-                                        "» · bianco corretto R 190 G 200 B 185 · luminosità 75% "
+                                        "» · bianco corretto R 96 G 100 B 92 · luminosità 75% "
                                         "(Studio Display al 50%, circa 300 nit)");
     Lingua::impostaScelta(Lingua::english);
     EXPECT_EQ(Profili::dettaglio(), "DCI-P3 · 6500K · gamma 2.2 · color profile “" + nome +
-                                        "” · white corrected R 190 G 200 B 185 · brightness 75% "
+                                        "” · white corrected R 96 G 100 B 92 · brightness 75% "
                                         "(Studio Display at 50%, about 300 nits)");
 }
 
@@ -243,14 +246,14 @@ TEST_F(ProfiliTest, ACorrectionIsExactlyThreeIntegers) {
         Valore salvato;
         std::optional<Guadagni> letta;
     } casi[] = {
-        {"three", std::vector<std::int64_t>{190, 200, 185}, Guadagni{190, 200, 185}},
-        {"four", std::vector<std::int64_t>{190, 200, 185, 180}, std::nullopt},
-        {"two", std::vector<std::int64_t>{190, 200}, std::nullopt},
+        {"three", std::vector<std::int64_t>{96, 100, 92}, Guadagni{96, 100, 92}},
+        {"four", std::vector<std::int64_t>{96, 100, 92, 90}, std::nullopt},
+        {"two", std::vector<std::int64_t>{96, 100}, std::nullopt},
         {"none", std::vector<std::int64_t>{}, std::nullopt},
-        {"beyond an int", std::vector<std::int64_t>{190, std::int64_t{1} << 40, 185},
+        {"beyond an int", std::vector<std::int64_t>{96, std::int64_t{1} << 40, 92},
          std::nullopt},
-        {"a text", std::string("[190, 200, 185]"), std::nullopt},
-        {"a number", std::int64_t{190}, std::nullopt},
+        {"a text", std::string("[96, 100, 92]"), std::nullopt},
+        {"a number", std::int64_t{96}, std::nullopt},
     };
     for (const auto& caso : casi) {
         salva(caso.salvato);
@@ -261,7 +264,7 @@ TEST_F(ProfiliTest, ACorrectionIsExactlyThreeIntegers) {
 }
 
 TEST_F(ProfiliTest, AnInvalidCorrectionLeavesTheGainsAlone) {
-    salva(std::vector<std::int64_t>{190, 200, 185, 180});
+    salva(std::vector<std::int64_t>{96, 100, 92, 90});
 
     Profili::applica();
     mondo.pompa();
@@ -274,11 +277,11 @@ TEST_F(ProfiliTest, AnInvalidCorrectionLeavesTheGainsAlone) {
 }
 
 TEST_F(ProfiliTest, SavesOnlyThreeKnownGainsAndClears) {
-    Profili::salvaCorrezione(190, 200, 185);
-    Profili::salvaCorrezione(180, std::nullopt, 170);
-    EXPECT_EQ(Profili::correzione(), (Guadagni{190, 200, 185}));
+    Profili::salvaCorrezione(96, 100, 92);
+    Profili::salvaCorrezione(90, std::nullopt, 80);
+    EXPECT_EQ(Profili::correzione(), (Guadagni{96, 100, 92}));
     EXPECT_EQ(mondo.impostazioni().interi(Profili::chiaveGuadagni),
-              (std::vector<std::int64_t>{190, 200, 185}));
+              (std::vector<std::int64_t>{96, 100, 92}));
 
     Profili::cancellaCorrezione();
     EXPECT_FALSE(mondo.impostazioni().valore(Profili::chiaveGuadagni));
@@ -291,7 +294,7 @@ TEST(ProfiliSettingsFile, AGainThatIsNotAnIntegerIsNoCorrection) {
     CartellaTemporanea cartella;
     const std::filesystem::path file = cartella.percorso() / "impostazioni.json";
     std::ofstream(file) << R"({"profiloStudioGuadagni": {"tipo": "interi", )"
-                           R"("valore": [190, 199.5, 185]}})";
+                           R"("valore": [96, 99.5, 92]}})";
     std::filesystem::create_directories(cartella.percorso() / "computer");
 
     auto orologio = std::make_unique<OrologioVirtuale>();

@@ -11,6 +11,7 @@
 #include "base/DataIso.h"
 #include "colour/Profili.h"
 #include "colour/ProfiliColore.h"
+#include "monitor/MonitorASUS.h"
 #include "panel/AzioniPannello.h"
 
 namespace velarco {
@@ -89,6 +90,9 @@ class SchedaGeneraleProfiliTest : public ProvaPannello {
         aggiorna();
     }
     Sezione profili() { return sezione(vista(Scheda::generale), "profili"); }
+    // The card's keys where the copy is not offered.
+    const std::vector<std::string> soloProfilo{"profiloColore.titolo", "profiloColore",
+                                               "profiloAutomatico", "profiloColore.regole"};
     static std::vector<std::string> chiavi(const Sezione& s) {
         std::vector<std::string> elenco;
         for (const Blocco& b : s.contenuto) elenco.push_back(b.chiave);
@@ -165,24 +169,36 @@ TEST_F(SchedaGeneraleProfiliTest, WithAStudioDisplayTheCopyComesFirstAndTheHintL
     EXPECT_EQ(trueTone.stile, Blocco::Stile::attenuato);
 }
 
-TEST_F(SchedaGeneraleProfiliTest, TheCopyNeedsAStudioDisplayDciP3AndTheTemperature) {
-    const std::vector<std::string> soloProfilo{"profiloColore.titolo", "profiloColore",
-                                               "profiloAutomatico", "profiloColore.regole"};
+TEST_F(SchedaGeneraleProfiliTest, WithoutAStudioDisplayOnlyTheColourProfile) {
     collega();
-    EXPECT_EQ(chiavi(profili()), soloProfilo) << "no Studio Display";
+    EXPECT_EQ(chiavi(profili()), soloProfilo);
+}
 
-    mondo.computer->scollegaDisplay(asus);
+// Each monitor is the first one the test plugs: the capabilities of a model are kept by its
+// name once read.
+TEST_F(SchedaGeneraleProfiliTest, WithoutTheColourTemperatureOnlyTheColourProfile) {
     collega(senza({0x14}));
     collegaStudio();
-    EXPECT_EQ(chiavi(profili()), soloProfilo) << "no colour temperature";
+    EXPECT_EQ(chiavi(profili()), soloProfilo);
+}
 
-    // Without ProArt modes there is no card at all.
-    mondo.computer->scollegaDisplay(asus);
+TEST_F(SchedaGeneraleProfiliTest, WithoutDciP3OnlyTheColourProfile) {
+    ModelloMonitor senzaDciP3 = ModelloMonitor::pa27jcv();
+    std::erase(senzaDciP3.vcp[0xE3].valori, 0x0A);
+    std::erase_if(senzaDciP3.modi, [](const auto& modo) { return modo.codice == 0x0A; });
+    senzaDciP3.capacita = ModelloMonitor::componiCapacita(senzaDciP3.nome, senzaDciP3.vcp);
+    collega(std::move(senzaDciP3));
+    collegaStudio();
+    EXPECT_EQ(chiavi(profili()), soloProfilo);
+}
+
+TEST_F(SchedaGeneraleProfiliTest, WithoutProArtModesThereIsNoCard) {
     collega(ModelloMonitor::vg27aq());
+    collegaStudio();
     EXPECT_FALSE(haSezione(vista(Scheda::generale), "profili"));
 }
 
-TEST_F(SchedaGeneraleProfiliTest, ApplyingShowsWhenAndRefreshesSevenSecondsLater) {
+TEST_F(SchedaGeneraleProfiliTest, ApplyingShowsWhenAndTheValuesItWrote) {
     collega();
     collegaStudio();
     ASSERT_EQ(m().valori().at(Ctrl::luminosita).cur, 50);
@@ -198,11 +214,29 @@ TEST_F(SchedaGeneraleProfiliTest, ApplyingShowsWhenAndRefreshesSevenSecondsLater
     EXPECT_EQ(Profili::ultimoApplicato(), allora);
 
     // The model shows what the copy wrote once it has been read back.
-    attendi(6900ms);
-    EXPECT_EQ(m().valori().at(Ctrl::luminosita).cur, 50);
-    attendi(200ms);
+    attendi(8s);
     EXPECT_EQ(m().valori().at(Ctrl::luminosita).cur, 75);
     EXPECT_EQ(m().valori().at(Ctrl::temperatura).cur, 5);
+    EXPECT_EQ(m().modo()->code, 10);
+}
+
+TEST_F(SchedaGeneraleProfiliTest, ApplyingRefreshesTheModelOnceSevenSecondsLater) {
+    collega();
+    collegaStudio();
+    // Each refresh assigns the connection state; when they happen, in virtual time.
+    std::vector<Durata> aggiornamenti;
+    const int token = m().osserva([&](PannelloModel::Proprieta p) {
+        if (p == PannelloModel::Proprieta::collegato) aggiornamenti.push_back(mondo.adesso());
+    });
+    const Durata inizio = mondo.adesso();
+    premi(blocco(profili(), "copiaStudio"));
+    attendi(20s);
+    m().smettiDiOsservare(token);
+    // The monitor's work (the writes, the full read at 6 s) holds the clock while it runs, so
+    // the refresh may come a little after its time, never before.
+    ASSERT_EQ(aggiornamenti.size(), 1u);
+    EXPECT_GE(aggiornamenti[0], inizio + 7s);
+    EXPECT_LT(aggiornamenti[0], inizio + 9s);
 }
 
 TEST_F(SchedaGeneraleProfiliTest, TheLastRunIsShownFromTheStartWithoutGainsNoMatching) {
@@ -218,6 +252,17 @@ TEST_F(SchedaGeneraleProfiliTest, TheLastRunIsShownFromTheStartWithoutGainsNoMat
               "Applied " + DataBreve::testo(ieri));
 }
 
+TEST_F(SchedaGeneraleProfiliTest, ACopyFromTheMenuShowsInTheOpenPanelToo) {
+    collega();
+    collegaStudio();
+    attendi(1h);
+    const Istante adesso = mondo.orologio().data();
+    Profili::applica();
+    const std::vector<Blocco> stato = blocco(profili(), "copiaStudio.stato").figli;
+    ASSERT_EQ(stato.size(), 2u);
+    EXPECT_EQ(stato[0].testo, "Applicato " + DataBreve::testo(adesso));
+}
+
 TEST_F(SchedaGeneraleProfiliTest, WithoutGainsOrARunThereIsNoStatusRow) {
     collega(senza({0x16, 0x18, 0x1A}));
     collegaStudio();
@@ -226,13 +271,13 @@ TEST_F(SchedaGeneraleProfiliTest, WithoutGainsOrARunThereIsNoStatusRow) {
 }
 
 TEST_F(SchedaGeneraleProfiliTest, ApplyIsDisabledWhileTheMonitorIsNotConnected) {
-    collega();
-    collegaStudio();
-    mondo.computer->scollegaDisplay(asus);
-    aggiorna();
+    // Identified and offered, but the model has not seen it yet.
+    MondoPannello::collega();
+    mondo.computer->collegaDisplay(ComputerSimulato::studioDisplay());
     ASSERT_FALSE(m().collegato());
-    const Sezione s = profili();
-    EXPECT_FALSE(blocco(s, "copiaStudio").abilitato);
+    EXPECT_FALSE(blocco(profili(), "copiaStudio").abilitato);
+    aggiorna();
+    EXPECT_TRUE(blocco(profili(), "copiaStudio").abilitato);
 }
 
 TEST_F(SchedaGeneraleProfiliTest, TheSwitchSetsTheAutomaticProfileAndShowsItAtOnce) {
