@@ -304,9 +304,8 @@ void aggiungiAvanzate(std::vector<VoceMenu>& menu, const Contesto& x) {
 // The Studio Display copy, for a monitor that lists DCI-P3 beside a connected Studio Display.
 void aggiungiStudio(std::vector<VoceMenu>& menu) {
     if (!Profili::disponibile()) return;
-    VoceMenu copia =
-        rientrata(VoceMenu::comando("copiaStudio", L("Profilo: %@", L(Profili::nome)),
-                                    Azione{"applicaProfiloStudio"}));
+    VoceMenu copia = rientrata(VoceMenu::comando("copiaStudio", L("Profilo: %@", L(Profili::nome)),
+                                                 Azione{"applicaProfiloStudio"}));
     copia.suggerimento = Profili::dettaglio();
     menu.push_back(std::move(copia));
 }

@@ -13,9 +13,9 @@ namespace {
 using namespace std::chrono;
 
 constexpr std::array<const char*, 12> mesiItaliani{"gen", "feb", "mar", "apr", "mag", "giu",
-                                                    "lug", "ago", "set", "ott", "nov", "dic"};
+                                                   "lug", "ago", "set", "ott", "nov", "dic"};
 constexpr std::array<const char*, 12> mesiInglesi{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 }  // namespace
 

@@ -64,8 +64,7 @@ std::string dettaglio() {
     }
     if (const std::optional<double> b = luminositaStudio()) {
         testo += " \u00B7 " + L("luminosità %d%% (Studio Display al %d%%, circa %d nit)",
-                                percentualePer(*b),
-                                static_cast<std::int64_t>(*b * 100.0),
+                                percentualePer(*b), static_cast<std::int64_t>(*b * 100.0),
                                 static_cast<std::int64_t>(*b * nitStudio));
     }
     return testo;

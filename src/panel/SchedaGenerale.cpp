@@ -55,18 +55,18 @@ void aggiungiCopiaStudio(Sezione& sezione, const PannelloModel& m, const Monitor
 
     std::vector<Blocco> stato;
     if (const std::optional<Istante> quando = Profili::ultimoApplicato()) {
-        stato.push_back(
-            Blocchi::testo("applicato", L("Applicato %@", DataBreve::testo(*quando))));
+        stato.push_back(Blocchi::testo("applicato", L("Applicato %@", DataBreve::testo(*quando))));
     }
     if (monitor.haRGB()) {
-        Blocco abbina = Blocchi::pulsante("abbinaBianco", "Abbina il bianco…", true,
-                                          Azione{"abbinaBianco"},
-                                          "Confronta a vista il bianco dei due monitor e "
-                                          "correggi il ProArt");
+        Blocco abbina =
+            Blocchi::pulsante("abbinaBianco", "Abbina il bianco…", true, Azione{"abbinaBianco"},
+                              "Confronta a vista il bianco dei due monitor e "
+                              "correggi il ProArt");
         abbina.spazio = true;
         stato.push_back(std::move(abbina));
     }
-    if (!stato.empty()) sezione.contenuto.push_back(Blocchi::riga("copiaStudio.stato", std::move(stato)));
+    if (!stato.empty())
+        sezione.contenuto.push_back(Blocchi::riga("copiaStudio.stato", std::move(stato)));
     sezione.contenuto.push_back(Blocchi::divisore("copiaStudio.divisore"));
 }
 
@@ -76,12 +76,13 @@ Sezione profili(const PannelloModel& m) {
     const bool copia = copiaStudioDisponibile(monitor);
     Sezione sezione = Blocchi::sezione("Profili", "rectangle.on.rectangle", "profili");
     if (copia) aggiungiCopiaStudio(sezione, m, monitor);
-    sezione.contenuto.push_back(Blocchi::etichetta("profiloColore.titolo", "Profilo colore di macOS"));
+    sezione.contenuto.push_back(
+        Blocchi::etichetta("profiloColore.titolo", "Profilo colore di macOS"));
     sezione.contenuto.push_back(Blocchi::testo("profiloColore", m.profiloColore(),
                                                Blocco::Stile::normale, "checkmark.seal"));
-    sezione.contenuto.push_back(Blocchi::interruttore(
-        "profiloAutomatico", "Abbina automaticamente alla modalità ProArt",
-        m.profiloAutomatico(), true, Azione{"profiloAutomatico"}));
+    sezione.contenuto.push_back(
+        Blocchi::interruttore("profiloAutomatico", "Abbina automaticamente alla modalità ProArt",
+                              m.profiloAutomatico(), true, Azione{"profiloAutomatico"}));
     sezione.contenuto.push_back(Blocchi::testo(
         "profiloColore.regole",
         L("sRGB → sRGB · Adobe RGB → Adobe RGB · BT.2020, Rec.709 → profili ASUS · DCI-P3 a "

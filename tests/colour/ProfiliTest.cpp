@@ -47,8 +47,7 @@ class ProfiliTest : public ::testing::Test {
     // The copy profile as an earlier run left it in the profile folder: the command assigns
     // it without building it again.
     std::filesystem::path copiaGiaFatta() {
-        const std::filesystem::path file =
-            ProfiliColore::cartella() / ProfiliColore::fileCustom();
+        const std::filesystem::path file = ProfiliColore::cartella() / ProfiliColore::fileCustom();
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << "profilo";
         return file;
@@ -103,10 +102,9 @@ TEST_F(ProfiliTest, WritesTheStandardTheBrightnessAndTheGainsInThisOrder) {
     Profili::applica();
     mondo.pompa();
 
-    const std::vector<Scrittura> attese{{Ctrl::modo, 0x0AFF},  {Ctrl::temperatura, 5},
-                                        {Ctrl::gamma, 0x7800}, {Ctrl::luminosita, 75},
-                                        {Ctrl::gainR, 96},    {Ctrl::gainG, 100},
-                                        {Ctrl::gainB, 92}};
+    const std::vector<Scrittura> attese{
+        {Ctrl::modo, 0x0AFF}, {Ctrl::temperatura, 5}, {Ctrl::gamma, 0x7800}, {Ctrl::luminosita, 75},
+        {Ctrl::gainR, 96},    {Ctrl::gainG, 100},     {Ctrl::gainB, 92}};
     EXPECT_EQ(scritture(), attese);
 }
 
@@ -150,7 +148,7 @@ TEST_F(ProfiliTest, WithoutAStudioDisplaySetsTheStandardAndAssignsAnyway) {
     Profili::applica();
     mondo.pompa();
 
-    const std::vector<Scrittura> attese{{Ctrl::modo, 0x0AFF}, {Ctrl::temperatura, 5},
+    const std::vector<Scrittura> attese{{Ctrl::modo, 0x0AFF},  {Ctrl::temperatura, 5},
                                         {Ctrl::gamma, 0x7800}, {Ctrl::gainR, 96},
                                         {Ctrl::gainG, 100},    {Ctrl::gainB, 92}};
     EXPECT_EQ(scritture(), attese);
@@ -179,8 +177,7 @@ TEST_F(ProfiliTest, TheProArtBrightnessFromTheStudioDisplaysNits) {
         double studio;
         int proArt;
     } casi[] = {
-        {0.0, 0},  {0.5, 75},    {0.6, 90},         {0.333, 50},
-        {0.7, 100}, {2.0 / 3.0, 100}, {1.0, 100},
+        {0.0, 0}, {0.5, 75}, {0.6, 90}, {0.333, 50}, {0.7, 100}, {2.0 / 3.0, 100}, {1.0, 100},
     };
     collegaStudio();
     for (const auto& caso : casi) {
@@ -207,8 +204,8 @@ TEST_F(ProfiliTest, NoBrightnessToRead) {
     });
     EXPECT_FALSE(Profili::luminositaStudio());
     EXPECT_FALSE(Profili::luminositaProArt());
-    EXPECT_EQ(Profili::dettaglio(), "DCI-P3 · 6500K · gamma 2.2 · profilo colore «" +
-                                        ProfiliColore::nomeCustom() + "»");
+    EXPECT_EQ(Profili::dettaglio(),
+              "DCI-P3 · 6500K · gamma 2.2 · profilo colore «" + ProfiliColore::nomeCustom() + "»");
 }
 
 TEST_F(ProfiliTest, ReadsTheFirstStudioDisplayThatAnswers) {
@@ -250,8 +247,7 @@ TEST_F(ProfiliTest, ACorrectionIsExactlyThreeIntegers) {
         {"four", std::vector<std::int64_t>{96, 100, 92, 90}, std::nullopt},
         {"two", std::vector<std::int64_t>{96, 100}, std::nullopt},
         {"none", std::vector<std::int64_t>{}, std::nullopt},
-        {"beyond an int", std::vector<std::int64_t>{96, std::int64_t{1} << 40, 92},
-         std::nullopt},
+        {"beyond an int", std::vector<std::int64_t>{96, std::int64_t{1} << 40, 92}, std::nullopt},
         {"a text", std::string("[96, 100, 92]"), std::nullopt},
         {"a number", std::int64_t{96}, std::nullopt},
     };

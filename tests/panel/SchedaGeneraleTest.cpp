@@ -121,10 +121,10 @@ TEST_F(SchedaGeneraleProfiliTest, WithAStudioDisplayTheCopyComesFirstAndTheHintL
     EXPECT_EQ(s.titolo, "Profili");
     EXPECT_EQ(s.icona, "rectangle.on.rectangle");
     EXPECT_FALSE(s.collassabile);
-    EXPECT_EQ(chiavi(s), (std::vector<std::string>{
-                             "copiaStudio", "copiaStudio.stato", "copiaStudio.divisore",
-                             "profiloColore.titolo", "profiloColore", "profiloAutomatico",
-                             "profiloColore.regole", "trueTone"}));
+    EXPECT_EQ(chiavi(s),
+              (std::vector<std::string>{"copiaStudio", "copiaStudio.stato", "copiaStudio.divisore",
+                                        "profiloColore.titolo", "profiloColore",
+                                        "profiloAutomatico", "profiloColore.regole", "trueTone"}));
 
     const Blocco applica = blocco(s, "copiaStudio");
     EXPECT_EQ(applica.tipo, Blocco::Tipo::pulsante);
