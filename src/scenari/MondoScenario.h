@@ -77,6 +77,8 @@ class MondoScenario {
     // The Studio Display's brightness changed on the Mac (its keys, the system's slider);
     // false when it is not plugged in.
     bool impostaLuminositaStudio(double valore);
+    // The brightness the Studio Display comes back with when plugged in again.
+    double luminositaStudioScollegato() const { return luminositaStudio_; }
     // The running application with that name or bundle identifier.
     std::optional<Pid> pid(std::string_view nomeOBundle) const;
 

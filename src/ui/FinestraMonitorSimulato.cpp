@@ -9,8 +9,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <algorithm>
+#include <QSlider>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "monitor/DisplayWidgetCenter.h"
 #include "scenari/EventoScenario.h"
@@ -47,7 +49,8 @@ FinestraMonitorSimulato::FinestraMonitorSimulato(MondoScenario& mondo)
     : mondo_(mondo),
       stato_(new QLabel),
       displayWidget_(new QCheckBox("aperto")),
-      studioDisplay_(new QCheckBox("collegato")) {
+      studioDisplay_(new QCheckBox("collegato")),
+      luminositaStudio_(new QSlider(Qt::Horizontal)) {
     setWindowTitle("Monitor simulato");
     auto* modulo = new QFormLayout(this);
     modulo->setLabelAlignment(Qt::AlignRight);
@@ -113,10 +116,17 @@ FinestraMonitorSimulato::FinestraMonitorSimulato(MondoScenario& mondo)
         });
     }
 
-    modulo->addRow("Studio Display:", registra("studioDisplay", studioDisplay_));
+    QHBoxLayout* studio = riga(*modulo, "Studio Display:");
+    studio->addWidget(registra("studioDisplay", studioDisplay_));
+    studio->addWidget(luminositaStudio_, 1);
+    luminositaStudio_->setRange(0, 100);
+    luminositaStudio_->setToolTip("Luminosità dello Studio Display");
     connect(studioDisplay_, &QCheckBox::clicked, this, [this](bool collegato) {
         esegui({{"evento", collegato ? "collegaDisplay" : "scollegaDisplay"},
                 {"display", "studioDisplay"}});
+    });
+    connect(luminositaStudio_, &QSlider::valueChanged, this, [this](int percento) {
+        esegui({{"evento", "luminositaStudio"}, {"valore", percento / 100.0}});
     });
 
     // The hardware changes on the polling thread, the clock's and the main one: the read-back
@@ -160,12 +170,22 @@ void FinestraMonitorSimulato::esegui(nlohmann::json voce) {
 
 void FinestraMonitorSimulato::aggiorna() {
     const IdDisplay studio = ComputerSimulato::studioDisplay().info.id;
-    const bool conStudio = mondo_.computer().leggi([studio](const ComputerSimulato::Stato& s) {
-        return std::any_of(s.display.begin(), s.display.end(),
-                           [studio](const auto& d) { return d.info.id == studio; });
-    });
+    // Plugged in, and its backlight then.
+    const std::optional<std::optional<double>> conStudio =
+        mondo_.computer().leggi([studio](const ComputerSimulato::Stato& s) {
+            std::optional<std::optional<double>> trovato;
+            for (const auto& d : s.display) {
+                if (d.info.id == studio) trovato = d.luminosita;
+            }
+            return trovato;
+        });
     const QSignalBlocker zittoStudio(studioDisplay_);
-    studioDisplay_->setChecked(conStudio);
+    studioDisplay_->setChecked(conStudio.has_value());
+    const QSignalBlocker zittoLuminosita(luminositaStudio_);
+    luminositaStudio_->setEnabled(conStudio.has_value());
+    const double luminosita =
+        conStudio ? conStudio->value_or(0.0) : mondo_.luminositaStudioScollegato();
+    luminositaStudio_->setValue(static_cast<int>(std::lround(luminosita * 100)));
     const QSignalBlocker zittoDisplayWidget(displayWidget_);
     displayWidget_->setChecked(DisplayWidgetCenter::inEsecuzione());
 

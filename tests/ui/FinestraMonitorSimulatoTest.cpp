@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QSlider>
 
 #include "base/CodeDiProva.h"
 #include "base/OrologioVirtuale.h"
@@ -108,6 +109,36 @@ TEST_F(FinestraMonitorSimulatoTest, DisplayWidgetCenterSleepAndAStudioDisplay) {
     EXPECT_TRUE(finestra.comando("studioDisplay")->isChecked());
     premi(finestra, "studioDisplay");
     EXPECT_FALSE(conStudioDisplay(*mondo));
+}
+
+TEST_F(FinestraMonitorSimulatoTest, TheStudioDisplaysBrightnessWhilePluggedIn) {
+    Scenario scenario;
+    scenario.luminositaStudio = 0.4;
+    auto mondo = crea(scenario);
+    FinestraMonitorSimulato finestra(*mondo);
+    QSlider& cursore = *finestra.luminositaStudio();
+    EXPECT_FALSE(cursore.isEnabled()) << "unplugged";
+    EXPECT_EQ(cursore.value(), 40) << "the brightness it comes back with";
+
+    premi(finestra, "studioDisplay");
+    EXPECT_TRUE(cursore.isEnabled());
+    EXPECT_EQ(cursore.value(), 40);
+    const auto luminosita = [&] {
+        return mondo->computer().leggi([](const ComputerSimulato::Stato& s) {
+            std::optional<double> trovata;
+            for (const auto& d : s.display) {
+                if (d.nome == "Studio Display") trovata = d.luminosita;
+            }
+            return trovata;
+        });
+    };
+    cursore.setValue(65);
+    EXPECT_EQ(luminosita(), 0.65);
+
+    // Changed on the Mac while the window is open: read back with the rest.
+    ASSERT_TRUE(mondo->impostaLuminositaStudio(0.2));
+    finestra.aggiorna();
+    EXPECT_EQ(cursore.value(), 20);
 }
 
 TEST_F(FinestraMonitorSimulatoTest, ShowsWhatChangesOnTheHardwareWhileShownAndNothingElse) {
