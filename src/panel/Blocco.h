@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Azione.h"
+#include "app/Tema.h"
 
 namespace velarco {
 
@@ -59,6 +60,9 @@ struct Blocco {
     std::string icona;         // a named symbol image; empty for none
     std::string suggerimento;  // tooltip; empty for none
     Stile stile = Stile::normale;
+    // A colour of the theme that says more than the style: a text's, a button's label, a
+    // testo's icon (a gain row's dot); none for the style's own.
+    std::optional<Tema::Colore> colore;
     bool abilitato = true;
     bool attivo = false;       // a switch on; the main display's row
     bool casella = false;      // an interruttore drawn as a checkbox

@@ -1,0 +1,42 @@
+#include "panel/RigaGuadagno.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/L.h"
+#include "panel/Blocchi.h"
+#include "panel/PannelloModel.h"
+
+namespace velarco {
+
+Blocco RigaGuadagno::descrivi(const PannelloModel& m, std::string_view nome, Ctrl c,
+                              Tema::Colore colore) {
+    const std::string chiave(c.nome());
+    const auto trovato = m.valori().find(c);
+    const bool noto = trovato != m.valori().end();
+    const bool abilitato = noto && m.collegato();
+
+    Blocco punto = Blocchi::testo(chiave + ".punto", {}, Blocco::Stile::normale, "circle.fill");
+    punto.colore = colore;
+    std::vector<Blocco> figli{
+        std::move(punto),
+        Blocchi::testo(chiave + ".nome", L(nome), Blocco::Stile::normale),
+        Blocchi::testo(chiave + ".valore", noto ? std::to_string(trovato->second.cur) : "\u2014"),
+    };
+    for (const int passo : passi) {
+        const std::string testo = (passo > 0 ? "+" : "-") + std::to_string(std::abs(passo));
+        Azione azione = Blocchi::imposta(c);
+        if (noto) {
+            // A maximum not read yet bounds nothing.
+            const int massimo = trovato->second.max > 0 ? trovato->second.max : 0xFFFF;
+            azione.numeri.push_back(std::clamp(trovato->second.cur + passo, 0, massimo));
+        }
+        Blocco pulsante =
+            Blocchi::pulsante(chiave + "." + testo, testo, abilitato, std::move(azione));
+        pulsante.spazio = passo == passi[0];
+        figli.push_back(std::move(pulsante));
+    }
+    return Blocchi::riga(chiave, std::move(figli));
+}
+
+}  // namespace velarco
