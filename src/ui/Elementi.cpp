@@ -148,14 +148,17 @@ class Testo final : public Elemento {
   protected:
     void applica(const Blocco& blocco) override {
         testo_->setText(qs(blocco.testo));
+        // An icon alone (a gain row's dot) takes no room for a text.
+        testo_->setVisible(!blocco.testo.empty());
         testo_->setFont(blocco.stile == Blocco::Stile::normale ? Caratteri::richiamo()
                                                                : Caratteri::didascalia());
         // A line that belongs to a locked control looks locked too.
         const Tema::Colore colore = blocco.abilitato || blocco.stile != Blocco::Stile::normale
-                                        ? coloreDi(blocco.stile)
+                                        ? blocco.colore.value_or(coloreDi(blocco.stile))
                                         : Tema::muted;
         TemaQt::coloraTesto(*testo_, colore);
-        mettiIcona(*icona_, blocco.icona, coloreIcona(blocco.icona, blocco.stile),
+        mettiIcona(*icona_, blocco.icona,
+                   blocco.colore.value_or(coloreIcona(blocco.icona, blocco.stile)),
                    QFontMetrics(testo_->font()).height());
     }
 
@@ -381,9 +384,10 @@ class Pulsante final : public Elemento {
 
   protected:
     void applica(const Blocco& blocco) override {
-        const Tema::Colore colore = blocco.stile == Blocco::Stile::distruttivo ? Tema::red
-                                    : blocco.stile == Blocco::Stile::attenuato ? Tema::muted
-                                                                               : Tema::text;
+        const Tema::Colore colore =
+            blocco.colore.value_or(blocco.stile == Blocco::Stile::distruttivo ? Tema::red
+                                   : blocco.stile == Blocco::Stile::attenuato ? Tema::muted
+                                                                              : Tema::text);
         if (ampio_ == nullptr) {
             piccolo_->imposta(qs(blocco.testo), blocco.icona, colore);
             return;

@@ -12,16 +12,20 @@ namespace velarco::IconeSimboli {
 namespace {
 
 // Every symbol the menu and the panel name, with the icon theme's name of the same meaning.
-// Each has a drawing of ours in the resources under its own name.
-constexpr std::array<std::pair<std::string_view, const char*>, 29> simboli{{
+// Each has a drawing of ours in the resources under its own name; an empty theme name
+// always uses ours.
+constexpr std::array<std::pair<std::string_view, const char*>, 31> simboli{{
     {"arrow.down.circle", "software-update-available"},
     {"arrow.down.circle.fill", "software-update-available"},
     {"book", "help-contents"},
     {"cable.connector", "network-wired"},
     {"checkmark.seal", "emblem-default"},
     {"circle", "radio-unchecked"},
+    // A dot whose colour means something: ours whatever the theme.
+    {"circle.fill", ""},
     {"display.2", "video-display"},
     {"drop", "preferences-color"},
+    {"equal.circle", ""},
     {"exclamationmark.triangle.fill", "dialog-warning"},
     {"gearshape", "preferences-system"},
     {"globe", "preferences-desktop-locale"},

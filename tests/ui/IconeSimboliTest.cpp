@@ -67,6 +67,18 @@ TEST(IconeSimboliTest, EverySymbolHasAThemeNameAndADrawingOfOursInTheColourAsked
     EXPECT_TRUE(blu);
 }
 
+// The white-matching controls' gain dots carry their colour, which no theme icon would keep.
+TEST(IconeSimboliTest, SymbolsWithoutAThemeNameAreAlwaysOurDrawingInTheColourAsked) {
+    for (const char* simbolo : {"circle.fill", "equal.circle"}) {
+        SCOPED_TRACE(simbolo);
+        EXPECT_TRUE(IconeSimboli::nomeTema(simbolo).isEmpty());
+        EXPECT_TRUE(IconeSimboli::haDisegno(simbolo));
+        EXPECT_GT(inchiostro(IconeSimboli::immagine(simbolo, QColor(0xC94A4A), 20, 2)), 20);
+    }
+    const QImage punto = IconeSimboli::immagine("circle.fill", QColor(0xC94A4A), 24).toImage();
+    EXPECT_EQ(punto.pixelColor(12, 12).rgb(), QColor(0xC94A4A).rgb());
+}
+
 TEST(IconeSimboliTest, AnUnknownNameIsNoIcon) {
     EXPECT_TRUE(IconeSimboli::nomeTema("teapot").isEmpty());
     EXPECT_TRUE(IconeSimboli::immagine("teapot", Qt::black, 16).isNull());
