@@ -101,6 +101,7 @@ void AppDelegate::applicationDidFinishLaunching(FinestreApp& finestre,
         mondo_.code().principale().dopo(ritardoApriScorciatoie, [this] { showPrefs(); });
     }
     if (opzione(argomenti, "--apri-menu")) {
+        apriAbbina();
         mondo_.code().principale().dopo(ritardoApriMenu, [this] {
             if (finestre_) finestre_->apriMenu();
         });
@@ -126,6 +127,10 @@ void AppDelegate::showPrefs() {
 
 void AppDelegate::showPannello() {
     if (finestre_) finestre_->showPannello();
+}
+
+void AppDelegate::apriAbbina() {
+    if (finestre_) finestre_->apriAbbina();
 }
 
 void AppDelegate::openDisplaySettings() {

@@ -42,6 +42,8 @@ class AppDelegate {
 
     void showPrefs();
     void showPannello();
+    // The white-matching tool (the menu, the panel, "--apri-menu").
+    void apriAbbina();
     void openDisplaySettings();
     void updateIcon();
 

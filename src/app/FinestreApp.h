@@ -18,6 +18,8 @@ class FinestreApp {
     virtual void showPrefs() = 0;
     // Shows the control panel, creating it on first use, in front.
     virtual void showPannello() = 0;
+    // Opens the white-matching tool, or brings its controls to the front when it is open.
+    virtual void apriAbbina() = 0;
 };
 
 }  // namespace velarco

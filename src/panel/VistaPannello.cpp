@@ -1,8 +1,10 @@
 #include "panel/VistaPannello.h"
 
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "app/AvvisiPiattaforma.h"
 #include "base/Impostazioni.h"
@@ -171,6 +173,22 @@ std::string_view nomeStile(Blocco::Stile stile) {
     return "?";
 }
 
+// A theme colour by its name; one of no name by its two values.
+std::string nomeColore(const Tema::Colore& c) {
+    constexpr std::array<std::pair<Tema::Colore, std::string_view>, 10> nomi{{
+        {Tema::panel, "panel"}, {Tema::card, "card"}, {Tema::chip, "chip"},
+        {Tema::line, "line"}, {Tema::text, "text"}, {Tema::muted, "muted"},
+        {Tema::orange, "orange"}, {Tema::control, "control"}, {Tema::green, "green"},
+        {Tema::red, "red"},
+    }};
+    for (const auto& [colore, nome] : nomi) {
+        if (colore == c) return std::string(nome);
+    }
+    char testo[16];
+    std::snprintf(testo, sizeof testo, "%06X/%06X", c.chiaro, c.scuro);
+    return testo;
+}
+
 std::string citato(std::string_view testo) {
     return "\"" + std::string(testo) + "\"";
 }
@@ -212,6 +230,7 @@ void descriviBlocco(const Blocco& b, int livello, std::string& testo) {
     if (b.tipo == Blocco::Tipo::scelte) testo += " colonne " + std::to_string(b.colonne);
     if (b.stile != Blocco::Stile::normale) testo += " stile " + std::string(nomeStile(b.stile));
     if (!b.icona.empty()) testo += " icona " + b.icona;
+    if (b.colore) testo += " colore " + nomeColore(*b.colore);
     if (b.casella) testo += " casella";
     if (b.ampio) testo += " ampio";
     if (b.spazio) testo += " spazio";
@@ -265,6 +284,12 @@ std::string descrizioneTestuale(const VistaPannello& vista) {
     }
     testo += "scheda " + std::string(vista.scheda.rawValue()) + '\n';
     for (const Sezione& s : vista.sezioni) testo += descrizioneTestuale(s);
+    return testo;
+}
+
+std::string descrizioneTestuale(const std::vector<Blocco>& blocchi) {
+    std::string testo;
+    for (const Blocco& b : blocchi) descriviBlocco(b, 0, testo);
     return testo;
 }
 

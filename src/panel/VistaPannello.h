@@ -46,5 +46,7 @@ std::string descrizioneTestuale(const VistaPannello& vista);
 // One section as that dump writes it, and one element (with its children) unindented.
 std::string descrizioneTestuale(const Sezione& sezione);
 std::string descrizioneTestuale(const Blocco& blocco);
+// Elements alone, one per line in the same form (the white-matching controls).
+std::string descrizioneTestuale(const std::vector<Blocco>& blocchi);
 
 }  // namespace velarco

@@ -32,6 +32,7 @@ class ShellRegistrata final : public FinestreApp {
     void apriMenu() override { chiamate_.push_back("apriMenu"); }
     void showPrefs() override { chiamate_.push_back("showPrefs"); }
     void showPannello() override { chiamate_.push_back("showPannello"); }
+    void apriAbbina() override { chiamate_.push_back("apriAbbina"); }
 
   private:
     std::vector<std::string>& chiamate_;

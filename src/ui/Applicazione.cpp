@@ -18,6 +18,8 @@
 #include "panel/VistaPannello.h"
 #include "perapp/PresetApp.h"
 #include "shortcuts/Scorciatoie.h"
+#include "ui/AbbinaBianco.h"
+#include "ui/FinestraAbbina.h"
 #include "ui/FinestraPannello.h"
 #include "ui/FinestraPreferenze.h"
 #include "ui/IconaStato.h"
@@ -281,6 +283,15 @@ void Applicazione::showPannello() {
     pannello().mostra();
 }
 
+AbbinaBianco& Applicazione::abbina() {
+    if (!abbina_) abbina_ = std::make_unique<AbbinaBianco>();
+    return *abbina_;
+}
+
+void Applicazione::apriAbbina() {
+    abbina().apri();
+}
+
 void Applicazione::lanciataDiNuovo(const QStringList& argomenti) {
     std::vector<std::string> testi;
     for (const QString& argomento : argomenti) testi.push_back(argomento.toStdString());
@@ -380,6 +391,13 @@ void Applicazione::registraFinestre(Istantanee& istantanee) {
                                           descrizioneTestuale(finestra.scorciatoie().vista())};
             });
         }
+        istantanee.registra("abbina" + suffisso, [this, v] {
+            impostaAspetto(v.lingua, v.aspetto);
+            PannelloModel::shared().aggiorna();
+            istantaneaAbbina_ = AbbinaBianco::preparaIstantanea();
+            return Istantanee::Scatto{istantaneaAbbina_.get(),
+                                      descrizioneTestuale(istantaneaAbbina_->vista().descrivi())};
+        });
     }
 }
 

@@ -20,6 +20,8 @@ class QSystemTrayIcon;
 
 namespace velarco {
 
+class AbbinaBianco;
+class FinestraAbbina;
 class FinestraPannello;
 class FinestraPreferenze;
 class Istantanee;
@@ -55,6 +57,7 @@ class Applicazione final : public FinestreApp {
     void apriMenu() override;
     void showPrefs() override;
     void showPannello() override;
+    void apriAbbina() override;
 
     // An item of the shell's own, after the core's items and before the last group: `voce`
     // builds it (its title through L) whenever the menu is built; choosing it calls `fa`.
@@ -70,13 +73,15 @@ class Applicazione final : public FinestreApp {
     RiquadroVassoio* riquadro() { return riquadro_.get(); }
     FinestraPreferenze& preferenze();
     FinestraPannello& pannello();
+    AbbinaBianco& abbina();
     // The status item; none before the start-up sequence attaches the menu.
     const QSystemTrayIcon* icona() const { return icona_.get(); }
 
     // Offers to `--istantanee` the menu in Italian and English, light and dark, as
     // "menu-<scenario>it-chiaro", "menu-<scenario>en-scuro", ...
     void registraMenu(Istantanee& istantanee, const QString& scenario);
-    // Offers the icon with rotation on and off and the preferences window.
+    // Offers the icon with rotation on and off, the preferences window and the white-matching
+    // controls.
     void registraFinestre(Istantanee& istantanee);
     // Offers every tab of the panel the monitor has now, and the stored one, in Italian and
     // English, light and dark, as "pannello-<tab>-<lingua>-<aspetto>-<monitor>".
@@ -114,6 +119,9 @@ class Applicazione final : public FinestreApp {
     std::unique_ptr<QSystemTrayIcon> icona_;
     std::unique_ptr<FinestraPreferenze> preferenze_;
     std::unique_ptr<FinestraPannello> pannello_;
+    std::unique_ptr<AbbinaBianco> abbina_;
+    // The white-matching controls drawn for a snapshot, never shown.
+    std::unique_ptr<FinestraAbbina> istantaneaAbbina_;
 };
 
 }  // namespace velarco

@@ -35,6 +35,7 @@ struct FinestreRegistrate final : FinestreApp {
     void apriMenu() override { chiamate.push_back("apriMenu"); }
     void showPrefs() override { chiamate.push_back("showPrefs"); }
     void showPannello() override { chiamate.push_back("showPannello"); }
+    void apriAbbina() override { chiamate.push_back("apriAbbina"); }
     std::vector<std::string> chiamate;
 };
 
@@ -413,11 +414,13 @@ TEST_F(AppDelegateTest, TheShortcutsOptionOpensThePreferencesTwoSecondsLater) {
     EXPECT_EQ(finestre.chiamate.back(), "showPrefs");
 }
 
-TEST_F(AppDelegateTest, TheMenuOptionOpensTheMenuSevenSecondsLater) {
+TEST_F(AppDelegateTest, TheMenuOptionOpensWhiteMatchingAtOnceAndTheMenuSevenSecondsLater) {
     avvia({"--apri-menu"});
     EXPECT_EQ(mondo.impostazioni().testo("schedaPreferenze"), std::nullopt);
+    EXPECT_EQ(finestre.chiamate,
+              (std::vector<std::string>{"attaccaMenu", "updateIcon", "apriAbbina"}));
     mondo.code().eseguiFino(mondo.orologio(), mondo.orologio().adesso() + 6999ms);
-    EXPECT_EQ(finestre.chiamate.back(), "updateIcon");
+    EXPECT_EQ(finestre.chiamate.back(), "apriAbbina");
     mondo.code().eseguiFino(mondo.orologio(), mondo.orologio().adesso() + 1ms);
     EXPECT_EQ(finestre.chiamate.back(), "apriMenu");
 }

@@ -25,6 +25,7 @@ struct ShellMuta final : FinestreApp {
     void apriMenu() override {}
     void showPrefs() override {}
     void showPannello() override {}
+    void apriAbbina() override {}
 };
 
 TEST(ConcorrenzaCommutazioni, PollingSwitchingAndTheMainQueueTogether) {

@@ -22,6 +22,7 @@ struct FinestreRegistrate final : FinestreApp {
     void apriMenu() override {}
     void showPrefs() override { chiamate.push_back("showPrefs"); }
     void showPannello() override { chiamate.push_back("showPannello"); }
+    void apriAbbina() override { chiamate.push_back("apriAbbina"); }
     std::vector<std::string> chiamate;
 };
 

@@ -59,7 +59,9 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
         }
     }
     for (const QString variante : {"it-chiaro", "it-scuro", "en-chiaro", "en-scuro"}) {
-        attesi << "preferenze-" + variante + ".png";
+        attesi << "preferenze-" + variante + ".png"
+               << "abbina-" + variante + ".png"
+               << "abbina-" + variante + ".txt";
         // The shortcut editor, its dump beside.
         for (const QString stato : {"vuota", "piena", "registra", "rifiutata"}) {
             attesi << "scorciatoie-" + stato + "-" + variante + ".png"
@@ -123,6 +125,11 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
                     .contains("Profile: Copy Studio Display settings"));
     EXPECT_TRUE(testo(cartella, "pannello-colore-en-chiaro-monitor.txt")
                     .contains("§ colore \"Color\" icona drop"));
+
+    // The white-matching controls with the monitor's cached gains and its model's name.
+    EXPECT_TRUE(testo(cartella, "abbina-en-scuro.txt").startsWith("testo titolo \"Match white\""));
+    EXPECT_TRUE(testo(cartella, "abbina-it-chiaro.txt")
+                    .contains("cursore luminosita \"PA27JCV\" = 50 (0…100) on"));
 
     // The simulated desk has settled: the monitor is identified, its values read.
     EXPECT_TRUE(testo(cartella, "menu-it-chiaro.txt")
