@@ -301,13 +301,18 @@ void aggiungiAvanzate(std::vector<VoceMenu>& menu, const Contesto& x) {
         rientrata(VoceMenu::sottomenuDi("avanzate", L("Regolazioni avanzate"), std::move(voci))));
 }
 
-// The Studio Display copy, for a monitor that lists DCI-P3 beside a connected Studio Display.
-void aggiungiStudio(std::vector<VoceMenu>& menu) {
+// The Studio Display copy, for a monitor that lists DCI-P3 beside a connected Studio Display,
+// and white matching when the monitor has RGB gains to correct.
+void aggiungiStudio(std::vector<VoceMenu>& menu, const Contesto& x) {
     if (!Profili::disponibile()) return;
     VoceMenu copia = rientrata(VoceMenu::comando("copiaStudio", L("Profilo: %@", L(Profili::nome)),
                                                  Azione{"applicaProfiloStudio"}));
     copia.suggerimento = Profili::dettaglio();
     menu.push_back(std::move(copia));
+    if (x.monitor.haRGB()) {
+        menu.push_back(rientrata(VoceMenu::comando(
+            "abbinaBianco", L("Abbina il bianco allo Studio Display…"), Azione{"apriAbbina"})));
+    }
 }
 
 void aggiungiImmagine(std::vector<VoceMenu>& menu, const Contesto& x) {
@@ -317,7 +322,7 @@ void aggiungiImmagine(std::vector<VoceMenu>& menu, const Contesto& x) {
     if (modi && x.modo) titolo += " · " + x.modo->nome;
     menu.push_back(VoceMenu::intestazione("immagine", std::move(titolo)));
     if (modi) {
-        aggiungiStudio(menu);
+        aggiungiStudio(menu, x);
         aggiungiModi(menu, x);
     }
     aggiungiCursore(menu, Ctrl::luminosita, "Luminosità", x);
@@ -449,6 +454,8 @@ void MenuBarra::esegui(const Azione& azione) {
         }
     } else if (id == "applicaProfiloStudio") {
         Profili::applica();
+    } else if (id == "apriAbbina") {
+        delegate.apriAbbina();
     } else if (id == "toggleAuto") {
         Prefs& prefs = Prefs::shared();
         prefs.setEnabled(!prefs.enabled());

@@ -375,6 +375,39 @@ TEST_F(MenuBarraTest, NoStudioDisplayCopyWithoutDciP3) {
     EXPECT_FALSE(trova(menu(), {"copiaStudio"}));
 }
 
+TEST_F(MenuBarraTest, WhiteMatchingFollowsTheStudioDisplayCopyWhenTheMonitorHasGains) {
+    collega();
+    avvia();
+    EXPECT_FALSE(trova(menu(), {"abbinaBianco"})) << "no Studio Display yet";
+
+    mondo.computer->collegaDisplay(ComputerSimulato::studioDisplay());
+    const std::vector<VoceMenu> voci = menu();
+    const auto posizione = [&](const std::string& chiave) {
+        return std::ranges::find(voci, chiave, &VoceMenu::chiave) - voci.begin();
+    };
+    const std::optional<VoceMenu> abbina = trova(voci, {"abbinaBianco"});
+    ASSERT_TRUE(abbina);
+    EXPECT_EQ(abbina->titolo, "Abbina il bianco allo Studio Display…");
+    EXPECT_EQ(abbina->rientro, 1);
+    EXPECT_TRUE(abbina->abilitata);
+    EXPECT_EQ(posizione("abbinaBianco"), posizione("copiaStudio") + 1);
+    Lingua::impostaScelta(Lingua::english);
+    EXPECT_EQ(trova(menu(), {"abbinaBianco"})->titolo, "Match white to the Studio Display…");
+
+    esegui(*abbina->azione);
+    EXPECT_EQ(finestre.chiamate, std::vector<std::string>{"apriAbbina"});
+}
+
+TEST_F(MenuBarraTest, NoWhiteMatchingWithoutAllThreeGains) {
+    mondo.computer->collegaDisplay(ComputerSimulato::studioDisplay());
+    ModelloMonitor senzaVerde = ModelloMonitor::pa27jcv();
+    senzaVerde.vcp.erase(0x18);
+    senzaVerde.capacita = ModelloMonitor::componiCapacita(senzaVerde.nome, senzaVerde.vcp);
+    collega(std::move(senzaVerde));
+    ASSERT_TRUE(trova(menu(), {"copiaStudio"}));
+    EXPECT_FALSE(trova(menu(), {"abbinaBianco"}));
+}
+
 TEST_F(MenuBarraTest, ATemperatureOutsideTheListIsNamedNowhereAndCheckedNowhere) {
     // 0x0B is the monitor's "user 1" preset, which the list does not offer.
     ModelloMonitor tuf = ModelloMonitor::vg27aq();

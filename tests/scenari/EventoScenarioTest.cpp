@@ -194,6 +194,17 @@ TEST(EventoScenario, TheStudioDisplayBrightnessAndItsCopyOnTheMonitor) {
     EXPECT_TRUE(r["impostazioni"].contains("profiloStudioApplicato"));
 }
 
+TEST(EventoScenario, WhiteMatchingIsOpenedFromTheMenuBesideAStudioDisplayOnly) {
+    const ordered_json r = rapportoDi(conCheckpoint(R"(
+        {"t": 1, "evento": "menu", "voce": "abbinaBianco"},
+        {"t": 2, "evento": "collegaDisplay", "display": "studioDisplay"},
+        {"t": 3, "evento": "menu", "voce": "Abbina il bianco allo Studio Display…"})"));
+    ASSERT_EQ(r["errori"].size(), 1u);
+    EXPECT_EQ(r["errori"][0]["t_ms"], 1000);
+    EXPECT_EQ(r["errori"][0]["errore"], "no item \"abbinaBianco\" in the menu");
+    EXPECT_EQ(r["shell"], ordered_json::array({"attaccaMenu", "updateIcon", "apriAbbina"}));
+}
+
 TEST(EventoScenario, ApplicationsComeToTheFrontLaunchedWhenNeeded) {
     const ordered_json r =
         rapportoDi(conCheckpoint(R"(
