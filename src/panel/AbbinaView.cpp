@@ -59,7 +59,7 @@ std::vector<Blocco> AbbinaView::descrivi() const {
     const bool studioDisplay = StudioDisplay::schermo().has_value();
     std::vector<Blocco> blocchi;
 
-    blocchi.push_back(Blocchi::testo("titolo", L("Abbina il bianco"), Blocco::Stile::normale));
+    blocchi.push_back(Blocchi::testo("titolo", L("Abbina il bianco"), Blocco::Stile::titolo));
     blocchi.push_back(Blocchi::testo(
         "spiegazione",
         L("Guarda insieme i due monitor e correggi il ProArt finché i due bianchi sembrano "

@@ -32,8 +32,8 @@ struct Blocco {
         casellaTasti,   // a keyboard shortcut's box: its combination, the prompt while `attivo`
     };
 
-    // How a text is drawn.
-    enum class Stile { normale, attenuato, avviso, distruttivo };
+    // How a text is drawn; `titolo` heads a window of its own.
+    enum class Stile { normale, attenuato, avviso, distruttivo, titolo };
 
     // One option of a grid or a picker.
     struct Opzione {
@@ -70,7 +70,8 @@ struct Blocco {
     bool spazio = false;       // inside a riga: flexible space before this element
     bool fondo = false;        // a riga on a rounded background
     int colonne = 3;           // scelte
-    int larghezzaFissa = 0;    // a selettore's width in points; 0 sized to fit
+    int larghezzaFissa = 0;    // a selettore's, a testo's or a pulsante's width in points; 0 fits
+    bool cifre = false;        // a testo of figures: monospaced digits against its far edge
 
     // cursore: where it stands (none while unknown) and its range top (a max below 1 counts
     // as 1; 100 while unknown).

@@ -9,6 +9,15 @@
 
 namespace velarco {
 
+namespace {
+
+// Widths in points that keep the three rows' names, values and steps in columns.
+constexpr int larghezzaNome = 60;
+constexpr int larghezzaValore = 36;
+constexpr int larghezzaPasso = 44;
+
+}  // namespace
+
 Blocco RigaGuadagno::descrivi(const PannelloModel& m, std::string_view nome, Ctrl c,
                               Tema::Colore colore) {
     const std::string chiave(c.nome());
@@ -18,11 +27,13 @@ Blocco RigaGuadagno::descrivi(const PannelloModel& m, std::string_view nome, Ctr
 
     Blocco punto = Blocchi::testo(chiave + ".punto", {}, Blocco::Stile::normale, "circle.fill");
     punto.colore = colore;
-    std::vector<Blocco> figli{
-        std::move(punto),
-        Blocchi::testo(chiave + ".nome", L(nome), Blocco::Stile::normale),
-        Blocchi::testo(chiave + ".valore", noto ? std::to_string(trovato->second.cur) : "\u2014"),
-    };
+    Blocco etichetta = Blocchi::testo(chiave + ".nome", L(nome), Blocco::Stile::normale);
+    etichetta.larghezzaFissa = larghezzaNome;
+    Blocco valore =
+        Blocchi::testo(chiave + ".valore", noto ? std::to_string(trovato->second.cur) : "\u2014");
+    valore.larghezzaFissa = larghezzaValore;
+    valore.cifre = true;
+    std::vector<Blocco> figli{std::move(punto), std::move(etichetta), std::move(valore)};
     for (const int passo : passi) {
         const std::string testo = (passo > 0 ? "+" : "-") + std::to_string(std::abs(passo));
         Azione azione = Blocchi::imposta(c);
@@ -33,7 +44,7 @@ Blocco RigaGuadagno::descrivi(const PannelloModel& m, std::string_view nome, Ctr
         }
         Blocco pulsante =
             Blocchi::pulsante(chiave + "." + testo, testo, abilitato, std::move(azione));
-        pulsante.spazio = passo == passi[0];
+        pulsante.larghezzaFissa = larghezzaPasso;
         figli.push_back(std::move(pulsante));
     }
     return Blocchi::riga(chiave, std::move(figli));

@@ -169,6 +169,8 @@ std::string_view nomeStile(Blocco::Stile stile) {
             return "avviso";
         case Blocco::Stile::distruttivo:
             return "distruttivo";
+        case Blocco::Stile::titolo:
+            return "titolo";
     }
     return "?";
 }
@@ -236,6 +238,7 @@ void descriviBlocco(const Blocco& b, int livello, std::string& testo) {
     if (b.spazio) testo += " spazio";
     if (b.fondo) testo += " fondo";
     if (b.larghezzaFissa > 0) testo += " larghezza " + std::to_string(b.larghezzaFissa);
+    if (b.cifre) testo += " cifre";
     if (!b.suggerimento.empty()) testo += " aiuto " + citato(b.suggerimento);
     if (b.azione) testo += " " + azione(*b.azione);
     testo += '\n';

@@ -64,6 +64,8 @@ Tema::Colore coloreDi(Blocco::Stile stile) {
             return Tema::orange;
         case Blocco::Stile::distruttivo:
             return Tema::red;
+        case Blocco::Stile::titolo:
+            return Tema::text;
     }
     return Tema::text;
 }
@@ -148,10 +150,14 @@ class Testo final : public Elemento {
   protected:
     void applica(const Blocco& blocco) override {
         testo_->setText(qs(blocco.testo));
-        // An icon alone (a gain row's dot) takes no room for a text.
+        // An icon alone (a gain row's dot) takes no room for a text, nor more than its own.
         testo_->setVisible(!blocco.testo.empty());
-        testo_->setFont(blocco.stile == Blocco::Stile::normale ? Caratteri::richiamo()
-                                                               : Caratteri::didascalia());
+        const bool fisso = blocco.testo.empty() || blocco.larghezzaFissa > 0;
+        setSizePolicy(fisso ? QSizePolicy::Fixed : QSizePolicy::Preferred, QSizePolicy::Preferred);
+        if (blocco.larghezzaFissa > 0) setFixedWidth(blocco.larghezzaFissa);
+        testo_->setAlignment(blocco.cifre ? Qt::AlignRight | Qt::AlignVCenter
+                                          : Qt::AlignLeft | Qt::AlignVCenter);
+        testo_->setFont(fontDi(blocco));
         // A line that belongs to a locked control looks locked too.
         const Tema::Colore colore = blocco.abilitato || blocco.stile != Blocco::Stile::normale
                                         ? blocco.colore.value_or(coloreDi(blocco.stile))
@@ -163,6 +169,13 @@ class Testo final : public Elemento {
     }
 
   private:
+    static QFont fontDi(const Blocco& blocco) {
+        if (blocco.stile == Blocco::Stile::titolo) return Caratteri::titolo();
+        if (blocco.cifre) return Caratteri::cifre();
+        return blocco.stile == Blocco::Stile::normale ? Caratteri::richiamo()
+                                                      : Caratteri::didascalia();
+    }
+
     QLabel* icona_;
     QLabel* testo_;
 };
@@ -342,7 +355,8 @@ class PulsantePiccolo final : public QAbstractButton {
             area.setLeft(area.left() + lato + 4);
         }
         pittore.setPen(TemaQt::colore(colore_));
-        pittore.drawText(area, Qt::AlignVCenter | Qt::AlignLeft, text());
+        // Centred in a button given more width than its label needs.
+        pittore.drawText(area, Qt::AlignVCenter | Qt::AlignHCenter, text());
     }
 
   private:
@@ -390,6 +404,7 @@ class Pulsante final : public Elemento {
                                                                               : Tema::text);
         if (ampio_ == nullptr) {
             piccolo_->imposta(qs(blocco.testo), blocco.icona, colore);
+            if (blocco.larghezzaFissa > 0) piccolo_->setFixedWidth(blocco.larghezzaFissa);
             return;
         }
         titolo_->setText(qs(blocco.testo));

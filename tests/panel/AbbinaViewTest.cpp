@@ -109,6 +109,7 @@ TEST_F(AbbinaViewTest, TheControlsInOrderWithWhiteChosenAndTheMonitorsName) {
                                         "gainB", "etichetta.luminosita", "luminosita", "studio",
                                         "pareggiaLuminosita", "divisore", "fondo"}));
     EXPECT_EQ(blocchi[0].testo, "Abbina il bianco");
+    EXPECT_EQ(blocchi[0].stile, Blocco::Stile::titolo);
     EXPECT_EQ(blocchi[2].testo, "Campiture");
     const Blocco& campiture = blocchi[3];
     EXPECT_EQ(campiture.colonne, 4);
@@ -154,8 +155,15 @@ TEST_F(AbbinaViewTest, AGainRowShowsItsValueAndItsSteps) {
     EXPECT_EQ(rosso.figli[0].colore, Tema::red);
     EXPECT_EQ(elemento("gainG").figli[0].colore, Tema::green);
     EXPECT_EQ(elemento("gainB").figli[0].colore, Tema::control);
-    EXPECT_TRUE(rosso.figli[3].spazio);
-    for (std::size_t i = 3; i < rosso.figli.size(); ++i) EXPECT_TRUE(rosso.figli[i].abilitato);
+    // Names, values and steps line up in columns across the three rows.
+    EXPECT_EQ(rosso.figli[1].larghezzaFissa, 60);
+    EXPECT_EQ(rosso.figli[2].larghezzaFissa, 36);
+    EXPECT_TRUE(rosso.figli[2].cifre);
+    EXPECT_EQ(rosso.figli[2].stile, Blocco::Stile::attenuato);
+    for (std::size_t i = 3; i < rosso.figli.size(); ++i) {
+        EXPECT_TRUE(rosso.figli[i].abilitato);
+        EXPECT_EQ(rosso.figli[i].larghezzaFissa, 44);
+    }
 }
 
 // The steps stop at the control's maximum and at zero; each write reaches the monitor.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -103,6 +105,28 @@ TEST_F(AbbinaBiancoTest, ChoosingAGreyRepaintsEveryPatch) {
         EXPECT_EQ(coloreDi(campitura), QColor::fromRgbF(0.75F, 0.75F, 0.75F));
     }
     EXPECT_DOUBLE_EQ(abbina.controlli()->vista().livello(), 0.75);
+}
+
+// The three gain rows keep their values and steps in columns, whatever their names' lengths.
+TEST_F(AbbinaBiancoTest, TheGainRowsLineUp) {
+    abbina.apri();
+    giro();
+    std::vector<std::vector<int>> colonne;
+    for (const char* chiave : {"gainR", "gainG", "gainB"}) {
+        SCOPED_TRACE(chiave);
+        const QWidget* riga = abbina.controlli()->elementi().trova(chiave);
+        ASSERT_NE(riga, nullptr);
+        std::vector<int> x;
+        for (const QAbstractButton* passo : riga->findChildren<QAbstractButton*>()) {
+            EXPECT_EQ(passo->width(), 44);
+            x.push_back(passo->mapTo(abbina.controlli(), QPoint()).x());
+        }
+        std::ranges::sort(x);
+        EXPECT_EQ(x.size(), 4u);
+        colonne.push_back(x);
+    }
+    EXPECT_EQ(colonne[0], colonne[1]);
+    EXPECT_EQ(colonne[0], colonne[2]);
 }
 
 // However it is closed, every patch goes and the tool can open afresh.
