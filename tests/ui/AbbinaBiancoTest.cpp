@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPointer>
 
 #include "../panel/MondoPannello.h"
+#include "Dipinti.h"
 #include "panel/Abbina.h"
 #include "ui/ElencoElementi.h"
 #include "ui/FinestraAbbina.h"
@@ -127,6 +129,34 @@ TEST_F(AbbinaBiancoTest, TheGainRowsLineUp) {
     }
     EXPECT_EQ(colonne[0], colonne[1]);
     EXPECT_EQ(colonne[0], colonne[2]);
+}
+
+// The model announces some properties every second whether they changed or not; the open
+// controls repaint only when what they show changed.
+TEST_F(AbbinaBiancoTest, IdleControlsRepaintNothingUntilAGainChanges) {
+    using namespace std::chrono_literals;
+    abbina.apri();
+    mondo.attendi(3s);
+    giro();
+    {
+        Dipinti dipinti(*abbina.controlli());
+        for (int i = 0; i < 3; ++i) {
+            mondo.attendi(1s);
+            giro();
+            giro();
+        }
+        EXPECT_EQ(dipinti.n, 0);
+    }
+    Dipinti dipinti(*abbina.controlli());
+    MondoPannello::m().imposta(Ctrl::gainR, 120);
+    giro();
+    giro();  // the redraw asks for a paint, delivered on the next turn
+    EXPECT_GT(dipinti.n, 0);
+    const QWidget* rosso = abbina.controlli()->elementi().trova("gainR");
+    ASSERT_NE(rosso, nullptr);
+    QStringList testi;
+    for (const QLabel* etichetta : rosso->findChildren<QLabel*>()) testi << etichetta->text();
+    EXPECT_TRUE(testi.contains("120")) << testi.join(", ").toStdString();
 }
 
 // However it is closed, every patch goes and the tool can open afresh.

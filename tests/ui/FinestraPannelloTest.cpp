@@ -15,6 +15,7 @@
 
 #include "../monitor/Trascinamento.h"
 #include "../panel/MondoPannello.h"
+#include "Dipinti.h"
 #include "app/AppDelegate.h"
 #include "panel/AzioniPannello.h"
 #include "ui/BarraLaterale.h"
@@ -181,25 +182,6 @@ TEST_F(FinestraPannelloTest, ADragOfTheBrightnessSliderReachesTheBusPacedAndNeve
     EXPECT_TRUE(Trascinamento::lettoDopo(mondo.mondo, frame.back().quando, 1));
     EXPECT_EQ(mondo.mondo.monitor->valore(0x10), 1);
 }
-
-// Counts the paints of the window's widgets while it lives.
-class Dipinti final : public QObject {
-  public:
-    explicit Dipinti(QWidget& finestra) : finestra_(finestra) { qApp->installEventFilter(this); }
-    ~Dipinti() override { qApp->removeEventFilter(this); }
-    int n = 0;
-
-  protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override {
-        if (evento->type() != QEvent::Paint) return false;
-        const auto* widget = qobject_cast<QWidget*>(oggetto);
-        n += widget != nullptr && widget->window() == &finestra_;
-        return false;
-    }
-
-  private:
-    QWidget& finestra_;
-};
 
 // The model announces some properties at every refresh whether they changed or not; the open
 // panel repaints only when what it shows changed.
