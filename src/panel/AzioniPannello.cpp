@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
+#include "app/AppDelegate.h"
 #include "base/Lingua.h"
 #include "base/Mondo.h"
 #include "colour/Profili.h"
@@ -71,10 +71,6 @@ AzioniPannello::AzioniPannello(Mondo& mondo) : mondo_(mondo) {}
 
 AzioniPannello& AzioniPannello::shared() {
     return Mondo::corrente().sottosistema<AzioniPannello>();
-}
-
-void AzioniPannello::impostaAbbinaBianco(std::function<void()> apri) {
-    abbinaBianco_ = std::move(apri);
 }
 
 void AzioniPannello::esegui(const Azione& azione) {
@@ -143,7 +139,7 @@ void AzioniPannello::esegui(const Azione& azione) {
         // Runs even if the panel closes meanwhile: it only refreshes the model.
         mondo_.code().principale().dopo(ritardoDopoCopia, [&m] { m.aggiorna(); });
     } else if (id == "abbinaBianco") {
-        if (abbinaBianco_) abbinaBianco_();
+        AppDelegate::shared().apriAbbina();
     } else if (id == "profiloAutomatico") {
         if (const std::optional<bool> on = interruttore(azione)) {
             ProfiliColore::impostaAutomatico(*on);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "app/Azione.h"
 
 namespace velarco {
@@ -22,7 +20,7 @@ class Mondo;
 //   "presetAppAttivo" {1|0}, "aggiungiApp", "presetAppTogli" "<bundle>" (every rule of it),
 //   "presetAppModo" "<bundle>" {rule index, mode code}: only while that rule is that bundle's
 //   "applicaProfiloStudio": the Studio Display copy, the panel refreshed 7 s later
-//   "abbinaBianco": opens the white matching through the shell's opener
+//   "abbinaBianco": opens the white matching
 //   "profiloAutomatico" {1|0}: the colour profile following the ProArt mode
 // Arguments no element would carry are ignored.
 class AzioniPannello {
@@ -32,12 +30,8 @@ class AzioniPannello {
 
     void esegui(const Azione& azione);
 
-    // What opens the white-matching windows; the shell installs it (nothing opens before).
-    void impostaAbbinaBianco(std::function<void()> apri);
-
   private:
     Mondo& mondo_;
-    std::function<void()> abbinaBianco_;
 };
 
 }  // namespace velarco

@@ -294,16 +294,13 @@ TEST_F(SchedaGeneraleProfiliTest, TheSwitchSetsTheAutomaticProfileAndShowsItAtOn
     EXPECT_EQ(blocco(profili(), "profiloColore").testo, "PA27JCV (predefinito del monitor)");
 }
 
-TEST_F(SchedaGeneraleProfiliTest, MatchingWhiteGoesToTheShellsOpener) {
+TEST_F(SchedaGeneraleProfiliTest, MatchingWhiteAsksTheShellToOpenIt) {
     collega();
     collegaStudio();
     const Blocco stato = blocco(profili(), "copiaStudio.stato");
     ASSERT_EQ(stato.figli.size(), 1u);
-    premi(stato.figli[0]);  // nothing installed yet: nothing happens
-    int aperture = 0;
-    AzioniPannello::shared().impostaAbbinaBianco([&aperture] { ++aperture; });
     premi(stato.figli[0]);
-    EXPECT_EQ(aperture, 1);
+    EXPECT_EQ(finestre.chiamate, std::vector<std::string>{"apriAbbina"});
 }
 
 TEST_F(SchedaGeneraleProfiliTest, TheCardInEnglish) {
