@@ -391,7 +391,12 @@ void Applicazione::registraFinestre(Istantanee& istantanee) {
                                           descrizioneTestuale(finestra.scorciatoie().vista())};
             });
         }
-        istantanee.registra("abbina" + suffisso, [this, v] {
+    }
+}
+
+void Applicazione::registraAbbina(Istantanee& istantanee) {
+    for (const Variante& v : varianti) {
+        istantanee.registra(QString("abbina-%1-%2").arg(v.codice, v.nomeAspetto), [this, v] {
             impostaAspetto(v.lingua, v.aspetto);
             PannelloModel::shared().aggiorna();
             istantaneaAbbina_ = AbbinaBianco::preparaIstantanea();

@@ -80,9 +80,11 @@ class Applicazione final : public FinestreApp {
     // Offers to `--istantanee` the menu in Italian and English, light and dark, as
     // "menu-<scenario>it-chiaro", "menu-<scenario>en-scuro", ...
     void registraMenu(Istantanee& istantanee, const QString& scenario);
-    // Offers the icon with rotation on and off, the preferences window and the white-matching
-    // controls.
+    // Offers the icon with rotation on and off and the preferences window.
     void registraFinestre(Istantanee& istantanee);
+    // Offers the white-matching controls as they open, in Italian and English, light and dark,
+    // as "abbina-<lingua>-<aspetto>".
+    void registraAbbina(Istantanee& istantanee);
     // Offers every tab of the panel the monitor has now, and the stored one, in Italian and
     // English, light and dark, as "pannello-<tab>-<lingua>-<aspetto>-<monitor>".
     void registraPannello(Istantanee& istantanee, const QString& monitor);

@@ -184,12 +184,13 @@ bool scriviIstantanee(const Scenario& scenario, const QString& cartella) {
         bool menu;        // whether its menus are drawn
         bool finestre;    // the icon and the windows come from the first case only
         QString monitor;  // in the panel's file names; empty: no panel
+        bool abbina = false;  // white matching, drawn beside a Studio Display
     };
     bool riuscito = true;
     for (const Caso& caso :
          {Caso{scenario, "", true, true, "monitor"},
           Caso{senzaMonitor, "nessun-monitor-", true, false, "nessuno"},
-          Caso{tuf, "", false, false, "tuf"}, Caso{studio, "studio-", true, false, "studio"},
+          Caso{tuf, "", false, false, "tuf"}, Caso{studio, "studio-", true, false, "studio", true},
           Caso{inCambio, "cambio-", true, false, ""},
           Caso{cambioFallito, "cambio-fallito-", true, false, ""}}) {
         std::string errore;
@@ -204,6 +205,7 @@ bool scriviIstantanee(const Scenario& scenario, const QString& cartella) {
         Istantanee istantanee;
         if (caso.menu) applicazione.registraMenu(istantanee, caso.nome);
         if (!caso.monitor.isEmpty()) applicazione.registraPannello(istantanee, caso.monitor);
+        if (caso.abbina) applicazione.registraAbbina(istantanee);
         std::unique_ptr<FinestraMonitorSimulato> mani;
         if (caso.finestre) {
             applicazione.registraFinestre(istantanee);

@@ -126,10 +126,15 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
     EXPECT_TRUE(testo(cartella, "pannello-colore-en-chiaro-monitor.txt")
                     .contains("§ colore \"Color\" icona drop"));
 
-    // The white-matching controls with the monitor's cached gains and its model's name.
-    EXPECT_TRUE(testo(cartella, "abbina-en-scuro.txt").startsWith("testo titolo \"Match white\""));
-    EXPECT_TRUE(testo(cartella, "abbina-it-chiaro.txt")
-                    .contains("cursore luminosita \"PA27JCV\" = 50 (0…100) on"));
+    // The white-matching controls beside the Studio Display, with the monitor's cached gains,
+    // its model's name and the Studio Display's brightness; the menu item that opens them.
+    EXPECT_TRUE(testo(cartella, "abbina-en-scuro.txt")
+                    .startsWith("testo titolo \"Match white\" on stile titolo\n"));
+    const QString abbina = testo(cartella, "abbina-it-chiaro.txt");
+    EXPECT_TRUE(abbina.contains("cursore luminosita \"PA27JCV\" = 50 (0…100) on"));
+    EXPECT_TRUE(abbina.contains("cursore studio \"Studio Display\" = 50% · ~300 nit (0…100) on"));
+    EXPECT_TRUE(testo(cartella, "menu-studio-en-chiaro.txt")
+                    .contains("Match white to the Studio Display…"));
 
     // The simulated desk has settled: the monitor is identified, its values read.
     EXPECT_TRUE(testo(cartella, "menu-it-chiaro.txt")
