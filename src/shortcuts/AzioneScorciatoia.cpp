@@ -7,6 +7,7 @@
 #include "app/Azione.h"
 #include "app/MenuBarra.h"
 #include "base/L.h"
+#include "colour/Profili.h"
 #include "macpc/Schermo.h"
 #include "monitor/Ctrl.h"
 #include "monitor/Immagine.h"
@@ -201,8 +202,7 @@ bool AzioneScorciatoia::disponibile() const {
         case luminositaGiu:
             return MonitorASUS::shared().supporta(Ctrl::luminosita);
         case copiaStudio:
-            // Not offered until the Studio Display copy itself is built.
-            return false;
+            return Profili::disponibile();
         default:
             return true;
     }
@@ -251,6 +251,9 @@ void AzioneScorciatoia::esegui() const {
             break;
         case principaleSuccessivo:
             rendiSuccessivoPrincipale();
+            break;
+        case copiaStudio:
+            Profili::applica();
             break;
         default:
             break;

@@ -227,6 +227,20 @@ TEST_F(AzioneScorciatoiaTest, AModeActionAssignsTheModesColourProfile) {
     EXPECT_EQ(assegnato(), ProfiliColore::cartella() / "ASUS_Display_sRGB.icm");
 }
 
+// The Studio Display copy is offered with a Studio Display beside a monitor that lists DCI-P3,
+// and runs the copy: DCI-P3 first.
+TEST_F(AzioneScorciatoiaTest, TheStudioDisplayCopyNeedsAStudioDisplayAndRunsTheCopy) {
+    w.collega();
+    const A copia(A::copiaStudio);
+    EXPECT_FALSE(copia.disponibile());
+    w.mondo.computer->collegaDisplay(ComputerSimulato::studioDisplay());
+    EXPECT_TRUE(copia.disponibile());
+    copia.esegui();
+    w.attendi(1s);
+    ASSERT_FALSE(w.mondo.scrittureDi(0xE3).empty());
+    EXPECT_EQ(w.mondo.scrittureDi(0xE3).front().valore, 0x0AFF);
+}
+
 // Split screen and all-Mac take turns, by the screen mode the switching recorded.
 TEST_F(AzioneScorciatoiaTest, SplitScreenAlternatesWithAllMac) {
     constexpr int dp = 0x0F;
