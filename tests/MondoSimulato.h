@@ -61,10 +61,9 @@ class MondoSimulato {
         : MondoSimulato(tipo) {
         collegaMonitor(std::move(modello), std::move(schermo));
     }
-    ~MondoSimulato() {
-        Mondo::installa(nullptr);
-        mondo_.reset();
-    }
+    // The world stops its queues' threads before it uninstalls itself: work still running on
+    // them may ask for it until then.
+    ~MondoSimulato() { mondo_.reset(); }
     MondoSimulato(const MondoSimulato&) = delete;
     MondoSimulato& operator=(const MondoSimulato&) = delete;
 
