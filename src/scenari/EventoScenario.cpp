@@ -91,6 +91,16 @@ const Tipo tipi[] = {
              Scenario::leggiIngressoDi(v.richiesto("ingresso"), s.monitor->modello);
          return sulMonitor([ingresso](MonitorSimulato& m) { m.premiTastoIngresso(ingresso); });
      }},
+    {"tastoModo",
+     [](const LettoreJson& v, const Scenario& s) -> Azione {
+         campi(v, {"modo"});
+         richiediMonitor(v, s);
+         const LettoreJson modo = v.richiesto("modo");
+         const auto codice = static_cast<std::uint8_t>(modo.intero(0, 0xFF));
+         if (!s.monitor->modello.modo(codice))
+             modo.errore("the monitor has no ProArt mode " + Scenario::codiceVcp(codice));
+         return sulMonitor([codice](MonitorSimulato& m) { m.premiTastoModo(codice); });
+     }},
     {"computer",
      [](const LettoreJson& v, const Scenario& s) -> Azione {
          campi(v, {"ingresso", "acceso"});

@@ -257,6 +257,18 @@ TEST_F(MonitorSimulatoTest, AModeChangeMovesTheControlsItGovernsAndLocksTheOther
     EXPECT_EQ(cur(0x12), 80);
 }
 
+TEST_F(MonitorSimulatoTest, TheModeButtonOffersTheModelsModesOnlyAndNothingWhenOff) {
+    monitor->premiTastoModo(0x02);  // not one of its modes
+    EXPECT_EQ(cur(0xE3), 0x01FF);
+    monitor->impostaAlimentazione(false);
+    monitor->premiTastoModo(0x05);
+    monitor->impostaAlimentazione(true);
+    EXPECT_EQ(cur(0xE3), 0x01FF);
+    monitor->premiTastoModo(0x05);
+    EXPECT_EQ(cur(0xE3), 0x05FF) << "at once";
+    EXPECT_EQ(cur(0x10), 35);
+}
+
 TEST_F(MonitorSimulatoTest, RefusesWritesItCannotTake) {
     struct Caso {
         Byte frame;

@@ -56,6 +56,17 @@ TEST(EventoScenario, InputsAndTheirComputersBehaveAsTheMonitorDoes) {
     EXPECT_EQ(checkpoint(r, "ricaduta")["hardware"]["ingresso"], "USB-C");
 }
 
+TEST(EventoScenario, TheModeButtonBringsThatModesOwnValuesAndThePollingReadsIt) {
+    const ordered_json r = rapportoDi(conCheckpoint(R"(
+        {"t": 3, "evento": "tastoModo", "modo": "0x05"},
+        {"t": 3, "evento": "checkpoint", "nome": "sRGB"},
+        {"t": 12, "evento": "checkpoint", "nome": "letto"})"));
+    const ordered_json srgb = checkpoint(r, "sRGB")["hardware"]["valori"];
+    EXPECT_EQ(srgb["0xE3"], 0x05FF);
+    EXPECT_EQ(srgb["0x10"], 35) << "sRGB's own brightness";
+    EXPECT_EQ(checkpoint(r, "letto")["immagine"]["valori"]["modo"]["cur"], 0x05FF);
+}
+
 TEST(EventoScenario, NoFrameGoesOutWhileDisplayWidgetCenterRuns) {
     Simulazione::Opzioni opzioni;
     opzioni.bus = true;

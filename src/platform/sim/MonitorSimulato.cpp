@@ -527,6 +527,14 @@ void MonitorSimulato::premiTastoIngresso(std::uint8_t ingresso) {
     if (acceso_) cercaIngresso(ingresso);
 }
 
+void MonitorSimulato::premiTastoModo(std::uint8_t codice) {
+    Operazione operazione(*this);
+    avanza();
+    if (acceso_ && modello_.modo(codice)) {
+        applica(vcpModo, static_cast<std::uint16_t>(codice << 8 | 0xFF));
+    }
+}
+
 void MonitorSimulato::impostaComputer(std::uint8_t ingresso, bool acceso) {
     Operazione operazione(*this);
     avanza();

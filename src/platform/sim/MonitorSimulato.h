@@ -68,6 +68,9 @@ class MonitorSimulato {
     // Hands on the hardware.
     // The input button: searches `ingresso` for a signal, as a DDC/CI input write does.
     void premiTastoIngresso(std::uint8_t ingresso);
+    // The OSD's ProArt mode choice: the monitor enters mode `codice` at once, as after a mode
+    // write; a mode the model lacks is not on its OSD, and nothing happens.
+    void premiTastoModo(std::uint8_t codice);
     // A computer behind `ingresso` switched on or off.
     void impostaComputer(std::uint8_t ingresso, bool acceso);
     // The stand turned: the sensor (VCP 0xAA) reads `orientamento` (1 = 0°, 2 = 90°,
