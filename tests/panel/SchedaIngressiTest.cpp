@@ -232,6 +232,37 @@ TEST_F(SchedaIngressiTest, AnotherInputAsksForThePcThereAndTheMacsOwnForTheMac) 
     EXPECT_EQ(d.sezione("ingresso")->nota, "USB-C");
 }
 
+TEST_F(SchedaIngressiTest, AnInputWithoutAComputerIsNotShownTheCardWarnsAndOneAlertSounds) {
+    collega();
+    conMac(usbC);
+    const auto suoni = [this] {
+        return mondo.computer->leggi([](const ComputerSimulato::Stato& s) { return s.suoniAvviso; });
+    };
+    // The panel is open: a refresh every second.
+    m().avvia();
+    ASSERT_FALSE(descrivi().blocco("macpc", {"avviso"}));
+    premi(descrivi().blocco("ingresso", {"ingressi"}), hdmi);
+    EXPECT_EQ(descrivi().sezione("macpc")->nota, "cambio in corso…");
+
+    // The check tries HDMI three times over some nine seconds; the refresh after it tells.
+    attendi(12s);
+    const SezioniProva d = descrivi();
+    const std::optional<Blocco> avviso = d.blocco("macpc", {"avviso"});
+    ASSERT_TRUE(avviso);
+    EXPECT_EQ(avviso->testo, "Nessun segnale su HDMI: il computer è spento o scollegato.");
+    EXPECT_EQ(d.sezione("macpc")->nota, std::nullopt);
+    EXPECT_EQ(std::get<0>(opzioni(d.blocco("ingresso", {"ingressi"}))[1]),
+              "HDMI · niente collegato");
+    EXPECT_EQ(mondo.monitor->ingresso(), usbC) << "back on the Mac";
+    EXPECT_EQ(Schermo::mode(), std::nullopt) << "no switch recorded";
+    EXPECT_EQ(suoni(), 1);
+
+    // Later refreshes keep the warning and sound nothing more.
+    attendi(10s);
+    EXPECT_TRUE(descrivi().blocco("macpc", {"avviso"}));
+    EXPECT_EQ(suoni(), 1);
+}
+
 TEST_F(SchedaIngressiTest, ThePickerOffersNotDetectedOnlyWhileTheMacsInputIsUnknown) {
     collega();
     SezioniProva d = descrivi();
