@@ -10,7 +10,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
 
 #include "app/Tema.h"
 #include "base/Impostazioni.h"
@@ -226,8 +226,9 @@ bool FinestraPannello::ripristinaRiquadro() {
     if (!salvato || salvato->size() != 4) return false;
     const auto& v = *salvato;
     // A frame no window could have (a hand-edited file) is no frame.
+    const auto fuori = [](std::int64_t n) { return n < -100000 || n > 100000; };
     if (v[2] < minima.width() || v[3] < minima.height() || v[2] > 100000 || v[3] > 100000 ||
-        std::abs(v[0]) > 100000 || std::abs(v[1]) > 100000) {
+        fuori(v[0]) || fuori(v[1])) {
         return false;
     }
     const QRect riquadro(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),

@@ -12,11 +12,16 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "../monitor/Trascinamento.h"
 #include "../panel/MondoPannello.h"
 #include "Dipinti.h"
 #include "app/AppDelegate.h"
+#include "base/Impostazioni.h"
 #include "panel/AzioniPannello.h"
 #include "ui/BarraLaterale.h"
 #include "ui/ElencoElementi.h"
@@ -89,6 +94,13 @@ TEST_F(FinestraPannelloTest, ClosingHidesItStopsTheModelAndKeepsTheFrameForTheNe
     EXPECT_EQ(mondo.mondo.impostazioni().interi(FinestraPannello::chiaveRiquadro),
               (std::vector<std::int64_t>{40, 50, 720, 700}));
 
+    // Opened again, the same window: where it was left, and the model runs again.
+    finestra->mostra();
+    giro();
+    EXPECT_EQ(finestra->geometry(), QRect(40, 50, 720, 700));
+    EXPECT_GT(notificheIn(std::chrono::seconds(2)), 0);
+    EXPECT_TRUE(finestra->close());
+
     finestra = std::make_unique<FinestraPannello>();
     finestra->mostra();
     EXPECT_EQ(finestra->geometry(), QRect(40, 50, 720, 700));
@@ -102,6 +114,28 @@ TEST_F(FinestraPannelloTest, AFrameOnADisplayThatIsGoneKeepsItsSizeAndIsCentred)
     EXPECT_EQ(finestra->size(), QSize(680, 500));
     EXPECT_EQ(finestra->geometry().center(),
               QGuiApplication::primaryScreen()->availableGeometry().center());
+}
+
+// Frames no window of the panel can have had (a hand-edited file): the window opens at its
+// first size, centred.
+TEST_F(FinestraPannelloTest, AnUnusableStoredFrameOpensAtTheFirstSizeCentred) {
+    const std::vector<Valore> casi{
+        std::vector<std::int64_t>{100, 100, 0, 0},
+        std::vector<std::int64_t>{100, 100, -720, -700},
+        std::vector<std::int64_t>{100, 100, 300, 200},
+        std::vector<std::int64_t>{100, 100, 720},
+        std::vector<std::int64_t>{std::numeric_limits<std::int64_t>::min(), 0, 720, 700},
+        std::vector<std::int64_t>{0, std::numeric_limits<std::int64_t>::max(), 720, 700},
+        std::string("40 50 720 700"),
+    };
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    for (std::size_t i = 0; i < casi.size(); ++i) {
+        mondo.mondo.impostazioni().imposta(FinestraPannello::chiaveRiquadro, casi[i]);
+        finestra = std::make_unique<FinestraPannello>();
+        finestra->mostra();
+        EXPECT_EQ(finestra->size(), QSize(700, 760)) << i;
+        EXPECT_EQ(finestra->geometry().center(), schermo.center()) << i;
+    }
 }
 
 TEST_F(FinestraPannelloTest, ARefreshUpdatesTheSameSliderAndLeavesAHeldOneAlone) {
