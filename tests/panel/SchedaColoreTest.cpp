@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ProvaPannello.h"
+#include "panel/AzioniPannello.h"
 #include "panel/Blocchi.h"
 
 namespace velarco {
@@ -134,6 +136,28 @@ TEST_F(SchedaColoreTest, OffsetsWithoutGainsHaveNoDividerEither) {
     collega(modello);
     EXPECT_EQ(chiavi(sezione(vista(Scheda::colore), "rgb")),
               (std::vector<std::string>{"offset.titolo", "offR", "offG", "offB"}));
+}
+
+// Used as the shell uses them: a colour temperature or a gamma brings the desktop's colour
+// profile in line at once, the sliders never do.
+TEST_F(SchedaColoreTest, OnlyATemperatureOrAGammaRealignsTheColourProfile) {
+    collega();
+    int allineamenti = 0;
+    m().impostaAllineamentoProfilo([&allineamenti] { ++allineamenti; });
+    const Sezione colore = sezione(vista(Scheda::colore), "colore");
+    const std::pair<const char*, bool> casi[] = {
+        {"temperatura", true}, {"gamma", true},  {"saturazione", false},
+        {"tinta", false},      {"lucBlu", false},
+    };
+    for (const auto& [chiave, allinea] : casi) {
+        const Blocco b = blocco(colore, chiave);
+        ASSERT_TRUE(b.azione) << chiave;
+        Azione azione = *b.azione;
+        azione.numeri.push_back(b.opzioni.empty() ? 1 : b.opzioni.front().valore);
+        const int prima = allineamenti;
+        AzioniPannello::shared().esegui(azione);
+        EXPECT_EQ(allineamenti - prima, allinea ? 1 : 0) << chiave;
+    }
 }
 
 TEST_F(SchedaColoreTest, TheCardsKeepTheFoldedStateTheUserLeft) {

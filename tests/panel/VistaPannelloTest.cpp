@@ -12,6 +12,7 @@
 #include "ProvaPannello.h"
 #include "base/Lingua.h"
 #include "macpc/Schermo.h"
+#include "panel/Blocchi.h"
 #include "platform/Piattaforma.h"
 #include "platform/ServiziAV.h"
 
@@ -248,6 +249,29 @@ TEST_F(VistaPannelloTest, TheStoredTabIsShownEvenWhenItCannotBeListed) {
 
     mondo.impostazioni().rimuovi(Scheda::chiave);
     EXPECT_EQ(VistaPannello::descrivi(PannelloModel::shared()).scheda, Scheda::generale);
+}
+
+// What a hand-edited file or another program may have left: each reads as its default.
+TEST_F(VistaPannelloTest, StoredValuesOfAnotherKindReadAsTheirDefaults) {
+    collega();
+    const std::vector<Valore> schede{std::string(""), std::string("Colore"), std::int64_t{2},
+                                     true, 2.0};
+    for (std::size_t i = 0; i < schede.size(); ++i) {
+        mondo.impostazioni().imposta(Scheda::chiave, schede[i]);
+        const VistaPannello v = VistaPannello::descrivi(m());
+        EXPECT_EQ(v.scheda, Scheda::generale) << i;
+        EXPECT_EQ(evidenziate(v), std::vector<std::string>{"generale"}) << i;
+    }
+    // Not a Boolean: the colour card unfolded, the balance card folded, as on a fresh install.
+    const std::vector<Valore> piegature{std::string("false"), std::int64_t{0}, std::int64_t{1},
+                                        0.0, std::vector<std::int64_t>{0}};
+    for (std::size_t i = 0; i < piegature.size(); ++i) {
+        for (const char* chiave : {"colore", "rgb"})
+            mondo.impostazioni().imposta(Blocchi::chiaveSezione(chiave), piegature[i]);
+        const VistaPannello v = vista(Scheda::colore);
+        EXPECT_TRUE(sezione(v, "colore").aperta) << i;
+        EXPECT_FALSE(sezione(v, "rgb").aperta) << i;
+    }
 }
 
 TEST_F(VistaPannelloTest, ANotAvailableTabWithContentShowsItsSections) {

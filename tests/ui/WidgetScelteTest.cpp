@@ -4,8 +4,11 @@
 
 #include <QAbstractButton>
 #include <QGridLayout>
+#include <QImage>
+#include <utility>
 
 #include "Invii.h"
+#include "ui/TemaQt.h"
 
 namespace velarco {
 namespace {
@@ -54,6 +57,30 @@ TEST(WidgetScelteTest, ADisabledGridSendsNothing) {
     scelte.mostra(modi(3, false));
     for (QAbstractButton* pulsante : scelte.pulsanti()) pulsante->click();
     EXPECT_TRUE(invii.azioni.empty());
+}
+
+// A disabled grid is drawn at 45 % opacity over what lies beneath it.
+TEST(WidgetScelteTest, ADisabledGridIsDrawnAtFortyFivePercent) {
+    Invii invii;
+    // The fill of an option that is not selected, and the background beside it.
+    const auto colori = [&invii](bool abilitato) {
+        WidgetScelte scelte(invii.invia());
+        scelte.mostra(modi(3, abilitato));
+        scelte.resize(400, 100);
+        scelte.layout()->activate();
+        const QImage immagine = scelte.grab().toImage();
+        const QRect pulsante = scelte.pulsanti()[0]->geometry();
+        return std::pair{immagine.pixelColor(pulsante.left() + 4, pulsante.center().y()),
+                         immagine.pixelColor(pulsante.right() + 4, pulsante.center().y())};
+    };
+    const auto [piena, fondo] = colori(true);
+    ASSERT_EQ(piena, TemaQt::colore(Tema::chip));
+    const auto [spenta, fondoSpenta] = colori(false);
+    EXPECT_EQ(fondoSpenta, fondo);
+    const auto canale = [](int di, int da) { return di + 0.45 * (da - di); };
+    EXPECT_NEAR(spenta.red(), canale(fondo.red(), piena.red()), 2);
+    EXPECT_NEAR(spenta.green(), canale(fondo.green(), piena.green()), 2);
+    EXPECT_NEAR(spenta.blue(), canale(fondo.blue(), piena.blue()), 2);
 }
 
 }  // namespace
