@@ -5,7 +5,7 @@
 
 #include "ScrivaniaProArt.h"
 #include "base/Impostazioni.h"
-#include "base/Mondo.h"
+#include "mondo/Mondo.h"
 #include "panel/Blocchi.h"
 #include "panel/PannelloModel.h"
 #include "panel/Scheda.h"

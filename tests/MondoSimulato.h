@@ -10,11 +10,11 @@
 
 #include "base/CartellaTemporanea.h"
 #include "base/CodaManuale.h"
-#include "base/CodeDiProva.h"
+#include "base/CodeManuali.h"
 #include "base/CodeReali.h"
 #include "base/ImpostazioniMemoria.h"
-#include "base/Mondo.h"
 #include "base/OrologioVirtuale.h"
+#include "mondo/Mondo.h"
 #include "platform/sim/ComputerSimulato.h"
 #include "platform/sim/ModelloMonitor.h"
 #include "platform/sim/MonitorSimulato.h"
@@ -41,7 +41,7 @@ class MondoSimulato {
         if (tipo == TipoCode::reali) {
             code = std::make_unique<CodeReali>(*orologio, std::make_unique<CodaManuale>(*orologio));
         } else {
-            auto diProva = std::make_unique<CodeDiProva>(*orologio);
+            auto diProva = std::make_unique<CodeManuali>(*orologio);
             code_ = diProva.get();
             code = std::move(diProva);
         }
@@ -141,7 +141,7 @@ class MondoSimulato {
     Mondo& mondo() { return *mondo_; }
     OrologioVirtuale& orologio() { return *orologio_; }
     Durata adesso() const { return orologio_->adesso(); }
-    CodeDiProva& code() { return *code_; }
+    CodeManuali& code() { return *code_; }
     ImpostazioniMemoria& impostazioni() { return *impostazioni_; }
     const std::filesystem::path& home() const { return computer->home(); }
 
@@ -156,7 +156,7 @@ class MondoSimulato {
   private:
     std::optional<ComputerSimulato::DisplaySimulato> schermo_;
     OrologioVirtuale* orologio_ = nullptr;
-    CodeDiProva* code_ = nullptr;
+    CodeManuali* code_ = nullptr;
     ImpostazioniMemoria* impostazioni_ = nullptr;
     std::unique_ptr<Mondo> mondo_;
 };

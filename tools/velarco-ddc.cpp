@@ -16,8 +16,8 @@
 #include "base/CodaManuale.h"
 #include "base/CodeReali.h"
 #include "base/ImpostazioniMemoria.h"
-#include "base/Mondo.h"
 #include "base/OrologioReale.h"
+#include "mondo/Mondo.h"
 #include "monitor/DDC.h"
 #include "platform/linux/PiattaformaLinux.h"
 

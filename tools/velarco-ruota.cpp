@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/linux/ChiamateXRandRXlib.h"
-#include "platform/linux/RotazioneXRandR.h"
+#include "platform/x11/ChiamateXRandRXlib.h"
+#include "platform/x11/RotazioneXRandR.h"
 
 namespace {
 

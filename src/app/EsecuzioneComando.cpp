@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/L.h"
-#include "base/Mondo.h"
+#include "mondo/Mondo.h"
 #include "monitor/Ctrl.h"
 #include "monitor/DDC.h"
 #include "monitor/MonitorASUS.h"

@@ -6,14 +6,14 @@
 #include <utility>
 
 #include "app/AppDelegate.h"
-#include "app/Prefs.h"
 #include "app/AvvisiPiattaforma.h"
+#include "app/Prefs.h"
 #include "base/L.h"
-#include "base/Mondo.h"
 #include "colour/Profili.h"
 #include "colour/ProfiliColore.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
+#include "mondo/Mondo.h"
 #include "monitor/Ctrl.h"
 #include "monitor/Immagine.h"
 #include "monitor/ModoProArt.h"

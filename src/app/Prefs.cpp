@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/Impostazioni.h"
-#include "base/Mondo.h"
+#include "mondo/Mondo.h"
 #include "platform/Piattaforma.h"
 
 namespace velarco {

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <optional>
 
-#include "base/Mondo.h"
+#include "mondo/Mondo.h"
 #include "monitor/Monitor.h"
 #include "platform/Piattaforma.h"
 

@@ -1,7 +1,7 @@
 #include "base/Lingua.h"
 
+#include "base/Contesto.h"
 #include "base/L.h"
-#include "base/Mondo.h"
 
 namespace velarco {
 
@@ -44,14 +44,16 @@ std::string Lingua::nome() const {
 }
 
 Lingua Lingua::scelta() {
-    if (!Mondo::installato()) return automatica;
-    const auto valore = Mondo::corrente().impostazioni().testo(std::string(chiave));
+    Impostazioni* impostazioni = Contesto::impostazioni();
+    if (impostazioni == nullptr) return automatica;
+    const auto valore = impostazioni->testo(std::string(chiave));
     return daValoreGrezzo(valore.value_or(""));
 }
 
 void Lingua::impostaScelta(Lingua lingua) {
-    Mondo::corrente().impostazioni().imposta(std::string(chiave),
-                                             std::string(lingua.valoreGrezzo()));
+    if (Impostazioni* impostazioni = Contesto::impostazioni()) {
+        impostazioni->imposta(std::string(chiave), std::string(lingua.valoreGrezzo()));
+    }
 }
 
 std::string_view Lingua::codice() {

@@ -77,6 +77,8 @@ constexpr RigaTraduzione kRighe[]{
     RigaTraduzione{"Normale (½ s)", "Normal (½ s)"},
     RigaTraduzione{"Risparmio (1 s)", "Power saving (1 s)"},
     RigaTraduzione{"Avvia al login", "Open at login"},
+    RigaTraduzione{"Questo computer non ha un modo noto di aprire le app al login.",
+                   "This computer has no known way to open apps at login."},
     RigaTraduzione{"Una scelta manuale sospende la rotazione automatica.",
                    "A manual choice pauses automatic rotation."},
     RigaTraduzione{"Sensore non leggibile", "Sensor not readable"},

@@ -9,9 +9,9 @@
 
 #include "base/Impostazioni.h"
 #include "base/L.h"
-#include "base/Mondo.h"
 #include "colour/ProfiliColore.h"
 #include "colour/StudioDisplay.h"
+#include "mondo/Mondo.h"
 #include "monitor/Ctrl.h"
 #include "monitor/Immagine.h"
 #include "monitor/ModoProArt.h"

@@ -6,8 +6,8 @@
 
 #include "base/File.h"
 #include "base/L.h"
-#include "base/Mondo.h"
 #include "base/Testo.h"
+#include "mondo/Mondo.h"
 #include "monitor/Ctrl.h"
 #include "monitor/Immagine.h"
 #include "monitor/Monitor.h"

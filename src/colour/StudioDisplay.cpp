@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Mondo.h"
+#include "mondo/Mondo.h"
 #include "platform/Piattaforma.h"
 
 namespace velarco::StudioDisplay {

@@ -12,9 +12,9 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Fnv.h"
-#include "base/Mondo.h"
 #include "macpc/Commutazioni.h"
 #include "macpc/Schermo.h"
+#include "mondo/Mondo.h"
 #include "monitor/Ctrl.h"
 #include "monitor/DDC.h"
 #include "monitor/MonitorASUS.h"

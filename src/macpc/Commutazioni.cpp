@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "base/L.h"
-#include "base/Mondo.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
+#include "mondo/Mondo.h"
 #include "monitor/Ctrl.h"
 #include "monitor/DDC.h"
 #include "monitor/MonitorASUS.h"

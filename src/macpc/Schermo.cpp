@@ -7,9 +7,9 @@
 #include <system_error>
 
 #include "base/File.h"
-#include "base/Mondo.h"
 #include "base/Utf8.h"
 #include "macpc/Collegamenti.h"
+#include "mondo/Mondo.h"
 #include "monitor/Ctrl.h"
 #include "monitor/MonitorASUS.h"
 #include "platform/Piattaforma.h"

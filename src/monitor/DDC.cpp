@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "base/Mondo.h"
+#include "mondo/Mondo.h"
 #include "monitor/DisplayWidgetCenter.h"
 #include "platform/Piattaforma.h"
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/Mondo.h"
+#include "mondo/Mondo.h"
 #include "platform/Piattaforma.h"
 
 namespace velarco {

@@ -1,6 +1,6 @@
 #include "monitor/Immagine.h"
 
-#include "base/Mondo.h"
+#include "mondo/Mondo.h"
 #include "monitor/DDC.h"
 #include "monitor/MonitorASUS.h"
 

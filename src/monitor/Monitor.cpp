@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/Mondo.h"
+#include "mondo/Mondo.h"
 #include "monitor/DisplayWidgetCenter.h"
 #include "monitor/MonitorASUS.h"
 #include "platform/Piattaforma.h"

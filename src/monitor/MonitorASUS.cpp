@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "base/Mondo.h"
+#include "mondo/Mondo.h"
 #include "monitor/DDC.h"
 #include "monitor/DisplayWidgetCenter.h"
 #include "monitor/Sistema.h"

@@ -1,7 +1,7 @@
 #include "monitor/Sistema.h"
 
 #include "base/L.h"
-#include "base/Mondo.h"
+#include "mondo/Mondo.h"
 #include "monitor/DDC.h"
 #include "monitor/DisplayWidgetCenter.h"
 #include "monitor/Immagine.h"

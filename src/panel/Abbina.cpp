@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/Mondo.h"
+#include "mondo/Mondo.h"
 #include "monitor/MonitorASUS.h"
 #include "platform/Piattaforma.h"
 

@@ -11,11 +11,11 @@
 
 #include "app/AppDelegate.h"
 #include "base/Lingua.h"
-#include "base/Mondo.h"
 #include "colour/Profili.h"
 #include "colour/ProfiliColore.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
+#include "mondo/Mondo.h"
 #include "monitor/Ctrl.h"
 #include "monitor/MonitorASUS.h"
 #include "monitor/Sistema.h"

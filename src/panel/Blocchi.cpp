@@ -6,7 +6,7 @@
 #include "app/AvvisiPiattaforma.h"
 #include "base/Impostazioni.h"
 #include "base/L.h"
-#include "base/Mondo.h"
+#include "mondo/Mondo.h"
 #include "monitor/MonitorASUS.h"
 #include "panel/PannelloModel.h"
 #include "platform/Piattaforma.h"

@@ -4,9 +4,9 @@
 
 #include "app/AppDelegate.h"
 #include "app/Prefs.h"
-#include "base/Mondo.h"
 #include "colour/ProfiliColore.h"
 #include "macpc/Schermo.h"
+#include "mondo/Mondo.h"
 #include "monitor/Immagine.h"
 #include "monitor/Monitor.h"
 #include "windows/Schermi.h"

@@ -5,9 +5,9 @@
 
 #include "base/Impostazioni.h"
 #include "base/L.h"
-#include "base/Mondo.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
+#include "mondo/Mondo.h"
 #include "monitor/MonitorASUS.h"
 #include "panel/Blocchi.h"
 #include "panel/PannelloModel.h"

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "base/L.h"
-#include "base/Mondo.h"
 #include "colour/ProfiliColore.h"
+#include "mondo/Mondo.h"
 #include "monitor/Ctrl.h"
 #include "monitor/Immagine.h"
 #include "monitor/MonitorASUS.h"

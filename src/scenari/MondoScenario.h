@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "base/Coda.h"
-#include "base/Mondo.h"
 #include "base/Orologio.h"
+#include "mondo/Mondo.h"
 #include "platform/AreaDiLavoro.h"
 #include "platform/sim/ComputerSimulato.h"
 #include "platform/sim/MonitorSimulato.h"

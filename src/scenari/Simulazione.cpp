@@ -98,7 +98,7 @@ std::unique_ptr<Simulazione> Simulazione::crea(const Scenario& scenario, Opzioni
     const Durata fine = opzioni.fino.value_or(scenario.fino.value_or(scenario.durataPredefinita()));
     std::unique_ptr<Simulazione> simulazione(new Simulazione(opzioni, fine));
     auto orologio = std::make_unique<OrologioVirtuale>();
-    auto code = std::make_unique<CodeDiProva>(*orologio);
+    auto code = std::make_unique<CodeManuali>(*orologio);
     simulazione->orologio_ = orologio.get();
     simulazione->code_ = code.get();
     simulazione->mondo_ = MondoScenario::crea(

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/CodeDiProva.h"
+#include "base/CodeManuali.h"
 #include "base/Orologio.h"
 #include "base/OrologioVirtuale.h"
 #include "scenari/MondoScenario.h"
@@ -46,7 +46,7 @@ class Simulazione {
 
     MondoScenario& mondo() { return *mondo_; }
     OrologioVirtuale& orologio() { return *orologio_; }
-    CodeDiProva& code() { return *code_; }
+    CodeManuali& code() { return *code_; }
 
   private:
     Simulazione(Opzioni opzioni, Durata fine);
@@ -59,7 +59,7 @@ class Simulazione {
     std::vector<std::string> chiamateShell_;
     std::unique_ptr<FinestreApp> shell_;
     OrologioVirtuale* orologio_ = nullptr;
-    CodeDiProva* code_ = nullptr;
+    CodeManuali* code_ = nullptr;
     std::unique_ptr<MondoScenario> mondo_;
     nlohmann::ordered_json checkpoint_ = nlohmann::ordered_json::array();
     nlohmann::ordered_json errori_ = nlohmann::ordered_json::array();

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "base/L.h"
-#include "base/Mondo.h"
+#include "mondo/Mondo.h"
 #include "platform/Piattaforma.h"
 
 namespace velarco {

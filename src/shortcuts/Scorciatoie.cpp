@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "base/L.h"
-#include "base/Mondo.h"
 #include "macpc/Schermo.h"
+#include "mondo/Mondo.h"
 #include "platform/Piattaforma.h"
 #include "shortcuts/ScorciatoieSistema.h"
 

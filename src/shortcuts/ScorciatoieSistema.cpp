@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/L.h"
-#include "base/Mondo.h"
+#include "mondo/Mondo.h"
 #include "platform/Piattaforma.h"
 
 namespace velarco::ScorciatoieSistema {

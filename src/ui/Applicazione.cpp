@@ -12,7 +12,7 @@
 #include "app/Prefs.h"
 #include "app/RigaDiComando.h"
 #include "app/VoceMenu.h"
-#include "base/Mondo.h"
+#include "mondo/Mondo.h"
 #include "panel/PannelloModel.h"
 #include "panel/Scheda.h"
 #include "panel/VistaPannello.h"

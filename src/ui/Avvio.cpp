@@ -24,19 +24,19 @@
 #include "app/VoceMenu.h"
 #include "base/BloccoBus.h"
 #include "base/CartellaRuntime.h"
-#include "base/CodeDiProva.h"
+#include "base/CodeManuali.h"
 #include "base/CodeReali.h"
 #include "base/File.h"
 #include "base/ImpostazioniFile.h"
 #include "base/ImpostazioniMemoria.h"
 #include "base/L.h"
 #include "base/MessaggioAvvio.h"
-#include "base/Mondo.h"
 #include "base/OrologioReale.h"
+#include "mondo/Mondo.h"
 #include "monitor/Immagine.h"
 #include "monitor/MonitorASUS.h"
 #include "platform/Piattaforma.h"
-#include "platform/linux/PiattaformaLinux.h"
+#include "platform/macchina/PiattaformaDellaMacchina.h"
 #include "scenari/EventoScenario.h"
 #include "scenari/MondoScenario.h"
 #include "scenari/Scenario.h"
@@ -226,8 +226,8 @@ bool scriviIstantaneeDellaMacchina(const QString& cartella) {
     const std::unique_ptr<BloccoEsclusivo> bus = prendiBus();
     if (!bus) return false;
     auto orologio = std::make_unique<OrologioReale>();
-    auto code = std::make_unique<CodeDiProva>(*orologio);
-    CodeDiProva& lavori = *code;
+    auto code = std::make_unique<CodeManuali>(*orologio);
+    CodeManuali& lavori = *code;
     Mondo mondo(piattaformaDellaMacchina(), std::move(orologio), std::move(code),
                 std::make_unique<ImpostazioniMemoria>());
     Mondo::installa(&mondo);

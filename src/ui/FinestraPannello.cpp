@@ -15,7 +15,7 @@
 #include "app/Tema.h"
 #include "base/Impostazioni.h"
 #include "base/Lingua.h"
-#include "base/Mondo.h"
+#include "mondo/Mondo.h"
 #include "panel/AzioniPannello.h"
 #include "panel/PannelloModel.h"
 #include "ui/BarraLaterale.h"

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "base/L.h"
-#include "base/Mondo.h"
+#include "mondo/Mondo.h"
 #include "ui/IconeSimboli.h"
 #include "ui/TemaQt.h"
 #include "ui/VistaPrefs.h"

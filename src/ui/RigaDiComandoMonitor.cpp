@@ -9,12 +9,12 @@
 #include "app/EsecuzioneComando.h"
 #include "base/BloccoBus.h"
 #include "base/CartellaRuntime.h"
-#include "base/CodeDiProva.h"
+#include "base/CodeManuali.h"
 #include "base/ImpostazioniMemoria.h"
 #include "base/L.h"
-#include "base/Mondo.h"
 #include "base/OrologioReale.h"
 #include "base/OrologioVirtuale.h"
+#include "mondo/Mondo.h"
 #include "platform/Piattaforma.h"
 #include "scenari/MondoScenario.h"
 #include "scenari/Scenario.h"
@@ -37,8 +37,8 @@ using EsecuzioneComando::Risposta;
 Risposta eseguiNelMondo(const ComandoMonitor& comando) {
     if (comando.simula) {
         auto orologio = std::make_unique<OrologioVirtuale>();
-        auto code = std::make_unique<CodeDiProva>(*orologio);
-        CodeDiProva& lavori = *code;
+        auto code = std::make_unique<CodeManuali>(*orologio);
+        CodeManuali& lavori = *code;
         std::string errore;
         const std::unique_ptr<MondoScenario> simulato =
             MondoScenario::crea(Scenario{}, {std::move(orologio), std::move(code)}, errore);
@@ -54,8 +54,8 @@ Risposta eseguiNelMondo(const ComandoMonitor& comando) {
     if (!bus) return EsecuzioneComando::errore(ComandoMonitor::occupato, motivo);
 
     auto orologio = std::make_unique<OrologioReale>();
-    auto code = std::make_unique<CodeDiProva>(*orologio);
-    CodeDiProva& lavori = *code;
+    auto code = std::make_unique<CodeManuali>(*orologio);
+    CodeManuali& lavori = *code;
     Mondo mondo(piattaformaDellaMacchina(), std::move(orologio), std::move(code),
                 std::make_unique<ImpostazioniMemoria>());
     Mondo::installa(&mondo);

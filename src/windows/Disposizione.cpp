@@ -11,7 +11,7 @@
 #include <mutex>
 #include <system_error>
 
-#include "base/Mondo.h"
+#include "mondo/Mondo.h"
 #include "monitor/Monitor.h"
 #include "platform/Piattaforma.h"
 

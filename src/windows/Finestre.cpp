@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <mutex>
 
-#include "base/Mondo.h"
 #include "base/Uuid.h"
+#include "mondo/Mondo.h"
 #include "platform/Piattaforma.h"
 
 namespace velarco {

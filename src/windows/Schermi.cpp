@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "base/Mondo.h"
+#include "mondo/Mondo.h"
 #include "platform/Piattaforma.h"
 
 namespace velarco {

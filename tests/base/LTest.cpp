@@ -7,8 +7,8 @@
 
 #include "base/ImpostazioniMemoria.h"
 #include "base/Lingua.h"
-#include "base/Mondo.h"
 #include "base/OrologioVirtuale.h"
+#include "mondo/Mondo.h"
 #include "platform/Piattaforma.h"
 
 namespace velarco {

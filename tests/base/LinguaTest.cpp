@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "base/ImpostazioniMemoria.h"
-#include "base/Mondo.h"
 #include "base/OrologioVirtuale.h"
+#include "mondo/Mondo.h"
 #include "platform/Piattaforma.h"
 
 namespace velarco {

@@ -294,7 +294,7 @@ TEST(ProfiliSettingsFile, AGainThatIsNotAnIntegerIsNoCorrection) {
     std::filesystem::create_directories(cartella.percorso() / "computer");
 
     auto orologio = std::make_unique<OrologioVirtuale>();
-    auto code = std::make_unique<CodeDiProva>(*orologio);
+    auto code = std::make_unique<CodeManuali>(*orologio);
     auto computer = std::make_shared<ComputerSimulato>(*orologio, code->principale(),
                                                        cartella.percorso() / "computer");
     Mondo mondo(creaPiattaformaSimulata(computer), std::move(orologio), std::move(code),

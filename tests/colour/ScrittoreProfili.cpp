@@ -11,11 +11,11 @@
 #include <system_error>
 #include <vector>
 
-#include "base/CodeDiProva.h"
+#include "base/CodeManuali.h"
 #include "base/ImpostazioniMemoria.h"
-#include "base/Mondo.h"
 #include "base/OrologioVirtuale.h"
 #include "colour/ProfiliColore.h"
+#include "mondo/Mondo.h"
 #include "monitor/MonitorASUS.h"
 #include "platform/sim/ComputerSimulato.h"
 #include "platform/sim/ModelloMonitor.h"
@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
     if (argc != 2) return 2;
     auto orologio = std::make_unique<OrologioVirtuale>();
     OrologioVirtuale& tempo = *orologio;
-    auto code = std::make_unique<CodeDiProva>(*orologio);
-    CodeDiProva& pompa = *code;
+    auto code = std::make_unique<CodeManuali>(*orologio);
+    CodeManuali& pompa = *code;
     auto computer = std::make_shared<ComputerSimulato>(tempo, code->principale(), argv[1]);
     Mondo mondo(creaPiattaformaSimulata(computer), std::move(orologio), std::move(code),
                 std::make_unique<ImpostazioniMemoria>());

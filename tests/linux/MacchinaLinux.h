@@ -8,10 +8,10 @@
 #include "ChiamateFinte.h"
 #include "EdidDiProva.h"
 #include "RadiceFinta.h"
-#include "base/CodeDiProva.h"
+#include "base/CodeManuali.h"
 #include "base/ImpostazioniMemoria.h"
-#include "base/Mondo.h"
 #include "base/OrologioVirtuale.h"
+#include "mondo/Mondo.h"
 #include "platform/linux/PiattaformaLinux.h"
 
 namespace velarco {
@@ -55,7 +55,7 @@ class MacchinaLinux {
         if (!configurati) throw std::invalid_argument("bad bus description: " + bus);
         bus_ = std::make_unique<BusI2cFinto>(std::move(*configurati));
         chiamate_ = std::make_unique<ChiamateFinte>(radice.percorso(), *bus_);
-        auto code = std::make_unique<CodeDiProva>(*orologio_);
+        auto code = std::make_unique<CodeManuali>(*orologio_);
         code_ = code.get();
         auto impostazioni = std::make_unique<ImpostazioniMemoria>();
         impostazioni_ = impostazioni.get();
@@ -107,7 +107,7 @@ class MacchinaLinux {
     ServiziAVLinux& servizi() { return dynamic_cast<ServiziAVLinux&>(*piattaforma().serviziAV); }
     Mondo& mondo() { return *mondo_; }
     OrologioVirtuale& orologio() { return *orologio_; }
-    CodeDiProva& code() { return *code_; }
+    CodeManuali& code() { return *code_; }
     ImpostazioniMemoria& impostazioni() { return *impostazioni_; }
     BusI2cFinto& bus() { return *bus_; }
     ChiamateFinte& chiamate() { return *chiamate_; }
@@ -118,7 +118,7 @@ class MacchinaLinux {
     OrologioVirtuale* orologio_ = nullptr;
     std::unique_ptr<BusI2cFinto> bus_;
     std::unique_ptr<ChiamateFinte> chiamate_;
-    CodeDiProva* code_ = nullptr;
+    CodeManuali* code_ = nullptr;
     ImpostazioniMemoria* impostazioni_ = nullptr;
     std::unique_ptr<Mondo> mondo_;
 };

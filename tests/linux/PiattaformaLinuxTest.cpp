@@ -35,13 +35,13 @@ TEST(PiattaformaLinux, TheRootIsTheVariablesAbsolutePathOrTheMachinesOwn) {
 TEST(PiattaformaLinux, TheLinuxPlatformRunsWhereDrmIsThereAndTheEmptyOneElsewhere) {
     RadiceFinta conDrm;
     conDrm.aggiungi({.nome = "card0-DP-1", .edid = edidProArt(1).byte()});
-    auto suLinux = creaPiattaformaDellaMacchina(con(conDrm.percorso().string()));
+    auto suLinux = creaPiattaformaDesktopLinux(con(conDrm.percorso().string()));
     EXPECT_EQ(suLinux->serviziAV->elenca().size(), 1u);
     EXPECT_EQ(suLinux->display->online().size(), 1u);
     EXPECT_TRUE(dynamic_cast<ServiziAVLinux*>(suLinux->serviziAV.get()));
 
     CartellaTemporanea senzaDrm;
-    auto nulla = creaPiattaformaDellaMacchina(con(senzaDrm.percorso().string()));
+    auto nulla = creaPiattaformaDesktopLinux(con(senzaDrm.percorso().string()));
     EXPECT_FALSE(dynamic_cast<ServiziAVLinux*>(nulla->serviziAV.get()));
     EXPECT_TRUE(nulla->serviziAV->elenca().empty());
     EXPECT_TRUE(nulla->serviziAV->problemiAccesso().empty());
@@ -69,7 +69,7 @@ TEST(PiattaformaLinux, DisplaysReadFromDrmSayWhyTheyCannotBeArranged) {
     };
     for (Caso caso : casi) {
         caso.variabili["VELARCO_RADICE"] = radice.percorso().string();
-        const auto p = creaPiattaformaDellaMacchina(
+        const auto p = creaPiattaformaDesktopLinux(
             [&caso](std::string_view nome) -> std::optional<std::string> {
                 const auto trovata = caso.variabili.find(nome);
                 if (trovata == caso.variabili.end()) return std::nullopt;
@@ -154,9 +154,9 @@ TEST(PiattaformaLinux, ColourProfilesGoToTheUsersDataFolder) {
     CartellaTemporanea senzaDrm;
     const Ambiente ambiente = con(senzaDrm.percorso().string());
     ::setenv("XDG_DATA_HOME", "/dati/anna", 1);
-    EXPECT_EQ(creaPiattaformaDellaMacchina(ambiente)->cartelle->profiliColore(), "/dati/anna/icc");
+    EXPECT_EQ(creaPiattaformaDesktopLinux(ambiente)->cartelle->profiliColore(), "/dati/anna/icc");
     ::unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(creaPiattaformaDellaMacchina(ambiente)->cartelle->profiliColore(),
+    EXPECT_EQ(creaPiattaformaDesktopLinux(ambiente)->cartelle->profiliColore(),
               cartellaHome() / ".local/share/icc");
     if (salvata) ::setenv("XDG_DATA_HOME", salvata->c_str(), 1);
 }

@@ -15,8 +15,8 @@
 #include "RadiceFinta.h"
 #include "base/CodeReali.h"
 #include "base/ImpostazioniMemoria.h"
-#include "base/Mondo.h"
 #include "base/OrologioVirtuale.h"
+#include "mondo/Mondo.h"
 #include "platform/linux/AreaDiLavoroLinux.h"
 #include "platform/linux/PiattaformaLinux.h"
 
@@ -80,7 +80,7 @@ struct MondoInAttesa {
         coda = principale.get();
         auto code = std::make_unique<CodeReali>(*orologio, std::move(principale), 1);
         mondo =
-            std::make_unique<Mondo>(creaPiattaformaDellaMacchina(variabili), std::move(orologio),
+            std::make_unique<Mondo>(creaPiattaformaDesktopLinux(variabili), std::move(orologio),
                                     std::move(code), std::make_unique<ImpostazioniMemoria>());
         Mondo::installa(mondo.get());
         area = dynamic_cast<AreaDiLavoroLinux*>(mondo->piattaforma().areaDiLavoro.get());

@@ -9,12 +9,12 @@
 #include <random>
 #include <string>
 
-#include "base/CodeDiProva.h"
+#include "base/CodeManuali.h"
 #include "base/ImpostazioniFile.h"
-#include "base/Mondo.h"
 #include "base/OrologioVirtuale.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
+#include "mondo/Mondo.h"
 #include "monitor/MonitorASUS.h"
 #include "platform/sim/ComputerSimulato.h"
 #include "platform/sim/PiattaformaSimulata.h"
@@ -30,9 +30,9 @@ int main(int argc, char** argv) {
     std::mt19937_64 caso(std::strtoull(argv[2], nullptr, 10));
 
     auto orologio = std::make_unique<OrologioVirtuale>();
-    auto code = std::make_unique<CodeDiProva>(*orologio);
+    auto code = std::make_unique<CodeManuali>(*orologio);
     OrologioVirtuale& tempo = *orologio;
-    CodeDiProva& queues = *code;
+    CodeManuali& queues = *code;
     auto computer = std::make_shared<ComputerSimulato>(tempo, code->principale(), cartella);
     auto impostazioni =
         std::make_unique<ImpostazioniFile>(computer->home() / ".config/velarco/preferenze.json");

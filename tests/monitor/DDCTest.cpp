@@ -344,7 +344,7 @@ class BusACopione : public ::testing::Test {
         piattaforma->serviziAV = std::make_unique<ServiziCopione>(bus);
         auto orologio = std::make_unique<OrologioVirtuale>();
         orologio_ = orologio.get();
-        auto code = std::make_unique<CodeDiProva>(*orologio);
+        auto code = std::make_unique<CodeManuali>(*orologio);
         mondo = std::make_unique<Mondo>(std::move(piattaforma), std::move(orologio),
                                         std::move(code), std::make_unique<ImpostazioniMemoria>());
         Mondo::installa(mondo.get());

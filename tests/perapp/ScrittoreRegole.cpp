@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "RegoleDiProva.h"
-#include "base/CodeDiProva.h"
+#include "base/CodeManuali.h"
 #include "base/ImpostazioniFile.h"
-#include "base/Mondo.h"
 #include "base/OrologioVirtuale.h"
+#include "mondo/Mondo.h"
 #include "platform/Piattaforma.h"
 #include "platform/nulla/PiattaformaNulla.h"
 
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     using namespace velarco;
     if (argc != 2) return 2;
     auto orologio = std::make_unique<OrologioVirtuale>();
-    auto code = std::make_unique<CodeDiProva>(*orologio);
+    auto code = std::make_unique<CodeManuali>(*orologio);
     Mondo mondo(creaPiattaformaNulla(), std::move(orologio), std::move(code),
                 std::make_unique<ImpostazioniFile>(argv[1]));
     Mondo::installa(&mondo);

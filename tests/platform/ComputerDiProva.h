@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "../base/CartellaTemporanea.h"
-#include "base/CodeDiProva.h"
+#include "base/CodeManuali.h"
 #include "base/OrologioVirtuale.h"
 #include "platform/Piattaforma.h"
 #include "platform/sim/ComputerSimulato.h"
@@ -16,7 +16,7 @@ namespace velarco {
 struct ComputerDiProva {
     CartellaTemporanea cartella;
     OrologioVirtuale orologio;
-    CodeDiProva code{orologio};
+    CodeManuali code{orologio};
     std::shared_ptr<ComputerSimulato> computer =
         std::make_shared<ComputerSimulato>(orologio, code.principale(), cartella.percorso());
     std::unique_ptr<Piattaforma> piattaforma = creaPiattaformaSimulata(computer);

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "ScenariDiProva.h"
-#include "base/CodeDiProva.h"
+#include "base/CodeManuali.h"
 #include "base/OrologioVirtuale.h"
 #include "platform/Piattaforma.h"
 
@@ -16,7 +16,7 @@ using Stato = ComputerSimulato::Stato;
 
 std::unique_ptr<MondoScenario> mondoDi(const Scenario& scenario, bool conserva = false) {
     auto orologio = std::make_unique<OrologioVirtuale>();
-    auto code = std::make_unique<CodeDiProva>(*orologio);
+    auto code = std::make_unique<CodeManuali>(*orologio);
     std::string errore;
     std::unique_ptr<MondoScenario> mondo =
         MondoScenario::crea(scenario, {std::move(orologio), std::move(code), conserva}, errore);
@@ -120,7 +120,7 @@ TEST(MondoScenario, TheTimelineIsScheduledOnTheWorldsClockFromItsPresent) {
     ]})");
     auto orologio = std::make_unique<OrologioVirtuale>(Durata{10s});
     OrologioVirtuale& tempo = *orologio;
-    auto code = std::make_unique<CodeDiProva>(tempo);
+    auto code = std::make_unique<CodeManuali>(tempo);
     std::string errore;
     std::unique_ptr<MondoScenario> mondo =
         MondoScenario::crea(s, {std::move(orologio), std::move(code), false}, errore);
@@ -143,7 +143,7 @@ TEST(MondoScenario, TheMonitorsBusLogKeepsAsManyTransfersAsAsked) {
     for (const std::optional<std::size_t> capienza :
          {std::optional<std::size_t>{}, {std::size_t{4}}}) {
         auto orologio = std::make_unique<OrologioVirtuale>();
-        auto code = std::make_unique<CodeDiProva>(*orologio);
+        auto code = std::make_unique<CodeManuali>(*orologio);
         std::string errore;
         std::unique_ptr<MondoScenario> mondo =
             MondoScenario::crea(Scenario{},

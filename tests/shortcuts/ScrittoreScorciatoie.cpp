@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "base/CodeDiProva.h"
+#include "base/CodeManuali.h"
 #include "base/ImpostazioniFile.h"
-#include "base/Mondo.h"
 #include "base/OrologioVirtuale.h"
+#include "mondo/Mondo.h"
 #include "platform/sim/ComputerSimulato.h"
 #include "platform/sim/PiattaformaSimulata.h"
 #include "shortcuts/Scorciatoie.h"
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     using namespace velarco;
     if (argc != 3) return 2;
     auto orologio = std::make_unique<OrologioVirtuale>();
-    auto code = std::make_unique<CodeDiProva>(*orologio);
+    auto code = std::make_unique<CodeManuali>(*orologio);
     auto computer = std::make_shared<ComputerSimulato>(*orologio, code->principale(), argv[2]);
     Mondo mondo(creaPiattaformaSimulata(computer), std::move(orologio), std::move(code),
                 std::make_unique<ImpostazioniFile>(argv[1]));

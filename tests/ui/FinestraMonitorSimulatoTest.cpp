@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QSlider>
 
-#include "base/CodeDiProva.h"
+#include "base/CodeManuali.h"
 #include "base/OrologioVirtuale.h"
 #include "monitor/DisplayWidgetCenter.h"
 #include "scenari/MondoScenario.h"
@@ -25,7 +25,7 @@ class FinestraMonitorSimulatoTest : public ::testing::Test {
     std::unique_ptr<MondoScenario> crea(const Scenario& scenario) {
         auto orologio = std::make_unique<OrologioVirtuale>();
         orologio_ = orologio.get();
-        auto code = std::make_unique<CodeDiProva>(*orologio);
+        auto code = std::make_unique<CodeManuali>(*orologio);
         std::string errore;
         auto mondo = MondoScenario::crea(scenario, {std::move(orologio), std::move(code)}, errore);
         EXPECT_NE(mondo, nullptr) << errore;

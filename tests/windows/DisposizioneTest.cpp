@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../MondoSimulato.h"
-#include "base/Mondo.h"
+#include "mondo/Mondo.h"
 #include "monitor/MonitorASUS.h"
 #include "platform/Piattaforma.h"
 

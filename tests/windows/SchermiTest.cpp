@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../MondoSimulato.h"
-#include "base/Mondo.h"
+#include "mondo/Mondo.h"
 #include "platform/Piattaforma.h"
 
 namespace velarco {

@@ -4,11 +4,11 @@
 #include <charconv>
 #include <system_error>
 
-#include "base/Mondo.h"
+#include "base/Contesto.h"
+#include "platform/Abbonati.h"
 #include "platform/linux/ConnettoreDrm.h"
 #include "platform/linux/FileSysfs.h"
 #include "platform/linux/ProcessiLinux.h"
-#include "platform/sim/Abbonati.h"
 
 namespace velarco {
 
@@ -179,8 +179,9 @@ Iscrizione AreaDiLavoroLinux::suAppTerminata(std::function<void(const AppInEsecu
 }
 
 Iscrizione AreaDiLavoroLinux::suRiposo(std::function<void(EventoRiposo)> azione) {
-    if (!Mondo::installato()) return {};
-    auto abbonati = std::make_unique<Abbonati<EventoRiposo>>(Mondo::corrente().code().principale());
+    Coda* principale = Contesto::principale();
+    if (principale == nullptr) return {};
+    auto abbonati = std::make_unique<Abbonati<EventoRiposo>>(*principale);
     Iscrizione iscrizione = abbonati->aggiungi(std::move(azione));
     std::uint64_t id = 0;
     {

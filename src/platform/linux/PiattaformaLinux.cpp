@@ -3,10 +3,9 @@
 #include <system_error>
 
 #include "platform/linux/AreaDiLavoroLinux.h"
-#include "platform/linux/ChiamateXRandRXlib.h"
+#include "platform/linux/AvvioAlLoginXdg.h"
 #include "platform/linux/DialoghiLinux.h"
 #include "platform/linux/DisplayDrm.h"
-#include "platform/linux/PiattaformaXRandR.h"
 #include "platform/linux/ProcessiLinux.h"
 #include "platform/linux/RegistroLinux.h"
 #include "platform/nulla/PiattaformaNulla.h"
@@ -42,21 +41,22 @@ std::unique_ptr<Piattaforma> conServiziDelDesktop(std::unique_ptr<Piattaforma> p
     return p;
 }
 
-// A Wayland session: its compositor arranges the outputs and lets no other program do it, and
-// XWayland's RandR only mirrors what the compositor chose (its changes do not reach the
-// screens), so Velarco cannot arrange the displays there even with $DISPLAY set.
+std::unique_ptr<Piattaforma> creaPiattaformaNullaLinux() {
+    return creaPiattaformaNulla(std::make_unique<AvvioAlLoginXdg>(AvvioAlLoginXdg::delSistema()));
+}
+
+}  // namespace
+
 bool sessioneWayland(const Ambiente& ambiente) {
     const std::optional<std::string> wayland = ambiente("WAYLAND_DISPLAY");
     return (wayland && !wayland->empty()) ||
            ambiente("XDG_SESSION_TYPE") == std::optional<std::string>("wayland");
 }
 
-}  // namespace
-
 std::unique_ptr<Piattaforma> creaPiattaformaLinux(const std::filesystem::path& radice,
                                                   ChiamateI2C& chiamate,
                                                   MotivoDisplayFissi motivo) {
-    std::unique_ptr<Piattaforma> p = creaPiattaformaNulla();
+    std::unique_ptr<Piattaforma> p = creaPiattaformaNullaLinux();
     p->serviziAV = std::make_unique<ServiziAVLinux>(radice, chiamate);
     p->registro = std::make_unique<RegistroLinux>(radice);
     p->display = std::make_unique<DisplayDrm>(radice, motivo);
@@ -69,23 +69,15 @@ std::filesystem::path radiceMacchina(const Ambiente& ambiente) {
     return "/";
 }
 
-std::unique_ptr<Piattaforma> creaPiattaformaDellaMacchina(const Ambiente& ambiente) {
+std::unique_ptr<Piattaforma> creaPiattaformaDesktopLinux(const Ambiente& ambiente) {
     const std::filesystem::path radice = radiceMacchina(ambiente);
-    const bool wayland = sessioneWayland(ambiente);
     std::error_code errore;
     std::unique_ptr<Piattaforma> p =
         std::filesystem::is_directory(ConnettoreDrm::cartellaDrm(radice), errore)
-            ? creaPiattaformaLinux(
-                  radice, ChiamateI2C::delSistema(),
-                  wayland ? MotivoDisplayFissi::sessioneWayland : MotivoDisplayFissi::senzaServer)
-            : creaPiattaformaNulla();
-    // The X server arranges this machine's displays; a root of another machine has none.
-    const std::optional<std::string> display = ambiente("DISPLAY");
-    if (radice == "/" && !wayland && display && !display->empty()) {
-        if (auto chiamate = ChiamateXRandRXlib::apri(*display)) {
-            usaXRandR(*p, std::move(chiamate), ChiamateXRandRXlib::apri(*display));
-        }
-    }
+            ? creaPiattaformaLinux(radice, ChiamateI2C::delSistema(),
+                                   sessioneWayland(ambiente) ? MotivoDisplayFissi::sessioneWayland
+                                                             : MotivoDisplayFissi::senzaServer)
+            : creaPiattaformaNullaLinux();
     return conServiziDelDesktop(std::move(p), radice, ambiente);
 }
 

@@ -23,14 +23,18 @@ std::unique_ptr<Piattaforma> creaPiattaformaLinux(
 // holding a copy or a fake of a machine's sys/ and dev/, for tests and support), else "/".
 std::filesystem::path radiceMacchina(const Ambiente& ambiente = ambienteDiSistema);
 
-// The platform of this machine: the Linux one when <radice>/sys/class/drm exists, else the
-// nothing-attached one; with the root "/", outside a Wayland session ($WAYLAND_DISPLAY set or
-// $XDG_SESSION_TYPE "wayland") and an X server with RandR 1.5 at $DISPLAY, its displays and
-// screens are the server's (DisplayXRandR, SchermiXRandR), else the read-only ones of DRM,
-// which say why they cannot be arranged (the Wayland session, or no server). On either, the desktop's programs (ProcessiLinux), workspace
-// (AreaDiLavoroLinux: URLs, display settings, processes, sleep and wake) and alert sound
-// (DialoghiLinux), which find programs on the PATH and the system bus that `ambiente` gives.
-std::unique_ptr<Piattaforma> creaPiattaformaDellaMacchina(
+// A Wayland session ($WAYLAND_DISPLAY set or $XDG_SESSION_TYPE "wayland"): its compositor
+// arranges the outputs and lets no other program do it, and XWayland's RandR only mirrors what
+// the compositor chose, so Velarco cannot arrange the displays there even with $DISPLAY set.
+bool sessioneWayland(const Ambiente& ambiente = ambienteDiSistema);
+
+// This Linux machine without a display server's services: the Linux platform when
+// <radice>/sys/class/drm exists, with the read-only displays of DRM, which say why they cannot
+// be arranged (the Wayland session, or no server); else the nothing-attached one. On either,
+// the desktop's programs (ProcessiLinux), workspace (AreaDiLavoroLinux: URLs, display
+// settings, processes, sleep and wake) and alert sound (DialoghiLinux), which find programs on
+// the PATH and the system bus that `ambiente` gives, and the desktop's autostart entry.
+std::unique_ptr<Piattaforma> creaPiattaformaDesktopLinux(
     const Ambiente& ambiente = ambienteDiSistema);
 
 }  // namespace velarco

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "base/File.h"
-#include "platform/linux/AvvioAlLoginXdg.h"
+#include "base/L.h"
 
 namespace velarco {
 
@@ -128,6 +128,15 @@ struct HttpNullo final : Http {
     }
 };
 
+// Where no desktop convention for opening at login is known.
+struct AvvioAlLoginNullo final : AvvioAlLogin {
+    bool registrato() override { return false; }
+    std::optional<std::string> imposta(bool attivo) override {
+        if (!attivo) return std::nullopt;
+        return L("Questo computer non ha un modo noto di aprire le app al login.");
+    }
+};
+
 struct CartelleVere final : Cartelle {
     std::filesystem::path home() override { return cartellaHome(); }
     std::filesystem::path temporanea() override {
@@ -143,7 +152,7 @@ struct CartelleVere final : Cartelle {
 
 }  // namespace
 
-std::unique_ptr<Piattaforma> creaPiattaformaNulla() {
+std::unique_ptr<Piattaforma> creaPiattaformaNulla(std::unique_ptr<AvvioAlLogin> avvioAlLogin) {
     auto p = std::make_unique<Piattaforma>();
     p->serviziAV = std::make_unique<ServiziAVNulli>();
     p->registro = std::make_unique<RegistroNullo>();
@@ -157,7 +166,8 @@ std::unique_ptr<Piattaforma> creaPiattaformaNulla() {
     p->abbreviazioni = std::make_unique<AbbreviazioniNulle>();
     p->gestioneColore = std::make_unique<GestioneColoreNulla>();
     p->luminositaStudio = std::make_unique<LuminositaNulla>();
-    p->avvioAlLogin = std::make_unique<AvvioAlLoginXdg>(AvvioAlLoginXdg::delSistema());
+    p->avvioAlLogin =
+        avvioAlLogin ? std::move(avvioAlLogin) : std::make_unique<AvvioAlLoginNullo>();
     p->dialoghi = std::make_unique<DialoghiNulli>();
     p->processi = std::make_unique<ProcessiNulli>();
     p->http = std::make_unique<HttpNullo>();

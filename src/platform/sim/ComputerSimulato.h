@@ -18,6 +18,7 @@
 
 #include "base/Coda.h"
 #include "base/Orologio.h"
+#include "platform/Abbonati.h"
 #include "platform/AreaDiLavoro.h"
 #include "platform/Dialoghi.h"
 #include "platform/Display.h"
@@ -26,7 +27,6 @@
 #include "platform/Processi.h"
 #include "platform/Registro.h"
 #include "platform/TastiRapidi.h"
-#include "platform/sim/Abbonati.h"
 #include "platform/sim/MonitorSimulato.h"
 #include "platform/sim/ServiziAVSimulati.h"
 

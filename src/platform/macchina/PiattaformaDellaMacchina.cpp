@@ -1,0 +1,27 @@
+#include "platform/macchina/PiattaformaDellaMacchina.h"
+
+#if VELARCO_BACKEND_LINUX
+#include "platform/linux/PiattaformaLinux.h"
+#else
+#include "platform/nulla/PiattaformaNulla.h"
+#endif
+#if VELARCO_BACKEND_X11
+#include "platform/x11/ServerX.h"
+#endif
+
+namespace velarco {
+
+std::unique_ptr<Piattaforma> creaPiattaformaDellaMacchina(const Ambiente& ambiente) {
+#if VELARCO_BACKEND_LINUX
+    std::unique_ptr<Piattaforma> p = creaPiattaformaDesktopLinux(ambiente);
+#if VELARCO_BACKEND_X11
+    usaServerX(*p, ambiente);
+#endif
+    return p;
+#else
+    (void)ambiente;
+    return creaPiattaformaNulla();
+#endif
+}
+
+}  // namespace velarco

@@ -1,0 +1,20 @@
+#include "platform/x11/ServerX.h"
+
+#include "platform/linux/PiattaformaLinux.h"
+#include "platform/x11/ChiamateXRandRXlib.h"
+#include "platform/x11/PiattaformaXRandR.h"
+
+namespace velarco {
+
+bool usaServerX(Piattaforma& piattaforma, const Ambiente& ambiente) {
+    // The X server arranges this machine's displays; a root of another machine has none.
+    if (radiceMacchina(ambiente) != "/" || sessioneWayland(ambiente)) return false;
+    const std::optional<std::string> display = ambiente("DISPLAY");
+    if (!display || display->empty()) return false;
+    auto chiamate = ChiamateXRandRXlib::apri(*display);
+    if (!chiamate) return false;
+    usaXRandR(piattaforma, std::move(chiamate), ChiamateXRandRXlib::apri(*display));
+    return true;
+}
+
+}  // namespace velarco
