@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks that every file a desktop needs is
 # there, and that the desktop file and the metainfo pass their validators.
-# Usage: installazione.sh BUILD_DIR APP_ID
+# Usage: installazione.sh BUILD_DIR APP_ID [FILE...]   (FILE: what this build's backends add)
 set -euo pipefail
 build="$1"
 id="$2"
+shift 2
 prefisso="$(mktemp -d)"
 trap 'rm -rf "$prefisso"' EXIT
 
@@ -13,12 +14,12 @@ cmake --install "$build" --prefix "$prefisso" >/dev/null
 attesi=(
   bin/velarco
   bin/velarco-sim
-  bin/velarco-ruota
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$id.svg"
   share/doc/velarco/README.md
   share/doc/velarco/LICENSE
+  "$@"
 )
 for lato in 16 24 32 48 64 128 256; do
   attesi+=("share/icons/hicolor/${lato}x${lato}/apps/$id.png")
