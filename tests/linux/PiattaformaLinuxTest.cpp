@@ -86,12 +86,12 @@ TEST(PiattaformaLinux, DisplaysReadFromDrmSayWhyTheyCannotBeArranged) {
 TEST(PiattaformaLinux, TheTransportFindsTheMonitorThatAnswersAndTalksToIt) {
     MacchinaLinux m("3=PA27JCV");
     m.scrivania();
-    const std::optional<ValoreVCP> luminosita = DDC::get(0x10);
+    const EsitoDDC<ValoreVCP> luminosita = DDC::get(0x10);
     ASSERT_TRUE(luminosita);
     EXPECT_EQ(*luminosita, (ValoreVCP{50, 100}));
     EXPECT_TRUE(DDC::set(0x10, 70));
     EXPECT_EQ(DDC::get(0x10), (ValoreVCP{70, 100}));
-    const std::optional<DDC::TestoCapacita> capacita = DDC::capabilities();
+    const EsitoDDC<DDC::TestoCapacita> capacita = DDC::capabilities();
     ASSERT_TRUE(capacita);
     EXPECT_EQ(capacita->testo, ModelloMonitor::pa27jcv().capacita);
     EXPECT_EQ(capacita->display, (IdentitaDisplay{1715, 0x27A1, 1}));

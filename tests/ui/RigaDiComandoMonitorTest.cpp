@@ -154,7 +154,7 @@ TEST_F(VelarcoDaRigaDiComando, HelpListsTheExitCodesInTheInterfaceLanguage) {
                             "  2   wrong command line\n"
                             "  3   no monitor found\n"
                             "  4   refused: the monitor does not declare the code, the value or "
-                            "the mode\n"),
+                            "the mode, or does not support the code\n"),
               std::string::npos)
         << e.uscita;
     EXPECT_TRUE(esegui("-h", "it").uscita.starts_with("Uso:\n"));
