@@ -215,6 +215,7 @@ constexpr RigaTraduzione kRighe[]{
     RigaTraduzione{"Monitor non collegato", "Monitor not connected"},
     RigaTraduzione{"Nessun monitor ASUS", "No ASUS monitor"},
     RigaTraduzione{"Collega un monitor ASUS", "Connect an ASUS monitor"},
+    RigaTraduzione{"Il monitor non risponde: %@", "The monitor does not answer: %@"},
     RigaTraduzione{"ruotato %d°", "rotated %d°"},
     RigaTraduzione{"tutto PC", "PC full screen"},
     RigaTraduzione{"schermo diviso", "split screen"},
