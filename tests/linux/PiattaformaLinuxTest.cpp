@@ -112,6 +112,27 @@ TEST(PiattaformaLinux, TheTransportFailsCleanlyOnEveryBrokenBus) {
     }
 }
 
+// With the ProArt chosen only its bus is asked, and each way that bus breaks is the reason.
+TEST(PiattaformaLinux, TheTransportSaysWhyTheChosenMonitorsBusFailed) {
+    struct Caso {
+        const char* bus;
+        ErroreDDC motivo;
+    };
+    const std::vector<Caso> casi{
+        {"3=PA27JCV!corta", ErroreDDC::letturaCorta},
+        {"3=", ErroreDDC::nessunaRisposta},              // nothing at 0x37: ENXIO
+        {"3=PA27JCV!sparisce1", ErroreDDC::guastoBus},   // the adapter went away: ENODEV
+        {"3=PA27JCV!EACCES", ErroreDDC::nessunMonitor},  // no channel opens
+    };
+    for (const Caso& caso : casi) {
+        MacchinaLinux m(caso.bus);
+        m.scrivania();
+        DDC::scegliDisplay(IdentitaDisplay{1715, 0x27A1, 1});
+        EXPECT_EQ(DDC::get(0x10).errore(), caso.motivo) << caso.bus;
+        EXPECT_EQ(DDC::silenzio(), caso.motivo) << caso.bus;
+    }
+}
+
 TEST(PiattaformaLinux, TheTransportFindsTheMonitorAgainAfterItWasReplugged) {
     MacchinaLinux m("3=PA27JCV");
     m.scrivania();

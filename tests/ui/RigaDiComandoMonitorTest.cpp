@@ -144,6 +144,16 @@ TEST_F(VelarcoDaRigaDiComando, ChoosesAProArtMode) {
     EXPECT_EQ(rifiutato.uscita, "{\"errore\":\"ASUS ProArt PA27JCV does not declare VCP 0x8D\"}\n");
 }
 
+TEST_F(VelarcoDaRigaDiComando, ACodeTheSimulatedMonitorLacksIsRefusedWithItsOwnMessage) {
+    const Esito e = esegui("leggi 0x41 --simula");
+    EXPECT_EQ(e.codice, 4);
+    EXPECT_EQ(e.uscita, "");
+    EXPECT_EQ(e.errori, "velarco: the monitor does not support code 0x41\n");
+    const Esito italiano = esegui("leggi 0x41 --simula --json", "it");
+    EXPECT_EQ(italiano.codice, 4);
+    EXPECT_EQ(italiano.uscita, "{\"errore\":\"il monitor non supporta il codice 0x41\"}\n");
+}
+
 TEST_F(VelarcoDaRigaDiComando, HelpListsTheExitCodesInTheInterfaceLanguage) {
     const Esito e = esegui("--help");
     EXPECT_EQ(e.codice, 0);
