@@ -73,6 +73,7 @@ ErroreDDC annotaFallimento(ErroreDDC motivo, bool rispose) {
     return motivo;
 }
 
+// What a transfer the channel refused means for the operation.
 ErroreDDC motivoDi(EsitoI2C esito) {
     switch (esito) {
         case EsitoI2C::nessunAck:
@@ -303,7 +304,8 @@ EsitoDDC<ValoreVCP> get(std::uint8_t code, int tries) {
     EsitoDDC<ValoreVCP> lettura = ErroreDDC::nessunaRisposta;
     for (int prova = 0; prova < std::max(tries, 1); ++prova) {
         lettura = readOnce(**servizio, code);
-        // Unsupported: the monitor has spoken, and asking again would give the same answer.
+        // A value, or that it lacks the code: the monitor has spoken, and asking again would
+        // give the same answer.
         if (lettura || lettura.errore() == ErroreDDC::nonSupportato) {
             annotaRisposta();
             return lettura;
@@ -373,6 +375,7 @@ EsitoDDC<TestoCapacita> capabilities() {
     std::lock_guard tenuto(lock());
     const EsitoDDC<std::shared_ptr<CanaleI2C>> servizio = monitor();
     if (!servizio) return servizio.errore();
+    CanaleI2C& canale = **servizio;
 
     std::vector<std::uint8_t> raccolti;
     int offset = 0;
@@ -388,13 +391,13 @@ EsitoDDC<TestoCapacita> capabilities() {
         for (int prova = 0; prova < tentativiBloccoCapacita && !letto && !completa; ++prova) {
             const std::array<std::uint8_t, 5> richiesta{
                 0x83, 0xF3, alto, basso, static_cast<std::uint8_t>(alto ^ basso ^ 0x4F)};
-            const EsitoI2C chiesto = (*servizio)->scrivi(chip, indirizzoDati, richiesta);
+            const EsitoI2C chiesto = canale.scrivi(chip, indirizzoDati, richiesta);
             if (chiesto == EsitoI2C::fatto) attendi(attesaCapacita);
             std::array<std::uint8_t, lunghezzaRispostaCapacita> risposta{};
             std::optional<ErroreDDC> scarto;
             if (chiesto != EsitoI2C::fatto) {
                 scarto = motivoDi(chiesto);
-            } else if (const EsitoI2C ricevuto = (*servizio)->leggi(chip, indirizzoDati, risposta);
+            } else if (const EsitoI2C ricevuto = canale.leggi(chip, indirizzoDati, risposta);
                        ricevuto != EsitoI2C::fatto) {
                 scarto = motivoDi(ricevuto);
             } else {
