@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
         int riuscite = 0;
         for (int i = 0; i < riga->ripeti; ++i) {
             if (auto letto = DDC::get(codice)) {
-                ultimo = letto;
+                ultimo = *letto;
                 ++riuscite;
             }
         }
@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
     }
     if (!riga->codici.empty()) risultato["vcp"] = vcp;
     if (riga->capacita) {
-        const std::optional<DDC::TestoCapacita> letto = DDC::capabilities();
+        const std::optional<DDC::TestoCapacita> letto = DDC::capabilities().valore();
         riuscito &= letto.has_value();
         risultato["capacita"] = letto ? Json(letto->testo) : Json(nullptr);
         if (letto) risultato["capacitaDi"] = identita(letto->display);

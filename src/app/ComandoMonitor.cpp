@@ -202,7 +202,8 @@ std::string ComandoMonitor::aiuto() {
         {std::to_string(uso), L("riga di comando sbagliata")},
         {std::to_string(nessunMonitor), L("nessun monitor trovato")},
         {std::to_string(rifiutato),
-         L("rifiutato: il monitor non dichiara il codice, il valore o il modo")},
+         L("rifiutato: il monitor non dichiara il codice, il valore o il modo, o non supporta il "
+           "codice")},
         {std::to_string(occupato), L("occupato: Velarco aperta usa il monitor")},
     });
     return testo;

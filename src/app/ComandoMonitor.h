@@ -25,7 +25,8 @@ struct ComandoMonitor {
         guasto = 1,         // the monitor did not answer, or did not take the value
         uso = 2,            // the command line is wrong
         nessunMonitor = 3,  // no monitor found
-        rifiutato = 4,      // the monitor does not declare the code, the value or the mode
+        rifiutato = 4,      // the monitor does not declare the code, the value or the mode,
+                            // or answers that it lacks the code
         occupato = 5,       // the running app is using the monitor's bus
     };
 

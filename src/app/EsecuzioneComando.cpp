@@ -46,9 +46,21 @@ Risposta nessunMonitorASUS() {
     return errore(ComandoMonitor::nessunMonitor, L("Nessun monitor ASUS collegato"));
 }
 
-Risposta nessunaRisposta(std::uint8_t codice) {
-    return errore(ComandoMonitor::guasto,
-                  L("nessuna risposta valida del monitor per VCP %@", esadecimale(codice)));
+// A transfer about `codice` that failed: a code the monitor says it lacks is a refusal, a
+// monitor that acknowledged nothing did not answer, the rest says what came instead.
+Risposta fallito(ErroreDDC motivo, std::uint8_t codice) {
+    switch (motivo) {
+        case ErroreDDC::nonSupportato:
+            return errore(ComandoMonitor::rifiutato,
+                          L("il monitor non supporta il codice %@", esadecimale(codice)));
+        case ErroreDDC::nessunaRisposta:
+            return errore(ComandoMonitor::guasto,
+                          L("nessuna risposta del monitor per VCP %@", esadecimale(codice)));
+        default:
+            return errore(ComandoMonitor::guasto,
+                          L("nessuna risposta valida del monitor per VCP %1$@: %2$@",
+                            esadecimale(codice), descrizione(motivo)));
+    }
 }
 
 // The EDID identity of the display MonitorASUS identified.
@@ -104,10 +116,11 @@ Risposta elenca() {
 }
 
 Risposta capacita() {
-    const std::optional<DDC::TestoCapacita> letto = DDC::capabilities();
+    const EsitoDDC<DDC::TestoCapacita> letto = DDC::capabilities();
     if (!letto) {
         return errore(ComandoMonitor::guasto,
-                      L("il monitor non ha dato la sua stringa delle capacità"));
+                      L("il monitor non ha dato la sua stringa delle capacità: %@",
+                        descrizione(letto.errore())));
     }
     json codici = json::object();
     std::string testo = letto->testo;
@@ -122,8 +135,8 @@ Risposta capacita() {
 }
 
 Risposta leggi(std::uint8_t codice) {
-    const std::optional<ValoreVCP> letto = DDC::get(codice);
-    if (!letto) return nessunaRisposta(codice);
+    const EsitoDDC<ValoreVCP> letto = DDC::get(codice);
+    if (!letto) return fallito(letto.errore(), codice);
     return fatto(
         json{{"codice", esadecimale(codice)}, {"cur", letto->cur}, {"max", letto->max}},
         L("VCP %1$@: attuale %2$d, massimo %3$d", esadecimale(codice), letto->cur, letto->max));
@@ -162,12 +175,13 @@ Risposta scrivi(std::uint8_t codice, int valore, const std::function<void()>& po
     if (const std::optional<std::string> motivo = rifiuto(codice, valore)) {
         return errore(ComandoMonitor::rifiutato, *motivo);
     }
-    if (!DDC::set(codice, valore)) {
+    if (const EsitoDDC<Fatto> scritto = DDC::set(codice, valore); !scritto) {
+        if (scritto.errore() != ErroreDDC::nonConfermato) return fallito(scritto.errore(), codice);
         return errore(ComandoMonitor::guasto, L("il monitor non ha preso %1$@ per VCP %2$@",
                                                 esadecimale(valore), esadecimale(codice)));
     }
-    const std::optional<ValoreVCP> letto = DDC::get(codice);
-    if (!letto) return nessunaRisposta(codice);
+    const EsitoDDC<ValoreVCP> letto = DDC::get(codice);
+    if (!letto) return fallito(letto.errore(), codice);
     return fatto(json{{"codice", esadecimale(codice)},
                       {"valore", valore},
                       {"cur", letto->cur},
@@ -188,11 +202,14 @@ Risposta modo(const ModoProArt& modo, const std::function<void()>& pompaCode) {
         return errore(ComandoMonitor::rifiutato,
                       L("%1$@ non dichiara il modo %2$@", monitor.nomeCompleto(), modo.nome));
     }
-    if (!DDC::set(Ctrl::modo, modo.valoreVCP())) {
+    if (const EsitoDDC<Fatto> scritto = DDC::set(Ctrl::modo, modo.valoreVCP()); !scritto) {
+        if (scritto.errore() != ErroreDDC::nonConfermato) {
+            return fallito(scritto.errore(), Ctrl::modo);
+        }
         return errore(ComandoMonitor::guasto, L("il monitor non ha preso il modo %@", modo.nome));
     }
-    const std::optional<ValoreVCP> letto = DDC::get(Ctrl::modo);
-    if (!letto) return nessunaRisposta(Ctrl::modo);
+    const EsitoDDC<ValoreVCP> letto = DDC::get(Ctrl::modo);
+    if (!letto) return fallito(letto.errore(), Ctrl::modo);
     const std::optional<ModoProArt> attuale = ModoProArt::da(letto->cur);
     const std::string nome = attuale ? attuale->nome : esadecimale(letto->cur);
     return fatto(json{{"modo", nome}, {"cur", letto->cur}, {"max", letto->max}},

@@ -343,15 +343,16 @@ void allinea() {
         std::lock_guard tenuto(x.l);
         x.daAllineare = false;
     }
-    const std::optional<ValoreVCP> letto = DDC::get(Ctrl::ingresso, tentativiAllinea);
+    const std::optional<ValoreVCP> letto = DDC::get(Ctrl::ingresso, tentativiAllinea).valore();
     if (!letto) {
         richiediAllineamento();  // the next round tries again
         return;
     }
     // A monitor without split screen is not asked about it.
-    const std::optional<ValoreVCP> diviso = MonitorASUS::shared().supporta(vcpStatoDiviso)
-                                                ? DDC::get(vcpStatoDiviso, tentativiAllinea)
-                                                : std::nullopt;
+    const std::optional<ValoreVCP> diviso =
+        MonitorASUS::shared().supporta(vcpStatoDiviso)
+            ? DDC::get(vcpStatoDiviso, tentativiAllinea).valore()
+            : std::nullopt;
     if (diviso && diviso->cur >= divisoAcceso) {
         Schermo::scriviModo("pbp");
         return;

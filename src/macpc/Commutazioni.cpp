@@ -43,7 +43,7 @@ void attendi(Durata durata) {
 }
 
 std::optional<int> leggi(std::uint8_t code, int prove = tentativi) {
-    const std::optional<ValoreVCP> letto = DDC::get(code, prove);
+    const std::optional<ValoreVCP> letto = DDC::get(code, prove).valore();
     if (!letto) return std::nullopt;
     return letto->cur;
 }

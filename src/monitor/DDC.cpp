@@ -43,6 +43,10 @@ struct StatoDDC {
     std::mutex lockScelta;
     std::optional<IdentitaDisplay> scelto;  // guarded by `lockScelta`
     std::uint64_t scelta = 0;               // counts the changes; guarded by `lockScelta`
+
+    // Its own lock too, so that whoever asks never waits for the bus.
+    std::mutex lockSilenzio;
+    std::optional<ErroreDDC> silenzio;  // guarded by `lockSilenzio`
 };
 
 StatoDDC& stato() {
@@ -51,6 +55,43 @@ StatoDDC& stato() {
 
 void attendi(Durata durata) {
     stato().mondo.orologio().attendi(durata);
+}
+
+// For silenzio(): an operation in which the monitor answered.
+void annotaRisposta() {
+    StatoDDC& st = stato();
+    std::lock_guard tenuto(st.lockSilenzio);
+    st.silenzio.reset();
+}
+
+// For silenzio(): an operation failed for `motivo`, the monitor having answered in it or not.
+// Gives the reason back, to be returned.
+ErroreDDC annotaFallimento(ErroreDDC motivo, bool rispose) {
+    StatoDDC& st = stato();
+    std::lock_guard tenuto(st.lockSilenzio);
+    st.silenzio = rispose ? std::nullopt : std::optional(motivo);
+    return motivo;
+}
+
+// What a transfer the channel refused means for the operation.
+ErroreDDC motivoDi(EsitoI2C esito) {
+    switch (esito) {
+        case EsitoI2C::nessunAck:
+            return ErroreDDC::nessunaRisposta;
+        case EsitoI2C::occupato:
+            return ErroreDDC::occupato;
+        case EsitoI2C::corto:
+            return ErroreDDC::letturaCorta;
+        case EsitoI2C::fatto:
+        case EsitoI2C::guasto:
+            break;
+    }
+    return ErroreDDC::guastoBus;
+}
+
+// The DDC/CI null message, as it fills the start of a reply buffer.
+bool nullo(std::span<const std::uint8_t> risposta) {
+    return risposta[0] == 0x6E && risposta[1] == 0x80 && risposta[2] == 0xBE;
 }
 
 // Preset, colour temperature and gamma take long to apply on the monitor.
@@ -148,50 +189,55 @@ void scegliDisplay(std::optional<IdentitaDisplay> display) {
     ++st.scelta;
 }
 
-Lettura classificaRisposta(std::span<const std::uint8_t, 11> risposta, std::uint8_t code) {
-    if (risposta[0] == 0x6E && risposta[1] == 0x80 && risposta[2] == 0xBE) {
-        return {EsitoLettura::nullo};
-    }
-    if (risposta[0] != 0x6E || risposta[1] != 0x88 || risposta[2] != 0x02) return {};
-    if (risposta[4] != code) return {};
-    // The XOR of the host address 0x50 and all eleven bytes is zero.
+std::optional<ErroreDDC> silenzio() {
+    StatoDDC& st = stato();
+    std::lock_guard tenuto(st.lockSilenzio);
+    return st.silenzio;
+}
+
+EsitoDDC<ValoreVCP> classificaRisposta(std::span<const std::uint8_t, 11> risposta,
+                                       std::uint8_t code) {
+    if (nullo(risposta)) return ErroreDDC::messaggioNullo;
+    // The XOR of the host address 0x50 and all eleven bytes is zero. Checked first, so that a
+    // byte damaged on the wire reads as such wherever it fell.
     std::uint8_t somma = 0x50;
     for (const std::uint8_t byte : risposta) somma ^= byte;
-    if (somma != 0) return {};
-    if (risposta[3] == 0x01) return {EsitoLettura::nonSupportato};
-    if (risposta[3] != 0x00) return {};
-    return {EsitoLettura::letto,
-            ValoreVCP{.cur = risposta[8] << 8 | risposta[9], .max = risposta[6] << 8 | risposta[7]}};
+    if (somma != 0) return ErroreDDC::checksumErrato;
+    if (risposta[0] != 0x6E || risposta[1] != 0x88 || risposta[2] != 0x02) {
+        return ErroreDDC::rispostaNonValida;
+    }
+    if (risposta[4] != code) return ErroreDDC::codiceSbagliato;
+    if (risposta[3] == 0x01) return ErroreDDC::nonSupportato;
+    if (risposta[3] != 0x00) return ErroreDDC::rispostaNonValida;
+    return ValoreVCP{.cur = risposta[8] << 8 | risposta[9], .max = risposta[6] << 8 | risposta[7]};
 }
 
 std::optional<ValoreVCP> leggiRisposta(std::span<const std::uint8_t, 11> risposta,
                                        std::uint8_t code) {
-    const Lettura lettura = classificaRisposta(risposta, code);
-    if (lettura.esito != EsitoLettura::letto) return std::nullopt;
-    return lettura.valore;
+    return classificaRisposta(risposta, code).valore();
 }
 
-Lettura scambio(CanaleI2C& service, std::uint8_t code) {
+EsitoDDC<ValoreVCP> readOnce(CanaleI2C& service, std::uint8_t code) {
     const std::array<std::uint8_t, 4> richiesta{0x82, 0x01, code,
                                                 static_cast<std::uint8_t>(code ^ 0xBC)};
     // A refused request has no reply of its own: what could be read is an older one.
-    if (!service.scrivi(chip, indirizzoDati, richiesta)) return {};
+    if (const EsitoI2C scritto = service.scrivi(chip, indirizzoDati, richiesta);
+        scritto != EsitoI2C::fatto) {
+        return motivoDi(scritto);
+    }
     attendi(attesaRisposta);
     std::array<std::uint8_t, 11> risposta{};
-    if (!service.leggi(chip, indirizzoDati, risposta)) return {};
+    if (const EsitoI2C letto = service.leggi(chip, indirizzoDati, risposta);
+        letto != EsitoI2C::fatto) {
+        return motivoDi(letto);
+    }
     return classificaRisposta(risposta, code);
 }
 
-std::optional<ValoreVCP> readOnce(CanaleI2C& service, std::uint8_t code) {
-    const Lettura lettura = scambio(service, code);
-    if (lettura.esito != EsitoLettura::letto) return std::nullopt;
-    return lettura.valore;
-}
-
-std::shared_ptr<CanaleI2C> monitor() {
+EsitoDDC<std::shared_ptr<CanaleI2C>> monitor() {
     StatoDDC& st = stato();
     // The one place every operation passes: nothing reaches the bus while it is not free.
-    if (!busLibero()) return nullptr;
+    if (!busLibero()) return annotaFallimento(ErroreDDC::occupato, false);
     std::optional<IdentitaDisplay> scelto;
     std::uint64_t scelta = 0;
     {
@@ -233,61 +279,71 @@ std::shared_ptr<CanaleI2C> monitor() {
         st.sceltaCached = scelta;
         return st.cached;
     };
+    if (candidati.empty()) return annotaFallimento(ErroreDDC::nessunMonitor, false);
     if (candidati.size() == 1) return tieni(candidati.front());
     // Several connections: the monitor is the one that answers.
+    EsitoDDC<ValoreVCP> prova = ErroreDDC::nessunMonitor;
     for (int passata = 0; passata < 3; ++passata) {
         for (const Candidato& candidato : candidati) {
-            if (readOnce(*candidato.canale, codiceIngresso)) return tieni(candidato);
+            prova = readOnce(*candidato.canale, codiceIngresso);
+            if (prova) return tieni(candidato);
         }
     }
-    return nullptr;
+    return annotaFallimento(prova.errore(), rispostaDelMonitor(prova.errore()));
 }
 
 void dimentica() {
     stato().cached.reset();
 }
 
-std::optional<ValoreVCP> get(std::uint8_t code, int tries) {
+EsitoDDC<ValoreVCP> get(std::uint8_t code, int tries) {
     std::lock_guard tenuto(lock());
-    const std::shared_ptr<CanaleI2C> servizio = monitor();
-    if (!servizio) return std::nullopt;
+    const EsitoDDC<std::shared_ptr<CanaleI2C>> servizio = monitor();
+    if (!servizio) return servizio.errore();
     bool risponde = false;
+    EsitoDDC<ValoreVCP> lettura = ErroreDDC::nessunaRisposta;
     for (int prova = 0; prova < std::max(tries, 1); ++prova) {
-        const Lettura lettura = scambio(*servizio, code);
-        if (lettura.esito == EsitoLettura::letto) return lettura.valore;
-        // The monitor has spoken: it lacks the code. Asking again would give the same answer.
-        if (lettura.esito == EsitoLettura::nonSupportato) return std::nullopt;
-        risponde = risponde || lettura.esito == EsitoLettura::nullo;
+        lettura = readOnce(**servizio, code);
+        // A value, or that it lacks the code: the monitor has spoken, and asking again would
+        // give the same answer.
+        if (lettura || lettura.errore() == ErroreDDC::nonSupportato) {
+            annotaRisposta();
+            return lettura;
+        }
+        risponde = risponde || rispostaDelMonitor(lettura.errore());
         attendi(pausaDopoErrore);
     }
     // A monitor that answered, even with nothing, is still there on this channel.
     if (!risponde) dimentica();
-    return std::nullopt;
+    return annotaFallimento(lettura.errore(), risponde);
 }
 
-bool set(std::uint8_t code, int value, bool verify, const std::function<bool()>& superato) {
-    if (value < 0 || value > 0xFFFF) return false;
+EsitoDDC<Fatto> set(std::uint8_t code, int value, bool verify,
+                    const std::function<bool()>& superato) {
+    if (value < 0 || value > 0xFFFF) return ErroreDDC::fuoriIntervallo;
     auto eSuperato = [&] { return superato && superato(); };
     const Durata assestamento = lento(code) ? Durata{1200ms} : Durata{250ms};
     const int tentativi = lento(code) ? 2 : 3;
 
+    ErroreDDC motivo = ErroreDDC::nonConfermato;
     for (int tentativo = 1; tentativo <= tentativi; ++tentativo) {
         {
             std::lock_guard tenuto(lock());
-            const std::shared_ptr<CanaleI2C> servizio = monitor();
-            if (!servizio) return false;
-            scriviValore(*servizio, code, value);
+            const EsitoDDC<std::shared_ptr<CanaleI2C>> servizio = monitor();
+            if (!servizio) return servizio.errore();
+            scriviValore(**servizio, code, value);
         }
-        if (!verify) return true;
+        if (!verify) return Fatto{};
         for (Durata atteso{0}; atteso < assestamento; atteso += fetta) {
             attendi(fetta);
-            if (eSuperato()) return false;
+            if (eSuperato()) return ErroreDDC::superato;
         }
-        const std::optional<ValoreVCP> letto = get(code, 3);
-        if (letto && corrisponde(code, letto->cur, value)) return true;
-        if (eSuperato()) return false;
+        const EsitoDDC<ValoreVCP> letto = get(code, 3);
+        if (letto && corrisponde(code, letto->cur, value)) return Fatto{};
+        motivo = letto ? ErroreDDC::nonConfermato : letto.errore();
+        if (eSuperato()) return ErroreDDC::superato;
     }
-    return false;
+    return motivo;
 }
 
 namespace {
@@ -304,12 +360,22 @@ bool sommaCapacitaValida(std::span<const std::uint8_t> risposta, std::size_t lun
     return somma == 0;
 }
 
+// Why a capability reply cannot be the chunk at `alto`, `basso`; none when its start says it is.
+std::optional<ErroreDDC> scartoCapacita(std::span<const std::uint8_t> risposta, std::uint8_t alto,
+                                        std::uint8_t basso) {
+    if (nullo(risposta)) return ErroreDDC::messaggioNullo;
+    if (risposta[0] != 0x6E || risposta[2] != 0xE3) return ErroreDDC::rispostaNonValida;
+    if (risposta[3] != alto || risposta[4] != basso) return ErroreDDC::codiceSbagliato;
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<TestoCapacita> capabilities() {
+EsitoDDC<TestoCapacita> capabilities() {
     std::lock_guard tenuto(lock());
-    const std::shared_ptr<CanaleI2C> servizio = monitor();
-    if (!servizio) return std::nullopt;
+    const EsitoDDC<std::shared_ptr<CanaleI2C>> servizio = monitor();
+    if (!servizio) return servizio.errore();
+    CanaleI2C& canale = **servizio;
 
     std::vector<std::uint8_t> raccolti;
     int offset = 0;
@@ -321,21 +387,31 @@ std::optional<TestoCapacita> capabilities() {
         // computes the checksum wrongly sends the same bytes again, and those are its text.
         std::optional<std::array<std::uint8_t, lunghezzaRispostaCapacita>> scartato;
         bool letto = false;
+        ErroreDDC motivo = ErroreDDC::nessunaRisposta;  // of the chunk's latest failed try
         for (int prova = 0; prova < tentativiBloccoCapacita && !letto && !completa; ++prova) {
             const std::array<std::uint8_t, 5> richiesta{
                 0x83, 0xF3, alto, basso, static_cast<std::uint8_t>(alto ^ basso ^ 0x4F)};
-            const bool chiesto = servizio->scrivi(chip, indirizzoDati, richiesta);
-            if (chiesto) attendi(attesaCapacita);
+            const EsitoI2C chiesto = canale.scrivi(chip, indirizzoDati, richiesta);
+            if (chiesto == EsitoI2C::fatto) attendi(attesaCapacita);
             std::array<std::uint8_t, lunghezzaRispostaCapacita> risposta{};
-            if (!chiesto || !servizio->leggi(chip, indirizzoDati, risposta) ||
-                risposta[0] != 0x6E || risposta[2] != 0xE3 || risposta[3] != alto ||
-                risposta[4] != basso) {
+            std::optional<ErroreDDC> scarto;
+            if (chiesto != EsitoI2C::fatto) {
+                scarto = motivoDi(chiesto);
+            } else if (const EsitoI2C ricevuto = canale.leggi(chip, indirizzoDati, risposta);
+                       ricevuto != EsitoI2C::fatto) {
+                scarto = motivoDi(ricevuto);
+            } else {
+                scarto = scartoCapacita(risposta, alto, basso);
+            }
+            if (scarto) {
+                motivo = *scarto;
                 scartato.reset();
                 attendi(pausaDopoErrore);
                 continue;
             }
             const std::size_t lunghezza = risposta[1] & 0x7F;
             if (!sommaCapacitaValida(risposta, lunghezza) && scartato != risposta) {
+                motivo = ErroreDDC::checksumErrato;
                 scartato = risposta;
                 attendi(pausaDopoErrore);
                 continue;
@@ -347,24 +423,27 @@ std::optional<TestoCapacita> capabilities() {
                                 risposta.begin() + static_cast<std::ptrdiff_t>(lunghezza + 2));
                 offset += static_cast<int>(lunghezza - 3);
                 letto = true;
+            } else {
+                // A length the reply cannot hold is asked again at once.
+                motivo = ErroreDDC::rispostaNonValida;
             }
-            // A length the reply cannot hold is asked again at once.
         }
         if (!letto && !completa) {
             // As with any read that runs out of tries: the monitor may be another one now.
             dimentica();
-            return std::nullopt;
+            return annotaFallimento(motivo, rispostaDelMonitor(motivo));
         }
     }
 
+    annotaRisposta();
     std::erase(raccolti, std::uint8_t{0});
     std::string testo = comeUtf8(raccolti);
-    if (testo.find("vcp(") == std::string::npos) return std::nullopt;
+    if (testo.find("vcp(") == std::string::npos) return ErroreDDC::capacitaSenzaVcp;
     return TestoCapacita{std::move(testo), stato().displayCached};
 }
 
 std::optional<int> monitorOrientation() {
-    const std::optional<ValoreVCP> letto = get(codiceSensore, 2);
+    const EsitoDDC<ValoreVCP> letto = get(codiceSensore, 2);
     if (!letto || letto->cur < 1 || letto->cur > 4) return std::nullopt;
     return letto->cur;
 }

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "monitor/EsitoDDC.h"
 #include "monitor/ValoreVCP.h"
 #include "platform/IdentitaDisplay.h"
 #include "platform/ServiziAV.h"
@@ -24,17 +25,20 @@ namespace DDC {
 // Serialises every I2C transaction of the process; held across the protocol's fixed delays.
 std::mutex& lock();
 
-// Reads one VCP code, up to `tries` exchanges 40 ms apart. None when there is no monitor or
-// every try failed; the latter also forgets the cached channel, so the next call discovers
-// the monitor again.
-std::optional<ValoreVCP> get(std::uint8_t code, int tries = 4);
+// Reads one VCP code, up to `tries` exchanges 40 ms apart. Fails when there is no monitor,
+// at once when the monitor answers that it lacks the code, or when every try failed (with the
+// last one's reason); a failure in which the monitor never answered also forgets the cached
+// channel, so the next call discovers the monitor again.
+EsitoDDC<ValoreVCP> get(std::uint8_t code, int tries = 4);
 
 // Writes one VCP code (`value` in 0...0xFFFF; anything else is refused without traffic).
 // With `verify`, waits for the value to take effect in 50 ms slices and reads it back,
 // writing again up to the code's attempt limit. `superato` (the write has been overtaken) is
-// asked after every slice and after every failed check; true abandons the write with false.
-bool set(std::uint8_t code, int value, bool verify = true,
-         const std::function<bool()>& superato = {});
+// asked after every slice and after every failed check; true abandons the write. A failure
+// gives the last attempt's reason: its read-back's, or `nonConfermato` when the read-back
+// disagreed.
+EsitoDDC<Fatto> set(std::uint8_t code, int value, bool verify = true,
+                    const std::function<bool()>& superato = {});
 
 // Which display the monitor link talks to: the one the identification chose (its EDID
 // identity), or none to take any external connection. Discovery prefers the connection of that
@@ -50,9 +54,9 @@ struct TestoCapacita {
     std::optional<IdentitaDisplay> display;
 };
 
-// The monitor's capability string; none when unreadable or without "vcp(". A chunk that
-// runs out of tries also forgets the cached channel.
-std::optional<TestoCapacita> capabilities();
+// The monitor's capability string; fails when unreadable (with the reason of the last try of
+// the chunk that ran out of them, which also forgets the cached channel) or without "vcp(".
+EsitoDDC<TestoCapacita> capabilities();
 
 // The orientation sensor (VCP 0xAA): 1 = 0°, 2 = 90°, 3 = 180°, 4 = 270°; none otherwise.
 std::optional<int> monitorOrientation();
@@ -66,33 +70,27 @@ bool corrisponde(std::uint8_t code, int cur, int value);
 // same monitor over the same channel. Every operation asks this, in discovery.
 bool busLibero();
 
-// What one Get VCP exchange gave.
-enum class EsitoLettura {
-    letto,          // a valid reply with the value
-    nonSupportato,  // the monitor answered that it lacks the code
-    nullo,          // the null message: not ready, or (some firmwares) a code it lacks
-    fallito,        // no usable reply
-};
-struct Lettura {
-    EsitoLettura esito = EsitoLettura::fallito;
-    ValoreVCP valore{};
-};
+// Why the monitor has gone silent: the reason of the latest operation in which it gave no
+// answer of its own (a value, "unsupported", the null message), none once one hears it again,
+// and before any. Cheap, never waits for the bus.
+std::optional<ErroreDDC> silenzio();
 
 // Internal steps, called with lock() held.
-// Service discovery: the cached channel, or the chosen display's, probing several. None
-// while the bus is not free.
-std::shared_ptr<CanaleI2C> monitor();
+// Service discovery: the cached channel, or the chosen display's, probing several. Busy while
+// the bus is not free; otherwise, without a channel that answers, why.
+EsitoDDC<std::shared_ptr<CanaleI2C>> monitor();
 // One Get VCP exchange.
-Lettura scambio(CanaleI2C& service, std::uint8_t code);
-std::optional<ValoreVCP> readOnce(CanaleI2C& service, std::uint8_t code);
+EsitoDDC<ValoreVCP> readOnce(CanaleI2C& service, std::uint8_t code);
 // Forgets the cached channel.
 void dimentica();
 
 // The checks of an 11-byte Get VCP reply for `code`; the pair when it passes them all.
 std::optional<ValoreVCP> leggiRisposta(std::span<const std::uint8_t, 11> risposta,
                                        std::uint8_t code);
-// The same checks, telling an answer without a value (unsupported, null message) from noise.
-Lettura classificaRisposta(std::span<const std::uint8_t, 11> risposta, std::uint8_t code);
+// The same checks, telling the first one that fails: an answer without a value (unsupported,
+// null message) from noise.
+EsitoDDC<ValoreVCP> classificaRisposta(std::span<const std::uint8_t, 11> risposta,
+                                       std::uint8_t code);
 
 }  // namespace DDC
 

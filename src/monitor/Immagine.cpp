@@ -99,7 +99,7 @@ bool Immagine::aggiornaUno(bool forza) {
             generazione = g->second;
     }
 
-    const std::optional<ValoreVCP> letto = DDC::get(code, triesPoll);
+    const std::optional<ValoreVCP> letto = DDC::get(code, triesPoll).valore();
     if (!letto) return false;
 
     std::function<void(int)> osservatore;

@@ -336,7 +336,7 @@ void MonitorASUS::monitorRisponde() {
 
 void MonitorASUS::leggiDalMonitor(const std::string& nome, int prova) {
     {
-        const std::optional<DDC::TestoCapacita> letto = DDC::capabilities();
+        const std::optional<DDC::TestoCapacita> letto = DDC::capabilities().valore();
         std::optional<MappaVCP> mappa;
         if (letto) mappa = analizza(letto->testo);
         if (mappa && !mappa->empty()) {

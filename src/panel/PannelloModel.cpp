@@ -7,6 +7,7 @@
 #include "colour/ProfiliColore.h"
 #include "macpc/Schermo.h"
 #include "mondo/Mondo.h"
+#include "monitor/DDC.h"
 #include "monitor/Immagine.h"
 #include "monitor/Monitor.h"
 #include "windows/Schermi.h"
@@ -119,6 +120,12 @@ void PannelloModel::aggiorna() {
 
     collegato_ = Monitor::displayID().has_value();
     notifica(Proprieta::collegato);
+
+    const std::optional<ErroreDDC> silenzio = DDC::silenzio();
+    if (silenzio != silenzioMonitor_) {
+        silenzioMonitor_ = silenzio;
+        notifica(Proprieta::silenzioMonitor);
+    }
 
     rotazioneAuto_ = Prefs::shared().enabled();
     notifica(Proprieta::rotazioneAuto);

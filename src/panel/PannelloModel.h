@@ -10,6 +10,7 @@
 
 #include "macpc/Collegamenti.h"
 #include "monitor/Ctrl.h"
+#include "monitor/ErroreDDC.h"
 #include "monitor/ModoProArt.h"
 #include "platform/Display.h"
 #include "windows/SchermoCollegato.h"
@@ -43,6 +44,7 @@ class PannelloModel {
         cambioInCorso,
         rotazione,
         collegato,
+        silenzioMonitor,
         rotazioneAuto,
         profiloColore,
         profiloAutomatico,
@@ -62,6 +64,8 @@ class PannelloModel {
     bool cambioInCorso() const { return cambioInCorso_; }
     std::optional<int> rotazione() const { return rotazione_; }
     bool collegato() const { return collegato_; }
+    // Why the monitor stopped answering (DDC::silenzio); none while it answers.
+    std::optional<ErroreDDC> silenzioMonitor() const { return silenzioMonitor_; }
     bool rotazioneAuto() const { return rotazioneAuto_; }
     // The name of the colour profile assigned to the monitor's display, and whether it follows
     // the ProArt mode by itself.
@@ -121,6 +125,7 @@ class PannelloModel {
     bool cambioInCorso_ = false;
     std::optional<int> rotazione_;
     bool collegato_ = false;
+    std::optional<ErroreDDC> silenzioMonitor_;
     bool rotazioneAuto_ = false;
     std::string profiloColore_;
     bool profiloAutomatico_ = true;

@@ -105,9 +105,17 @@ VistaPannello VistaPannello::descrivi(const PannelloModel& m) {
     vista.intestazione.titolo = titolo(m);
     vista.intestazione.stato = stato(m);
     // A bus that exists but cannot be opened is why no monitor answers: say what to do.
-    for (const ProblemaAccesso& problema :
-         Mondo::corrente().piattaforma().serviziAV->problemiAccesso()) {
+    const std::vector<ProblemaAccesso> problemi =
+        Mondo::corrente().piattaforma().serviziAV->problemiAccesso();
+    for (const ProblemaAccesso& problema : problemi) {
         vista.intestazione.stato += "\n" + rigaProblemaAccesso(problema);
+    }
+    // A monitor that stopped answering says what went wrong last, unless that is the missing
+    // connection such a bus already explains.
+    const std::optional<ErroreDDC> silenzio = m.silenzioMonitor();
+    const bool spiegato = silenzio == ErroreDDC::nessunMonitor && !problemi.empty();
+    if (silenzio && m.collegato() && !spiegato) {
+        vista.intestazione.stato += "\n" + L("Il monitor non risponde: %@", descrizione(*silenzio));
     }
     vista.intestazione.collegato = m.collegato();
     vista.intestazione.suggerimento =

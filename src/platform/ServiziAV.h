@@ -11,19 +11,30 @@
 
 namespace velarco {
 
+// How one I2C transfer went.
+enum class EsitoI2C {
+    fatto,      // every byte moved
+    nessunAck,  // nothing acknowledged (NAK): no device there, or it did not answer
+    occupato,   // the bus or the device was busy; a moment later may do
+    corto,      // fewer bytes moved than asked
+    guasto,     // any other failure of the bus or its adapter
+};
+
 // The I2C channel of one display connection, the one DDC/CI travels on.
 class CanaleI2C {
 public:
     virtual ~CanaleI2C() = default;
 
     // Writes `dati` (from the DDC/CI length byte on) to `chip` at `indirizzoDati`
-    // (DDC/CI: chip 0x37, data address 0x51). False when the bus refused the bytes.
-    virtual bool scrivi(std::uint8_t chip, std::uint8_t indirizzoDati,
-                        std::span<const std::uint8_t> dati) = 0;
+    // (DDC/CI: chip 0x37, data address 0x51). Anything but `fatto` says why the bus refused
+    // the bytes.
+    virtual EsitoI2C scrivi(std::uint8_t chip, std::uint8_t indirizzoDati,
+                            std::span<const std::uint8_t> dati) = 0;
 
-    // Reads exactly `dati.size()` bytes into `dati`. False on any failure (no answer, NAK);
+    // Reads exactly `dati.size()` bytes into `dati`. Anything but `fatto` says why it failed;
     // the buffer's contents are then unspecified.
-    virtual bool leggi(std::uint8_t chip, std::uint8_t indirizzoDati, std::span<std::uint8_t> dati) = 0;
+    virtual EsitoI2C leggi(std::uint8_t chip, std::uint8_t indirizzoDati,
+                           std::span<std::uint8_t> dati) = 0;
 };
 
 // One AV service: an entry per display connection that can carry DDC/CI.

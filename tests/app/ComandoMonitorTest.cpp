@@ -152,7 +152,8 @@ TEST(ComandoMonitorTest, HelpNamesEveryCommandInBothLanguagesAndTheExitCodes) {
          {"  0   " + L("fatto"),
           "  1   " + L("il monitor non ha risposto o non ha preso il valore"),
           "  2   " + L("riga di comando sbagliata"), "  3   " + L("nessun monitor trovato"),
-          "  4   " + L("rifiutato: il monitor non dichiara il codice, il valore o il modo")}) {
+          "  4   " + L("rifiutato: il monitor non dichiara il codice, il valore o il modo, o non "
+                      "supporta il codice")}) {
         EXPECT_NE(aiuto.find(riga + "\n"), std::string::npos) << riga;
     }
     for (const char* opzione : {"--simula", "--json", "-h, --help", "-v, --version"}) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "../MondoSimulato.h"
 #include "base/L.h"
@@ -219,23 +220,70 @@ TEST(EsecuzioneComandoTest, WithoutAMonitorEveryCommandSaysSo) {
     }
 }
 
-TEST(EsecuzioneComandoTest, AMonitorThatDoesNotAnswerOrTakeTheValueIsAFailure) {
-    MondoSimulato spento{ModelloMonitor::pa27jcv()};
-    spento.monitor->impostaAlimentazione(false);
-    for (const std::vector<std::string>& parole :
-         std::vector<std::vector<std::string>>{{"leggi", "0x10"}, {"capacita"}}) {
-        EXPECT_EQ(esegui(spento, parole).esito, ComandoMonitor::guasto) << parole[0];
+// A failed transfer says why: a code the monitor answers it lacks is refused, a monitor that
+// acknowledges nothing gave no answer, a value read back otherwise was not taken, and the rest
+// names what came instead of the answer.
+TEST(EsecuzioneComandoTest, AFailureSaysWhyAndACodeTheMonitorLacksIsRefused) {
+    struct Caso {
+        const char* cosa;
+        ModelloMonitor modello;
+        std::function<void(MonitorSimulato&)> prepara;
+        std::vector<std::string> parole;
+        int esito;
+        std::string testo;
+    };
+    ModelloMonitor senzaCapacita = ModelloMonitor::pa27jcv();
+    senzaCapacita.rispondeCapacita = false;
+    // Its firmware declares DICOM and has no such mode.
+    ModelloMonitor senzaDicom = ModelloMonitor::pa27jcv();
+    std::erase_if(senzaDicom.modi, [](const ModelloMonitor::Modo& m) { return m.codice == 0x0B; });
+    const auto nulla = [](MonitorSimulato&) {};
+    const auto spento = [](MonitorSimulato& m) { m.impostaAlimentazione(false); };
+    const std::string nullo = L("solo il messaggio nullo, niente da dire");
+    const std::vector<Caso> casi{
+        {"a code it lacks", ModelloMonitor::pa27jcv(), nulla, {"leggi", "0x41"},
+         ComandoMonitor::rifiutato, L("il monitor non supporta il codice %@", "0x41")},
+        // Unknown capabilities refuse nothing; the read-back tells.
+        {"writing a code it lacks", senzaCapacita, nulla, {"scrivi", "0x41", "1"},
+         ComandoMonitor::rifiutato, L("il monitor non supporta il codice %@", "0x41")},
+        {"silent", ModelloMonitor::pa27jcv(), spento, {"leggi", "0x10"}, ComandoMonitor::guasto,
+         L("nessuna risposta del monitor per VCP %@", "0x10")},
+        {"silent, writing", ModelloMonitor::pa27jcv(), spento, {"scrivi", "0x10", "40"},
+         ComandoMonitor::guasto, L("nessuna risposta del monitor per VCP %@", "0x10")},
+        {"silent capabilities", ModelloMonitor::pa27jcv(), spento, {"capacita"},
+         ComandoMonitor::guasto,
+         L("il monitor non ha dato la sua stringa delle capacità: %@",
+           L("nessun riscontro sul bus (NAK)"))},
+        {"replies never ready", ModelloMonitor::pa27jcv(),
+         [](MonitorSimulato& m) { m.impostaGuasti({.rispostaInRitardo = 1}); },
+         {"leggi", "0x10"}, ComandoMonitor::guasto,
+         L("nessuna risposta valida del monitor per VCP %1$@: %2$@", "0x10", nullo)},
+        {"damaged replies", ModelloMonitor::pa27jcv(),
+         [](MonitorSimulato& m) { m.impostaGuasti({.byteCorrotto = 1}); }, {"leggi", "0x10"},
+         ComandoMonitor::guasto,
+         L("nessuna risposta valida del monitor per VCP %1$@: %2$@", "0x10",
+           L("checksum errato"))},
+        // sRGB locks the brightness: the monitor reads back what it had.
+        {"a locked control", ModelloMonitor::pa27jcv(),
+         [](MonitorSimulato& m) { m.premiTastoModo(0x05); }, {"scrivi", "0x10", "40"},
+         ComandoMonitor::guasto, L("il monitor non ha preso %1$@ per VCP %2$@", "0x28", "0x10")},
+        {"a mode it declares and lacks", senzaDicom, nulla, {"modo", "DICOM"},
+         ComandoMonitor::guasto, L("il monitor non ha preso il modo %@", "DICOM")},
+        // Every request dropped: nothing is waiting to be read back.
+        {"deaf to every message", ModelloMonitor::pa27jcv(),
+         [](MonitorSimulato& m) { m.impostaGuasti({.scritturaIgnorata = 1}); },
+         {"modo", "sRGB"}, ComandoMonitor::guasto,
+         L("nessuna risposta valida del monitor per VCP %1$@: %2$@", "0xE3", nullo)},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.cosa);
+        MondoSimulato w{caso.modello};
+        caso.prepara(*w.monitor);
+        const Risposta r = esegui(w, caso.parole);
+        EXPECT_EQ(r.esito, caso.esito);
+        EXPECT_EQ(r.testo, caso.testo);
+        EXPECT_EQ(r.json, nlohmann::ordered_json({{"errore", caso.testo}}));
     }
-    EXPECT_EQ(esegui(spento, {"leggi", "0x10"}).testo,
-              L("nessuna risposta valida del monitor per VCP %@", "0x10"));
-
-    MondoSimulato sordo{ModelloMonitor::pa27jcv()};
-    sordo.monitor->impostaGuasti({.scritturaIgnorata = 1});
-    const Risposta r = esegui(sordo, {"scrivi", "0x10", "40"});
-    EXPECT_EQ(r.esito, ComandoMonitor::guasto);
-    EXPECT_EQ(r.testo, L("il monitor non ha preso %1$@ per VCP %2$@", "0x28", "0x10"));
-    EXPECT_EQ(esegui(sordo, {"modo", "sRGB"}).testo,
-              L("il monitor non ha preso il modo %@", "sRGB"));
 }
 
 TEST(EsecuzioneComandoTest, GivesTheCapabilityStringAndTheCodesItDeclares) {

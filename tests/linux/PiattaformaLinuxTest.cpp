@@ -86,12 +86,12 @@ TEST(PiattaformaLinux, DisplaysReadFromDrmSayWhyTheyCannotBeArranged) {
 TEST(PiattaformaLinux, TheTransportFindsTheMonitorThatAnswersAndTalksToIt) {
     MacchinaLinux m("3=PA27JCV");
     m.scrivania();
-    const std::optional<ValoreVCP> luminosita = DDC::get(0x10);
+    const EsitoDDC<ValoreVCP> luminosita = DDC::get(0x10);
     ASSERT_TRUE(luminosita);
     EXPECT_EQ(*luminosita, (ValoreVCP{50, 100}));
     EXPECT_TRUE(DDC::set(0x10, 70));
     EXPECT_EQ(DDC::get(0x10), (ValoreVCP{70, 100}));
-    const std::optional<DDC::TestoCapacita> capacita = DDC::capabilities();
+    const EsitoDDC<DDC::TestoCapacita> capacita = DDC::capabilities();
     ASSERT_TRUE(capacita);
     EXPECT_EQ(capacita->testo, ModelloMonitor::pa27jcv().capacita);
     EXPECT_EQ(capacita->display, (IdentitaDisplay{1715, 0x27A1, 1}));
@@ -109,6 +109,27 @@ TEST(PiattaformaLinux, TheTransportFailsCleanlyOnEveryBrokenBus) {
         EXPECT_EQ(DDC::get(0x10), std::nullopt) << bus;
         EXPECT_EQ(DDC::capabilities(), std::nullopt) << bus;
         EXPECT_FALSE(DDC::set(0x10, 70)) << bus;
+    }
+}
+
+// With the ProArt chosen only its bus is asked, and each way that bus breaks is the reason.
+TEST(PiattaformaLinux, TheTransportSaysWhyTheChosenMonitorsBusFailed) {
+    struct Caso {
+        const char* bus;
+        ErroreDDC motivo;
+    };
+    const std::vector<Caso> casi{
+        {"3=PA27JCV!corta", ErroreDDC::letturaCorta},
+        {"3=", ErroreDDC::nessunaRisposta},              // nothing at 0x37: ENXIO
+        {"3=PA27JCV!sparisce1", ErroreDDC::guastoBus},   // the adapter went away: ENODEV
+        {"3=PA27JCV!EACCES", ErroreDDC::nessunMonitor},  // no channel opens
+    };
+    for (const Caso& caso : casi) {
+        MacchinaLinux m(caso.bus);
+        m.scrivania();
+        DDC::scegliDisplay(IdentitaDisplay{1715, 0x27A1, 1});
+        EXPECT_EQ(DDC::get(0x10).errore(), caso.motivo) << caso.bus;
+        EXPECT_EQ(DDC::silenzio(), caso.motivo) << caso.bus;
     }
 }
 

@@ -23,10 +23,11 @@ std::optional<VoceServizioAV> voce(ServiziAV& servizi, const std::string& id) {
 
 // One exchange of the input code on `canale`, in the machine's virtual time.
 bool risponde(CanaleI2C& canale, MacchinaLinux& m) {
-    if (!canale.scrivi(0x37, 0x51, chiediIngresso)) return false;
+    if (canale.scrivi(0x37, 0x51, chiediIngresso) != EsitoI2C::fatto) return false;
     m.orologio().avanza(std::chrono::milliseconds(60));
     Byte risposta(11);
-    return canale.leggi(0x37, 0x51, risposta) && risposta[0] == 0x6E && risposta[4] == 0x60;
+    return canale.leggi(0x37, 0x51, risposta) == EsitoI2C::fatto && risposta[0] == 0x6E &&
+           risposta[4] == 0x60;
 }
 
 TEST(ServiziAVLinux, OneEntryPerConnectorWithItsLocationIdentityAndBus) {
@@ -91,11 +92,12 @@ TEST(ServiziAVLinux, ShortTransfersAndRefusalsFailCleanly) {
     ServiziAV& servizi = *m.piattaforma().serviziAV;
     const std::shared_ptr<CanaleI2C> corta = servizi.apri(*voce(servizi, "card0-DP-1"));
     ASSERT_TRUE(corta);
-    ASSERT_TRUE(corta->scrivi(0x37, 0x51, chiediIngresso));
+    ASSERT_EQ(corta->scrivi(0x37, 0x51, chiediIngresso), EsitoI2C::fatto);
     m.orologio().avanza(std::chrono::milliseconds(60));
     Byte risposta(11);
-    EXPECT_FALSE(corta->leggi(0x37, 0x51, risposta));
-    EXPECT_TRUE(corta->scrivi(0x37, 0x51, chiediIngresso));  // the channel stays usable
+    EXPECT_EQ(corta->leggi(0x37, 0x51, risposta), EsitoI2C::corto);
+    // The channel stays usable.
+    EXPECT_EQ(corta->scrivi(0x37, 0x51, chiediIngresso), EsitoI2C::fatto);
 
     // Nothing answers on the Dell's bus; another chip is addressed first.
     const std::shared_ptr<CanaleI2C> muto = servizi.apri(*voce(servizi, "card0-HDMI-A-1"));
@@ -103,7 +105,8 @@ TEST(ServiziAVLinux, ShortTransfersAndRefusalsFailCleanly) {
     EXPECT_FALSE(risponde(*muto, m));
     const std::shared_ptr<CanaleI2C> altro = servizi.apri(*voce(servizi, "card0-DP-2"));
     m.chiamate().svuota();
-    EXPECT_FALSE(altro->scrivi(0x50, 0x00, Byte{0x00}));  // the EDID chip: not a monitor here
+    // The EDID chip: not a monitor here.
+    EXPECT_EQ(altro->scrivi(0x50, 0x00, Byte{0x00}), EsitoI2C::nessunAck);
     const auto chiamate = m.chiamate().registro();
     ASSERT_GE(chiamate.size(), 1u);
     EXPECT_EQ(chiamate[0].nome, "indirizza");
@@ -181,14 +184,15 @@ TEST(ServiziAVLinux, AFailedTransferOnAnEmptyConnectorUnplugsTheChannel) {
     m.scrivania();
     ServiziAV& servizi = *m.piattaforma().serviziAV;
     const std::shared_ptr<CanaleI2C> canale = servizi.apri(*voce(servizi, "card0-DP-1"));
-    ASSERT_TRUE(canale->scrivi(0x37, 0x51, chiediIngresso));
+    ASSERT_EQ(canale->scrivi(0x37, 0x51, chiediIngresso), EsitoI2C::fatto);
     // The cable is pulled mid-exchange: the read fails, and with the display gone the
     // descriptor is closed at once, without waiting for a listing.
     m.radice.scollega("card0-DP-1");
     Byte risposta(11);
-    EXPECT_FALSE(canale->leggi(0x37, 0x51, risposta));
+    EXPECT_EQ(canale->leggi(0x37, 0x51, risposta), EsitoI2C::guasto);  // ENODEV
     EXPECT_EQ(m.bus().aperti(), 0u);
-    EXPECT_FALSE(canale->scrivi(0x37, 0x51, chiediIngresso));
+    // Nothing is there to acknowledge any more.
+    EXPECT_EQ(canale->scrivi(0x37, 0x51, chiediIngresso), EsitoI2C::nessunAck);
     EXPECT_EQ(m.chiamate().di("scrivi").size(), 1u);  // a closed channel makes no calls
 }
 
@@ -197,11 +201,11 @@ TEST(ServiziAVLinux, AFailedTransferWithTheDisplayStillThereKeepsTheChannel) {
     m.scrivania();
     ServiziAV& servizi = *m.piattaforma().serviziAV;
     const std::shared_ptr<CanaleI2C> canale = servizi.apri(*voce(servizi, "card0-DP-1"));
-    ASSERT_TRUE(canale->scrivi(0x37, 0x51, chiediIngresso));
+    ASSERT_EQ(canale->scrivi(0x37, 0x51, chiediIngresso), EsitoI2C::fatto);
     Byte risposta(11);
-    EXPECT_FALSE(canale->leggi(0x37, 0x51, risposta));  // ENODEV
+    EXPECT_EQ(canale->leggi(0x37, 0x51, risposta), EsitoI2C::guasto);  // ENODEV
     EXPECT_EQ(m.bus().aperti(), 1u);
-    EXPECT_FALSE(canale->scrivi(0x37, 0x51, chiediIngresso));
+    EXPECT_EQ(canale->scrivi(0x37, 0x51, chiediIngresso), EsitoI2C::guasto);
 }
 
 }  // namespace

@@ -139,6 +139,28 @@ TEST_F(VelarcoDdc, TheAppsOwnCommandsRunOnTheLinuxBackend) {
         << elenco.risultato.dump();
 }
 
+// `velarco leggi` tells a code the monitor answers it lacks, a refusal, from a monitor that
+// acknowledges nothing on its bus, which gave no answer.
+TEST_F(VelarcoDdc, TheAppsReadSaysWhetherTheMonitorLacksTheCodeOrDidNotAnswer) {
+    const std::string home = (radice / "home").string();
+    const std::vector<std::string> ambiente{"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config",
+                                            "QT_QPA_PLATFORM=offscreen", "LANGUAGE=en"};
+    struct Caso {
+        std::string bus;
+        int stato;
+        std::string errore;
+    };
+    const std::vector<Caso> casi{
+        {"3=PA27JCV", 4, "the monitor does not support code 0x41"},
+        {"3=", 1, "no answer from the monitor for VCP 0x41"},  // its DDC/CI is off
+    };
+    for (const Caso& caso : casi) {
+        const Esito esito = esegui(caso.bus, {VELARCO_APP, "leggi", "0x41", "--json"}, ambiente);
+        EXPECT_EQ(esito.stato, caso.stato) << caso.bus << esito.errori;
+        EXPECT_EQ(esito.risultato, (Json{{"errore", caso.errore}})) << caso.bus;
+    }
+}
+
 // The snapshots of the app on this machine, drawn offscreen: the menu shows the monitor found
 // on the fake bus and the values read from it, and the displays DRM gives cannot be arranged.
 TEST_F(VelarcoDdc, SnapshotsShowTheMonitorOnTheLinuxBackend) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 
 #include "../MondoSimulato.h"
 #include "platform/nulla/PiattaformaNulla.h"
@@ -12,7 +13,7 @@ namespace {
 
 // The capability string alone, without the display it came through.
 std::optional<std::string> testoCapacita() {
-    const std::optional<DDC::TestoCapacita> letto = DDC::capabilities();
+    const EsitoDDC<DDC::TestoCapacita> letto = DDC::capabilities();
     if (!letto) return std::nullopt;
     return letto->testo;
 }
@@ -202,23 +203,85 @@ TEST(DDC, ARandomlyCorruptedChunkNeverEntersTheString) {
     EXPECT_GT(lette, 30);
 }
 
-TEST(DDC, FaultyRepliesAreFailedTries) {
+// Each fault of the bus fails every try, and the read says which it was; only the ones in
+// which the monitor itself answered leave it counted as there.
+TEST(DDC, FaultyRepliesAreFailedTriesThatSayWhy) {
     struct Caso {
         const char* cosa;
         MonitorSimulato::Guasti guasti;
+        ErroreDDC motivo;
+        bool silenzio;
     };
     const std::vector<Caso> casi{
-        {"nak", {.nak = 1}},
-        {"corrupted byte", {.byteCorrotto = 1}},
-        {"wrong code echoed", {.codiceSbagliato = 1}},
-        {"late reply", {.rispostaInRitardo = 1}},
+        {"nak", {.nak = 1}, ErroreDDC::nessunaRisposta, true},
+        {"corrupted byte", {.byteCorrotto = 1}, ErroreDDC::checksumErrato, true},
+        {"wrong code echoed", {.codiceSbagliato = 1}, ErroreDDC::codiceSbagliato, true},
+        {"late reply", {.rispostaInRitardo = 1}, ErroreDDC::messaggioNullo, false},
+        // The request itself is dropped: nothing is waiting to be read.
+        {"ignored request", {.scritturaIgnorata = 1}, ErroreDDC::messaggioNullo, false},
     };
     for (const Caso& caso : casi) {
         MondoSimulato mondo{ModelloMonitor::pa27jcv()};
         mondo.monitor->impostaGuasti(caso.guasti);
-        EXPECT_EQ(DDC::get(0x10, 2), std::nullopt) << caso.cosa;
+        const EsitoDDC<ValoreVCP> letto = DDC::get(0x10, 2);
+        ASSERT_FALSE(letto) << caso.cosa;
+        EXPECT_EQ(letto.errore(), caso.motivo) << caso.cosa;
+        EXPECT_EQ(DDC::silenzio(), caso.silenzio ? std::optional(caso.motivo) : std::nullopt)
+            << caso.cosa;
+        EXPECT_EQ(mondo.monitor->registro().riassunto().at("0x10").scritture, 2) << caso.cosa;
         mondo.monitor->impostaGuasti({});
         EXPECT_EQ(DDC::get(0x10, 2), (ValoreVCP{50, 100})) << caso.cosa;
+        EXPECT_EQ(DDC::silenzio(), std::nullopt) << caso.cosa;
+    }
+}
+
+// What the monitor, its firmware and the desk around it are doing gives the reason.
+TEST(DDC, TheMonitorsOwnStateSaysWhyAReadFailed) {
+    struct Caso {
+        const char* cosa;
+        ModelloMonitor modello;
+        std::function<void(MondoSimulato&)> prepara;
+        std::uint8_t codice;
+        ErroreDDC motivo;
+        bool silenzio;
+    };
+    ModelloMonitor nulloPerAssenti = ModelloMonitor::vg27aq();
+    nulloPerAssenti.nulloPerCodiciAssenti = true;
+    ModelloMonitor mutoSuAltroIngresso = ModelloMonitor::pa27jcv();
+    mutoSuAltroIngresso.rispondeSuAltroIngresso = false;
+    constexpr std::uint8_t hdmi = 0x11;  // no computer behind it: the monitor is searching it
+    const auto nulla = [](MondoSimulato&) {};
+    const std::vector<Caso> casi{
+        {"a code it lacks", ModelloMonitor::pa27jcv(), nulla, 0x41, ErroreDDC::nonSupportato,
+         false},
+        {"a code it lacks, told with the null message", nulloPerAssenti, nulla, 0xAA,
+         ErroreDDC::messaggioNullo, false},
+        {"switched off", ModelloMonitor::pa27jcv(),
+         [](MondoSimulato& w) { w.monitor->impostaAlimentazione(false); }, 0x10,
+         ErroreDDC::nessunaRisposta, true},
+        {"quiet while it shows another input", mutoSuAltroIngresso,
+         [](MondoSimulato& w) { w.monitor->premiTastoIngresso(hdmi); }, 0x10,
+         ErroreDDC::nessunaRisposta, true},
+        {"unplugged", ModelloMonitor::pa27jcv(),
+         [](MondoSimulato& w) { EXPECT_TRUE(w.computer->scollegaDisplay(w.display)); }, 0x10,
+         ErroreDDC::nessunMonitor, true},
+        {"DisplayWidget Center on the bus", ModelloMonitor::pa27jcv(),
+         [](MondoSimulato& w) {
+             w.computer->avviaApp({{0, "DisplayWidget Center", "com.asus.DisplayWidgetCenter",
+                                    std::nullopt},
+                                   {},
+                                   true});
+         },
+         0x10, ErroreDDC::occupato, true},
+    };
+    for (const Caso& caso : casi) {
+        MondoSimulato w{caso.modello};
+        caso.prepara(w);
+        const EsitoDDC<ValoreVCP> letto = DDC::get(caso.codice, 2);
+        ASSERT_FALSE(letto) << caso.cosa;
+        EXPECT_EQ(letto.errore(), caso.motivo) << caso.cosa;
+        EXPECT_EQ(DDC::silenzio(), caso.silenzio ? std::optional(caso.motivo) : std::nullopt)
+            << caso.cosa;
     }
 }
 
@@ -238,14 +301,25 @@ TEST_F(DDCTest, AnUnconfirmedWriteIsRepeatedUpToItsLimit) {
     // In sRGB the monitor ignores gamma and brightness: their read-back never matches.
     ASSERT_TRUE(DDC::set(0xE3, 0x05FF));
     const Durata inSrgb = w.adesso();
-    EXPECT_FALSE(DDC::set(0x72, 0x8C00));  // slow: 1.2 s to settle, two attempts
+    const EsitoDDC<Fatto> gamma = DDC::set(0x72, 0x8C00);  // slow: 1.2 s to settle, two attempts
+    EXPECT_EQ(gamma.errore(), ErroreDDC::nonConfermato);
     EXPECT_EQ(w.scrittureDi(0x72).size(), 2u);
     EXPECT_EQ(w.adesso() - inSrgb, 2 * (1200ms + 60ms));
 
     const Durata prima = w.adesso();
-    EXPECT_FALSE(DDC::set(0x10, 20));  // ordinary: 0.25 s, three attempts
+    const EsitoDDC<Fatto> luminosita = DDC::set(0x10, 20);  // ordinary: 0.25 s, three attempts
+    EXPECT_EQ(luminosita.errore(), ErroreDDC::nonConfermato);
     EXPECT_EQ(w.scrittureDi(0x10).size(), 3u);
     EXPECT_EQ(w.adesso() - prima, 3 * (250ms + 60ms));
+    EXPECT_EQ(DDC::silenzio(), std::nullopt);  // the monitor answered every read-back
+}
+
+TEST_F(DDCTest, AWriteWhoseReadBackFailsGivesTheReadBacksReason) {
+    w.monitor->impostaGuasti({.codiceSbagliato = 1});
+    const EsitoDDC<Fatto> scritto = DDC::set(0x10, 20);
+    EXPECT_EQ(scritto.errore(), ErroreDDC::codiceSbagliato);
+    EXPECT_EQ(w.scrittureDi(0x10).size(), 3u);
+    EXPECT_EQ(w.monitor->valore(0x10), 20);  // taken all the same
 }
 
 TEST_F(DDCTest, WithoutVerificationItReturnsAtOnce) {
@@ -257,14 +331,15 @@ TEST_F(DDCTest, WithoutVerificationItReturnsAtOnce) {
 
 TEST_F(DDCTest, AnOvertakenWriteStopsAtTheNextSlice) {
     int chiesto = 0;
-    EXPECT_FALSE(DDC::set(0x10, 20, true, [&] { return ++chiesto == 3; }));
+    EXPECT_EQ(DDC::set(0x10, 20, true, [&] { return ++chiesto == 3; }).errore(),
+              ErroreDDC::superato);
     EXPECT_EQ(w.adesso(), 150ms);
     EXPECT_EQ(w.scrittureDi(0x10).size(), 1u);
 }
 
 TEST_F(DDCTest, OutOfRangeValuesAreNeverWritten) {
-    EXPECT_FALSE(DDC::set(0x10, -1));
-    EXPECT_FALSE(DDC::set(0x10, 0x10000));
+    EXPECT_EQ(DDC::set(0x10, -1).errore(), ErroreDDC::fuoriIntervallo);
+    EXPECT_EQ(DDC::set(0x10, 0x10000).errore(), ErroreDDC::fuoriIntervallo);
     EXPECT_EQ(w.trasferimenti(), 0u);
 }
 
@@ -276,7 +351,18 @@ TEST(DDC, CapabilityTextWithoutVcpIsNone) {
     ModelloMonitor modello = ModelloMonitor::pa27jcv();
     modello.capacita = "(prot(monitor)type(LCD)model(PA27JCV))";
     MondoSimulato mondo(modello);
-    EXPECT_EQ(testoCapacita(), std::nullopt);
+    EXPECT_EQ(DDC::capabilities().errore(), ErroreDDC::capacitaSenzaVcp);
+}
+
+TEST(DDC, AMonitorThatNeverServesItsCapabilitiesAnswersWithTheNullMessage) {
+    ModelloMonitor modello = ModelloMonitor::pa27jcv();
+    modello.rispondeCapacita = false;
+    MondoSimulato mondo(modello);
+    EXPECT_EQ(DDC::capabilities().errore(), ErroreDDC::messaggioNullo);
+    EXPECT_EQ(DDC::silenzio(), std::nullopt);
+    mondo.monitor->impostaAlimentazione(false);
+    EXPECT_EQ(DDC::capabilities().errore(), ErroreDDC::nessunaRisposta);
+    EXPECT_EQ(DDC::silenzio(), ErroreDDC::nessunaRisposta);
 }
 
 TEST(DDC, BrokenFirmwareTextKeepsItsVcpPartWithoutNulBytes) {
@@ -296,17 +382,17 @@ class BusCopione final : public CanaleI2C {
     std::vector<std::vector<std::uint8_t>> richieste;
     bool rifiuta = false;
 
-    bool scrivi(std::uint8_t, std::uint8_t, std::span<const std::uint8_t> dati) override {
+    EsitoI2C scrivi(std::uint8_t, std::uint8_t, std::span<const std::uint8_t> dati) override {
         richieste.emplace_back(dati.begin(), dati.end());
-        return !rifiuta;
+        return rifiuta ? EsitoI2C::nessunAck : EsitoI2C::fatto;
     }
-    bool leggi(std::uint8_t, std::uint8_t, std::span<std::uint8_t> dati) override {
-        if (risposte.empty()) return false;
+    EsitoI2C leggi(std::uint8_t, std::uint8_t, std::span<std::uint8_t> dati) override {
+        if (risposte.empty()) return EsitoI2C::nessunAck;
         std::vector<std::uint8_t> r = std::move(risposte.front());
         risposte.pop_front();
         r.resize(dati.size());
         std::copy(r.begin(), r.end(), dati.begin());
-        return true;
+        return EsitoI2C::fatto;
     }
 };
 
@@ -374,7 +460,7 @@ TEST_F(BusACopione, WrongEchoIsRetriedAfterAPauseAndTenFailuresGiveNone) {
 
     bus->risposte.clear();  // nothing answers any more
     bus->richieste.clear();
-    EXPECT_EQ(testoCapacita(), std::nullopt);
+    EXPECT_EQ(DDC::capabilities().errore(), ErroreDDC::nessunaRisposta);
     EXPECT_EQ(bus->richieste.size(), 10u);
 }
 

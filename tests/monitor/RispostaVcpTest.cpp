@@ -65,6 +65,41 @@ TEST(RispostaVcp, RejectsEveryBrokenField) {
     EXPECT_EQ(DDC::leggiRisposta(Risposta{}, 0x00), std::nullopt);
 }
 
+// The first check that fails names the reason. The checksum comes first: a byte damaged on the
+// wire reads as damage wherever it fell; with the checksum made consistent, each field is its
+// own fault.
+TEST(RispostaVcp, TellsWhichCheckFailed) {
+    struct Caso {
+        const char* cosa;
+        std::size_t byte;
+        std::uint8_t valore;
+        bool sommaCoerente;
+        ErroreDDC motivo;
+    };
+    const std::vector<Caso> casi{
+        {"damaged source", 0, 0x6F, false, ErroreDDC::checksumErrato},
+        {"damaged value", 9, 0x2B, false, ErroreDDC::checksumErrato},
+        {"damaged checksum", 10, 0x00, false, ErroreDDC::checksumErrato},
+        {"another source", 0, 0x6F, true, ErroreDDC::rispostaNonValida},
+        {"another length", 1, 0x87, true, ErroreDDC::rispostaNonValida},
+        {"another opcode", 2, 0x03, true, ErroreDDC::rispostaNonValida},
+        {"another code", 4, 0x12, true, ErroreDDC::codiceSbagliato},
+        {"unsupported", 3, 0x01, true, ErroreDDC::nonSupportato},
+        {"a result code that means nothing", 3, 0x02, true, ErroreDDC::rispostaNonValida},
+    };
+    for (const Caso& caso : casi) {
+        Risposta r = valida(0x10, 100, 42);
+        if (caso.sommaCoerente) r[10] ^= r[caso.byte] ^ caso.valore;
+        r[caso.byte] = caso.valore;
+        const EsitoDDC<ValoreVCP> letto = DDC::classificaRisposta(r, 0x10);
+        ASSERT_FALSE(letto) << caso.cosa;
+        EXPECT_EQ(letto.errore(), caso.motivo) << caso.cosa;
+    }
+    // The null message, whatever the bytes after it: the monitor has nothing to say.
+    EXPECT_EQ(DDC::classificaRisposta(Risposta{0x6E, 0x80, 0xBE, 0xFF}, 0x10).errore(),
+              ErroreDDC::messaggioNullo);
+}
+
 // A million replies, most of them valid ones with a few bytes altered: whatever is accepted
 // is exactly what a monitor could have sent for the code asked, and carries its values.
 TEST(RispostaVcp, MillionRandomReplies) {

@@ -143,6 +143,60 @@ TEST_F(VistaPannelloTest, ABusThatCannotBeOpenedIsToldInTheStatusWithWhatToDo) {
               "gruppo i2c, o installa la regola udev di Velarco");
 }
 
+// A monitor that stops answering says why under the status line until it answers again; one
+// that answers, even with nothing to say, leaves the status as it is.
+TEST_F(VistaPannelloTest, AMonitorThatStopsAnsweringSaysWhyUnderTheStatus) {
+    collega();
+    const std::string stato = "Native · orizzontale · tutto Mac";
+    struct Caso {
+        const char* cosa;
+        bool spento;
+        MonitorSimulato::Guasti guasti;
+        std::string riga;
+    };
+    const std::vector<Caso> casi{
+        {"switched off", true, {}, "\nIl monitor non risponde: nessun riscontro sul bus (NAK)"},
+        {"damaged replies", false, {.byteCorrotto = 1}, "\nIl monitor non risponde: checksum errato"},
+        {"replies never ready", false, {.rispostaInRitardo = 1}, ""},
+    };
+    for (const Caso& caso : casi) {
+        mondo.monitor->impostaAlimentazione(!caso.spento);
+        mondo.monitor->impostaGuasti(caso.guasti);
+        Immagine::shared().aggiornaUno(true);  // a polling round's read
+        aggiorna();
+        EXPECT_EQ(vista(Scheda::generale).intestazione.stato, stato + caso.riga) << caso.cosa;
+
+        mondo.monitor->impostaAlimentazione(true);
+        mondo.monitor->impostaGuasti({});
+        Immagine::shared().aggiornaUno(true);
+        aggiorna();
+        EXPECT_EQ(vista(Scheda::generale).intestazione.stato, stato) << caso.cosa;
+    }
+}
+
+// Once the monitor's connection is gone for a bus that cannot be opened, that bus's line is the
+// reason, told once.
+TEST_F(VistaPannelloTest, AConnectionMissingForABusThatCannotBeOpenedIsToldOnce) {
+    collega();
+    Mondo::corrente().piattaforma().serviziAV = std::make_unique<ServiziSenzaPermessi>();
+    mondo.monitor->impostaAlimentazione(false);
+    const std::string accesso =
+        "\n/dev/i2c-3: accesso negato. Aggiungi il tuo utente al gruppo i2c, o installa la regola "
+        "udev di Velarco";
+    // The channel still held goes unanswered, and is let go.
+    Immagine::shared().aggiornaUno(true);
+    aggiorna();
+    EXPECT_EQ(vista(Scheda::generale).intestazione.stato,
+              "Native · orizzontale · tutto Mac" + accesso +
+                  "\nIl monitor non risponde: nessun riscontro sul bus (NAK)");
+    // No channel opens any more: the bus says why.
+    Immagine::shared().aggiornaUno(true);
+    aggiorna();
+    EXPECT_EQ(m().silenzioMonitor(), ErroreDDC::nessunMonitor);
+    EXPECT_EQ(vista(Scheda::generale).intestazione.stato,
+              "Native · orizzontale · tutto Mac" + accesso);
+}
+
 TEST_F(VistaPannelloTest, WhereDisplaysCannotBeArrangedTheirElementsAreDisabledUnderOneLine) {
     DisplayFissi::installa(Mondo::corrente().piattaforma(), MotivoDisplayFissi::sessioneWayland);
     collega();

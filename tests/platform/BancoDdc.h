@@ -64,10 +64,10 @@ class BancoDdc : public ::testing::Test {
         canale = av->apri({av->collega(monitor, usbC), "External"});
     }
 
-    bool scrivi(const Byte& frame) { return canale->scrivi(0x37, 0x51, frame); }
+    bool scrivi(const Byte& frame) { return canale->scrivi(0x37, 0x51, frame) == EsitoI2C::fatto; }
     std::optional<Byte> leggi(std::size_t n) {
         Byte byte(n, 0xEE);
-        if (!canale->leggi(0x37, 0x51, byte)) return std::nullopt;
+        if (canale->leggi(0x37, 0x51, byte) != EsitoI2C::fatto) return std::nullopt;
         return byte;
     }
     // One Get VCP exchange as the transport makes it: request, 60 ms, 11 bytes.

@@ -53,7 +53,7 @@ TEST_F(DisplaySimulatiTest, TheAsusDisplayFollowsTheMonitorBeingPlugged) {
     EXPECT_FALSE(display.info(asus));
     EXPECT_EQ(c.piattaforma->serviziAV->elenca().size(), 1u);
     const std::uint8_t richiesta[] = {0x82, 0x01, 0x10, 0xAC};
-    EXPECT_FALSE(canale->scrivi(0x37, 0x51, richiesta));
+    EXPECT_EQ(canale->scrivi(0x37, 0x51, richiesta), EsitoI2C::nessunAck);
 }
 
 TEST_F(DisplaySimulatiTest, MakingTheMonitorMainShiftsEveryDisplayPermanently) {

@@ -52,7 +52,8 @@ class FrameRicevuti : public BancoDdc, public ::testing::WithParamInterface<Caso
 
 TEST_P(FrameRicevuti, AreCheckedBeforeTheMonitorAnswers) {
     const CasoFrame& caso = GetParam();
-    EXPECT_EQ(canale->scrivi(caso.chip, caso.indirizzoDati, caso.frame), caso.scritturaAccolta);
+    EXPECT_EQ(canale->scrivi(caso.chip, caso.indirizzoDati, caso.frame),
+              caso.scritturaAccolta ? EsitoI2C::fatto : EsitoI2C::nessunAck);
     orologio.avanza(milliseconds(60));
     auto risposta = leggi(11);
     if (caso.rispostaValida) {

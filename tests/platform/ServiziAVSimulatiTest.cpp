@@ -18,10 +18,10 @@ class ServiziAVSimulatiTest : public ::testing::Test {
 
     // One Get VCP exchange of the input code on `canale`.
     static bool risponde(CanaleI2C& canale, OrologioVirtuale& orologio) {
-        if (!canale.scrivi(0x37, 0x51, chiediVcp(0x60))) return false;
+        if (canale.scrivi(0x37, 0x51, chiediVcp(0x60)) != EsitoI2C::fatto) return false;
         orologio.avanza(std::chrono::milliseconds(60));
         Byte risposta(11);
-        return canale.leggi(0x37, 0x51, risposta) && risposta[1] == 0x88 &&
+        return canale.leggi(0x37, 0x51, risposta) == EsitoI2C::fatto && risposta[1] == 0x88 &&
                checksumRispostaValido(risposta);
     }
 

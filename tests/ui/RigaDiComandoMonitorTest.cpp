@@ -144,6 +144,16 @@ TEST_F(VelarcoDaRigaDiComando, ChoosesAProArtMode) {
     EXPECT_EQ(rifiutato.uscita, "{\"errore\":\"ASUS ProArt PA27JCV does not declare VCP 0x8D\"}\n");
 }
 
+TEST_F(VelarcoDaRigaDiComando, ACodeTheSimulatedMonitorLacksIsRefusedWithItsOwnMessage) {
+    const Esito e = esegui("leggi 0x41 --simula");
+    EXPECT_EQ(e.codice, 4);
+    EXPECT_EQ(e.uscita, "");
+    EXPECT_EQ(e.errori, "velarco: the monitor does not support code 0x41\n");
+    const Esito italiano = esegui("leggi 0x41 --simula --json", "it");
+    EXPECT_EQ(italiano.codice, 4);
+    EXPECT_EQ(italiano.uscita, "{\"errore\":\"il monitor non supporta il codice 0x41\"}\n");
+}
+
 TEST_F(VelarcoDaRigaDiComando, HelpListsTheExitCodesInTheInterfaceLanguage) {
     const Esito e = esegui("--help");
     EXPECT_EQ(e.codice, 0);
@@ -154,7 +164,7 @@ TEST_F(VelarcoDaRigaDiComando, HelpListsTheExitCodesInTheInterfaceLanguage) {
                             "  2   wrong command line\n"
                             "  3   no monitor found\n"
                             "  4   refused: the monitor does not declare the code, the value or "
-                            "the mode\n"),
+                            "the mode, or does not support the code\n"),
               std::string::npos)
         << e.uscita;
     EXPECT_TRUE(esegui("-h", "it").uscita.starts_with("Uso:\n"));

@@ -1,8 +1,30 @@
 #include "platform/linux/CanaleI2CLinux.h"
 
+#include <cerrno>
 #include <vector>
 
 namespace velarco {
+
+namespace {
+
+// What the errno of a failed i2c-dev call means for the transfer.
+EsitoI2C esitoDi(int errore) {
+    switch (errore) {
+        // Another master on the bus (arbitration lost), or a driver holding the address.
+        case EBUSY:
+        case EAGAIN:
+            return EsitoI2C::occupato;
+        // How the kernel's adapters report a transfer nobody acknowledged.
+        case ENXIO:
+        case EREMOTEIO:
+        case EIO:
+            return EsitoI2C::nessunAck;
+        default:
+            return EsitoI2C::guasto;
+    }
+}
+
+}  // namespace
 
 CanaleI2CLinux::CanaleI2CLinux(ChiamateI2C& chiamate, int fd, std::uint8_t chip,
                                std::function<bool()> collegato)
@@ -12,29 +34,29 @@ CanaleI2CLinux::~CanaleI2CLinux() {
     chiudi();
 }
 
-bool CanaleI2CLinux::scrivi(std::uint8_t chip, std::uint8_t indirizzoDati,
-                            std::span<const std::uint8_t> dati) {
+EsitoI2C CanaleI2CLinux::scrivi(std::uint8_t chip, std::uint8_t indirizzoDati,
+                                std::span<const std::uint8_t> dati) {
     std::lock_guard tenuto(mutex_);
-    if (!indirizza(chip)) return false;
+    if (const EsitoI2C indirizzato = indirizza(chip); indirizzato != EsitoI2C::fatto) {
+        return indirizzato;
+    }
     std::vector<std::uint8_t> messaggio;
     messaggio.reserve(dati.size() + 1);
     messaggio.push_back(indirizzoDati);
     messaggio.insert(messaggio.end(), dati.begin(), dati.end());
     const ssize_t scritti = ripetiSeInterrotta(
         [&] { return chiamate_.scrivi(fd_, messaggio.data(), messaggio.size()); });
-    if (scritti == static_cast<ssize_t>(messaggio.size())) return true;
-    verificaCollegamento();
-    return false;
+    return esito(scritti, messaggio.size());
 }
 
-bool CanaleI2CLinux::leggi(std::uint8_t chip, std::uint8_t, std::span<std::uint8_t> dati) {
+EsitoI2C CanaleI2CLinux::leggi(std::uint8_t chip, std::uint8_t, std::span<std::uint8_t> dati) {
     std::lock_guard tenuto(mutex_);
-    if (!indirizza(chip)) return false;
+    if (const EsitoI2C indirizzato = indirizza(chip); indirizzato != EsitoI2C::fatto) {
+        return indirizzato;
+    }
     const ssize_t letti =
         ripetiSeInterrotta([&] { return chiamate_.leggi(fd_, dati.data(), dati.size()); });
-    if (letti == static_cast<ssize_t>(dati.size())) return true;
-    verificaCollegamento();
-    return false;
+    return esito(letti, dati.size());
 }
 
 void CanaleI2CLinux::scollega() {
@@ -42,15 +64,25 @@ void CanaleI2CLinux::scollega() {
     chiudi();
 }
 
-bool CanaleI2CLinux::indirizza(std::uint8_t chip) {
-    if (fd_ < 0) return false;
-    if (chip == chip_) return true;
+EsitoI2C CanaleI2CLinux::indirizza(std::uint8_t chip) {
+    // Closed because the display went away: nothing there to acknowledge.
+    if (fd_ < 0) return EsitoI2C::nessunAck;
+    if (chip == chip_) return EsitoI2C::fatto;
     if (ripetiSeInterrotta([&] { return chiamate_.indirizza(fd_, chip); }) != 0) {
+        const int errore = errno;
         verificaCollegamento();
-        return false;
+        return esitoDi(errore);
     }
     chip_ = chip;
-    return true;
+    return EsitoI2C::fatto;
+}
+
+EsitoI2C CanaleI2CLinux::esito(ssize_t trasferiti, std::size_t chiesti) {
+    if (trasferiti == static_cast<ssize_t>(chiesti)) return EsitoI2C::fatto;
+    // Taken before the connector's status is read, which sets errno of its own.
+    const EsitoI2C fallito = trasferiti < 0 ? esitoDi(errno) : EsitoI2C::corto;
+    verificaCollegamento();
+    return fallito;
 }
 
 void CanaleI2CLinux::verificaCollegamento() {

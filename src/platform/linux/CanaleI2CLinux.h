@@ -12,8 +12,9 @@ namespace velarco {
 
 // The DDC/CI channel of one DRM connector: its bus opened through i2c-dev. A write is the
 // data address followed by the bytes, in one write(); a read is one read() of the length
-// asked. A call cut short by a signal is made again; a short transfer is a failure. The
-// channel adds no delays: the protocol's timing belongs to its caller.
+// asked. A call cut short by a signal is made again; a short transfer is a failure, and so is
+// a failed call, told apart by its errno (EBUSY and EAGAIN busy; ENXIO, EREMOTEIO and EIO not
+// acknowledged). The channel adds no delays: the protocol's timing belongs to its caller.
 //
 // The descriptor is closed when the channel is destroyed or unplugged; from then on every
 // transfer fails. Thread-safe.
@@ -28,17 +29,20 @@ class CanaleI2CLinux final : public CanaleI2C {
     CanaleI2CLinux(const CanaleI2CLinux&) = delete;
     CanaleI2CLinux& operator=(const CanaleI2CLinux&) = delete;
 
-    bool scrivi(std::uint8_t chip, std::uint8_t indirizzoDati,
-                std::span<const std::uint8_t> dati) override;
-    bool leggi(std::uint8_t chip, std::uint8_t indirizzoDati,
-               std::span<std::uint8_t> dati) override;
+    EsitoI2C scrivi(std::uint8_t chip, std::uint8_t indirizzoDati,
+                    std::span<const std::uint8_t> dati) override;
+    EsitoI2C leggi(std::uint8_t chip, std::uint8_t indirizzoDati,
+                   std::span<std::uint8_t> dati) override;
 
     // The display went away: closes the descriptor now.
     void scollega();
 
   private:
-    // With the lock held: the descriptor addressed to `chip`, or false.
-    bool indirizza(std::uint8_t chip);
+    // With the lock held: the descriptor addressed to `chip`, or why it is not.
+    EsitoI2C indirizza(std::uint8_t chip);
+    // With the lock held, right after a read or write call: how the transfer of `chiesti`
+    // bytes went.
+    EsitoI2C esito(ssize_t trasferiti, std::size_t chiesti);
     // After a failure, with the lock held.
     void verificaCollegamento();
     void chiudi();

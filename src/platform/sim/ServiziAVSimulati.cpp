@@ -11,20 +11,23 @@ class CanaleSimulato final : public CanaleI2C {
     explicit CanaleSimulato(std::shared_ptr<ServiziAVSimulati::Presa> presa)
         : presa_(std::move(presa)) {}
 
-    bool scrivi(std::uint8_t chip, std::uint8_t indirizzoDati,
-                std::span<const std::uint8_t> dati) override {
-        if (!raggiungibile()) return false;
-        return presa_->monitor->scrivi(presa_->ingresso, chip, indirizzoDati, dati);
+    EsitoI2C scrivi(std::uint8_t chip, std::uint8_t indirizzoDati,
+                    std::span<const std::uint8_t> dati) override {
+        return esito(raggiungibile() &&
+                     presa_->monitor->scrivi(presa_->ingresso, chip, indirizzoDati, dati));
     }
 
-    bool leggi(std::uint8_t chip, std::uint8_t indirizzoDati,
-               std::span<std::uint8_t> dati) override {
-        if (!raggiungibile()) return false;
-        return presa_->monitor->leggi(presa_->ingresso, chip, indirizzoDati, dati);
+    EsitoI2C leggi(std::uint8_t chip, std::uint8_t indirizzoDati,
+                   std::span<std::uint8_t> dati) override {
+        return esito(raggiungibile() &&
+                     presa_->monitor->leggi(presa_->ingresso, chip, indirizzoDati, dati));
     }
 
   private:
     bool raggiungibile() const { return presa_->monitor && presa_->collegata.load(); }
+    // Whatever the simulated bus refuses, nothing acknowledged it: a monitor off, on another
+    // input, a display without DDC/CI, a cable out.
+    static EsitoI2C esito(bool accolto) { return accolto ? EsitoI2C::fatto : EsitoI2C::nessunAck; }
 
     std::shared_ptr<ServiziAVSimulati::Presa> presa_;
 };
