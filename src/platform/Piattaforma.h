@@ -44,8 +44,9 @@ struct Piattaforma {
     std::unique_ptr<Http> http;
     std::unique_ptr<Cartelle> cartelle;
     // Where this machine's display-rotation tool (one argument "id:<UUID> degree:<N>") is
-    // usually installed; the user may name another.
-    std::string strumentoRotazione = "/opt/homebrew/bin/displayplacer";
+    // usually installed, as the backend knows it; the user may name another. Empty on a
+    // machine the backend knows none for.
+    std::string strumentoRotazione;
 };
 
 }  // namespace velarco

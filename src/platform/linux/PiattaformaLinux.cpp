@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "platform/linux/AreaDiLavoroLinux.h"
+#include "platform/linux/CartelleXdg.h"
 #include "platform/linux/ChiamateXRandRXlib.h"
 #include "platform/linux/DialoghiLinux.h"
 #include "platform/linux/DisplayDrm.h"
@@ -87,6 +88,10 @@ std::unique_ptr<Piattaforma> creaPiattaformaDellaMacchina(const Ambiente& ambien
         }
     }
     return conServiziDelDesktop(std::move(p), radice, ambiente);
+}
+
+std::unique_ptr<Cartelle> cartelleDellaMacchina() {
+    return std::make_unique<CartelleXdg>();
 }
 
 }  // namespace velarco

@@ -33,4 +33,8 @@ std::filesystem::path radiceMacchina(const Ambiente& ambiente = ambienteDiSistem
 std::unique_ptr<Piattaforma> creaPiattaformaDellaMacchina(
     const Ambiente& ambiente = ambienteDiSistema);
 
+// The folders of this machine's platform on their own, for what start-up needs before the
+// platform exists (the runtime folder's locks, the settings file): the same as its `cartelle`.
+std::unique_ptr<Cartelle> cartelleDellaMacchina();
+
 }  // namespace velarco

@@ -4,8 +4,8 @@
 
 #include <system_error>
 
-#include "base/File.h"
 #include "platform/linux/AvvioAlLoginXdg.h"
+#include "platform/linux/CartelleXdg.h"
 
 namespace velarco {
 
@@ -128,19 +128,6 @@ struct HttpNullo final : Http {
     }
 };
 
-struct CartelleVere final : Cartelle {
-    std::filesystem::path home() override { return cartellaHome(); }
-    std::filesystem::path temporanea() override {
-        std::error_code errore;
-        const auto cartella = std::filesystem::temp_directory_path(errore);
-        return errore ? std::filesystem::path("/tmp") : cartella;
-    }
-    std::filesystem::path profiliColore() override { return cartellaDati() / "icc"; }
-    std::filesystem::path sistema(const std::filesystem::path& assoluto) override {
-        return assoluto;
-    }
-};
-
 }  // namespace
 
 std::unique_ptr<Piattaforma> creaPiattaformaNulla() {
@@ -157,11 +144,11 @@ std::unique_ptr<Piattaforma> creaPiattaformaNulla() {
     p->abbreviazioni = std::make_unique<AbbreviazioniNulle>();
     p->gestioneColore = std::make_unique<GestioneColoreNulla>();
     p->luminositaStudio = std::make_unique<LuminositaNulla>();
-    p->avvioAlLogin = std::make_unique<AvvioAlLoginXdg>(AvvioAlLoginXdg::delSistema());
+    p->cartelle = std::make_unique<CartelleXdg>();
+    p->avvioAlLogin = std::make_unique<AvvioAlLoginXdg>(AvvioAlLoginXdg::delSistema(*p->cartelle));
     p->dialoghi = std::make_unique<DialoghiNulli>();
     p->processi = std::make_unique<ProcessiNulli>();
     p->http = std::make_unique<HttpNullo>();
-    p->cartelle = std::make_unique<CartelleVere>();
     return p;
 }
 

@@ -8,10 +8,10 @@ namespace velarco {
 
 // A machine with nothing attached, for running without the simulator where no backend of the
 // real machine exists yet: no displays and no AV services (so no monitor is found), no other
-// applications, no hot keys, no colour management (assigning a colour profile fails);
-// programs and network requests fail cleanly. The folders are the user's real ones (colour
-// profiles in XDG_DATA_HOME's "icc" folder, where colour managers look), and opening at login
-// is the desktop's own autostart entry.
+// applications, no hot keys, no colour management (assigning a colour profile fails), no
+// rotation tool; programs and network requests fail cleanly. The folders are the user's real
+// ones by the XDG rules (CartelleXdg: colour profiles in XDG_DATA_HOME's "icc" folder, where
+// colour managers look), and opening at login is the desktop's own autostart entry.
 std::unique_ptr<Piattaforma> creaPiattaformaNulla();
 
 }  // namespace velarco

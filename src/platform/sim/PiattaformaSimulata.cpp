@@ -59,6 +59,7 @@ std::unique_ptr<Piattaforma> creaPiattaformaSimulata(
     p->processi = std::make_unique<ProcessiSimulati>(computer);
     p->http = std::make_unique<HttpSimulato>(computer);
     p->cartelle = std::make_unique<CartelleSimulate>(computer);
+    p->strumentoRotazione = ComputerSimulato::percorsoRotazione;
     return p;
 }
 
