@@ -12,6 +12,7 @@
 #include "base/Mondo.h"
 #include "macpc/Schermo.h"
 #include "monitor/MonitorASUS.h"
+#include "panel/Blocchi.h"
 #include "panel/PannelloModel.h"
 #include "panel/SchedaColore.h"
 #include "panel/SchedaFinestre.h"
@@ -85,7 +86,7 @@ std::string stato(const PannelloModel& m) {
         } else if (modo == "pbp") {
             aggiungi(L("schermo diviso"));
         } else {
-            aggiungi(L("tutto Mac"));
+            aggiungi(Blocchi::parole().testo("tutto Mac"));
         }
     }
     return riga;

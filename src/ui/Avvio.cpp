@@ -244,6 +244,7 @@ bool scriviIstantaneeDellaMacchina(const QString& cartella) {
         Applicazione applicazione(mondo);
         Istantanee istantanee;
         applicazione.registraMenu(istantanee, "");
+        applicazione.registraPannello(istantanee, "monitor");
         applicazione.registraFinestre(istantanee);
         riuscito = istantanee.scrivi(cartella);
     }

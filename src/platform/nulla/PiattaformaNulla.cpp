@@ -6,6 +6,7 @@
 
 #include "platform/linux/AvvioAlLoginXdg.h"
 #include "platform/linux/CartelleXdg.h"
+#include "platform/linux/ParoleLinux.h"
 
 namespace velarco {
 
@@ -149,6 +150,7 @@ std::unique_ptr<Piattaforma> creaPiattaformaNulla() {
     p->dialoghi = std::make_unique<DialoghiNulli>();
     p->processi = std::make_unique<ProcessiNulli>();
     p->http = std::make_unique<HttpNullo>();
+    p->parole = std::make_unique<ParoleLinux>();
     return p;
 }
 

@@ -11,7 +11,8 @@ namespace velarco {
 // applications, no hot keys, no colour management (assigning a colour profile fails), no
 // rotation tool; programs and network requests fail cleanly. The folders are the user's real
 // ones by the XDG rules (CartelleXdg: colour profiles in XDG_DATA_HOME's "icc" folder, where
-// colour managers look), and opening at login is the desktop's own autostart entry.
+// colour managers look), opening at login is the desktop's own autostart entry, and the texts
+// are in the Linux desktop's words (ParoleLinux).
 std::unique_ptr<Piattaforma> creaPiattaformaNulla();
 
 }  // namespace velarco
