@@ -55,6 +55,8 @@ struct Contesto {
     std::optional<ModoProArt> modo;  // the current ProArt mode; none when unknown
     // Why the displays cannot be arranged or rotated here; none when they can.
     std::optional<MotivoDisplayFissi> fissi;
+    // For the texts that name this system's things or this computer.
+    ParoleDiSistema& parole;
 };
 
 VoceMenu::Spunta spunta(bool si) {
@@ -145,12 +147,13 @@ void aggiungiSchermo(std::vector<VoceMenu>& menu, const Contesto& x) {
         voce.spunta = spunta(modoAttuale == parola);
         menu.push_back(std::move(voce));
     };
-    modo("mac", nomeMac ? L("Tutto Mac (%@)", *nomeMac) : L("Tutto Mac"), nomeMac.has_value());
+    modo("mac", nomeMac ? x.parole.testo("Tutto Mac (%@)", *nomeMac) : x.parole.testo("Tutto Mac"),
+         nomeMac.has_value());
     modo("pc",
          nomeAltro ? L("Tutto PC (%@)", *nomeAltro) : L("Tutto PC · nessun computer rilevato"),
          nomeAltro.has_value());
     if (x.monitor.haPBP()) {
-        modo("pbp", L("Schermo diviso (PC | Mac)"), nomeMac && nomeAltro);
+        modo("pbp", x.parole.testo("Schermo diviso (PC | Mac)"), nomeMac && nomeAltro);
     }
     if (messaggio) {
         menu.push_back(rientrata(VoceMenu::soloTesto("schermo.messaggio", *messaggio)));
@@ -165,20 +168,20 @@ void aggiungiSchermo(std::vector<VoceMenu>& menu, const Contesto& x) {
     menu.push_back(std::move(rileva));
 
     if (Schermo::deskflowPresente()) {
-        VoceMenu mouse = rientrata(
-            VoceMenu::comando("mouseMac", L("Riporta il mouse sul Mac"), Azione{"resetMouse"}));
-        mouse.suggerimento =
-            L("Se il mouse resta bloccato nel PC: rimette Deskflow in modalità Mac senza "
-              "cambiare il monitor");
+        VoceMenu mouse = rientrata(VoceMenu::comando(
+            "mouseMac", x.parole.testo("Riporta il mouse sul Mac"), Azione{"resetMouse"}));
+        mouse.suggerimento = x.parole.testo(
+            "Se il mouse resta bloccato nel PC: rimette Deskflow in modalità Mac "
+            "senza cambiare il monitor");
         menu.push_back(std::move(mouse));
         if (Schermo::acquisizioneDisponibile()) {
             VoceMenu acquisizione =
                 rientrata(VoceMenu::comando("acquisizione", L("Mouse sul PC via acquisizione HDMI"),
                                             Azione{"toggleAcquisizione"}));
             acquisizione.spunta = spunta(Schermo::acquisizione());
-            acquisizione.suggerimento =
-                L("Per il PC visto sul Mac con la scheda di acquisizione: ⌃⌥⌘W passa al PC, ⌃⌥⌘M "
-                  "torna al Mac");
+            acquisizione.suggerimento = x.parole.testo(
+                "Per il PC visto sul Mac con la scheda di acquisizione: ⌃⌥⌘W passa "
+                "al PC, ⌃⌥⌘M torna al Mac");
             menu.push_back(std::move(acquisizione));
         }
     }
@@ -262,12 +265,13 @@ void aggiungiModi(std::vector<VoceMenu>& menu, const Contesto& x) {
     if (hdr) {
         voci.push_back(VoceMenu::separatore("sep.hdr"));
         VoceMenu attivo = VoceMenu::soloTesto(
-            "hdr.attivo", L("%@ attivo: la modalità segue il segnale HDR del Mac", x.modo->nome));
+            "hdr.attivo",
+            x.parole.testo("%@ attivo: la modalità segue il segnale HDR del Mac", x.modo->nome));
         attivo.spunta = VoceMenu::Spunta::si;
         voci.push_back(std::move(attivo));
         voci.push_back(VoceMenu::comando(
             "hdr.impostazioni",
-            L("Per scegliere una modalità, disattiva HDR in Impostazioni → Monitor"),
+            x.parole.testo("Per scegliere una modalità, disattiva HDR in Impostazioni → Monitor"),
             Azione{"openDisplaySettings"}));
     }
     if (voci.empty()) return;
@@ -407,7 +411,8 @@ std::vector<VoceMenu> MenuBarra::costruisci() const {
                      .connesso = AppDelegate::shared().connected(),
                      .rotazione = Monitor::currentRotation(),
                      .modo = Immagine::shared().modo(),
-                     .fissi = mondo_.piattaforma().display->motivoFissi()};
+                     .fissi = mondo_.piattaforma().display->motivoFissi(),
+                     .parole = *mondo_.piattaforma().parole};
     std::vector<VoceMenu> menu;
     menu.reserve(32);
     menu.push_back(VoceMenu::soloTesto("stato", rigaStato(x)));
@@ -424,7 +429,8 @@ std::vector<VoceMenu> MenuBarra::costruisci() const {
     menu.push_back(VoceMenu::separatore("sep.comandi"));
     menu.push_back(
         conTasto(VoceMenu::comando("preferenze", L("Preferenze…"), Azione{"showPrefs"}), ","));
-    menu.push_back(VoceMenu::comando("impostazioniMonitor", L("Impostazioni Monitor di macOS…"),
+    menu.push_back(VoceMenu::comando("impostazioniMonitor",
+                                     x.parole.testo("Impostazioni Monitor di macOS…"),
                                      Azione{"openDisplaySettings"}));
     menu.push_back(VoceMenu::separatore("sep.esci"));
     menu.push_back(conTasto(VoceMenu::comando("esci", L("Esci"), Azione{"esci"}), "q"));

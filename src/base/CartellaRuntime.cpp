@@ -17,13 +17,6 @@ std::string messaggioDi(int causa) {
 }
 }  // namespace
 
-std::filesystem::path CartellaRuntime::predefinita(const Ambiente& ambiente) {
-    const std::optional<std::string> runtime = ambiente("XDG_RUNTIME_DIR");
-    if (runtime && !runtime->empty() && runtime->front() == '/') return *runtime;
-    // Not TMPDIR: every launch of this user must agree on the folder, whatever it inherited.
-    return "/tmp/velarco-runtime-" + std::to_string(::geteuid());
-}
-
 std::optional<CartellaRuntime> CartellaRuntime::apri(const std::filesystem::path& percorso,
                                                      std::string& errore) {
     const std::string nome = percorso.string();

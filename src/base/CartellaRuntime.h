@@ -4,20 +4,16 @@
 #include <optional>
 #include <string>
 
-#include "base/Ambiente.h"
-
 namespace velarco {
 
 // A folder for this user's sockets and locks that no one else can reach: a real folder (not a
 // link), owned by this user, mode 0700. Only a folder that passed that check can be held.
 class CartellaRuntime {
   public:
-    // XDG_RUNTIME_DIR when it is an absolute path, else /tmp/velarco-runtime-<uid>.
-    static std::filesystem::path predefinita(const Ambiente& ambiente = ambienteDiSistema);
-
-    // Creates `percorso` with mode 0700 when it is missing, then checks it. None, with the
-    // reason (translated) in `errore`, when it fails the check: nothing may then be read from
-    // it, written to it or sent to a socket in it.
+    // Creates `percorso`, the platform's runtime folder (Cartelle::runtime), with mode 0700
+    // when it is missing, then checks it. None, with the reason (translated) in `errore`, when
+    // it fails the check: nothing may then be read from it, written to it or sent to a socket
+    // in it.
     static std::optional<CartellaRuntime> apri(const std::filesystem::path& percorso,
                                                std::string& errore);
 

@@ -1,7 +1,6 @@
 #include "base/File.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -257,28 +256,6 @@ std::optional<std::string> leggiFile(const fs::path& percorso, std::error_code& 
 std::optional<std::string> leggiFile(const fs::path& percorso) {
     std::error_code ignorato;
     return leggiFile(percorso, ignorato);
-}
-
-fs::path cartellaHome(const Ambiente& ambiente) {
-    if (auto home = ambiente("HOME"); home && !home->empty()) return *home;
-    std::vector<char> spazio(16 * 1024);
-    passwd voce{};
-    passwd* trovata = nullptr;
-    if (::getpwuid_r(::getuid(), &voce, spazio.data(), spazio.size(), &trovata) == 0 &&
-        trovata != nullptr && trovata->pw_dir != nullptr && trovata->pw_dir[0] != '\0') {
-        return trovata->pw_dir;
-    }
-    return "/";
-}
-
-fs::path cartellaConfigurazione(const Ambiente& ambiente) {
-    if (auto xdg = ambiente("XDG_CONFIG_HOME"); xdg && fs::path(*xdg).is_absolute()) return *xdg;
-    return cartellaHome(ambiente) / ".config";
-}
-
-fs::path cartellaDati(const Ambiente& ambiente) {
-    if (auto xdg = ambiente("XDG_DATA_HOME"); xdg && fs::path(*xdg).is_absolute()) return *xdg;
-    return cartellaHome(ambiente) / ".local/share";
 }
 
 }  // namespace velarco

@@ -6,8 +6,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "base/Ambiente.h"
-
 namespace velarco {
 
 // Replaces the file at `percorso` with `contenuto` whole: writes a temporary file beside it,
@@ -37,15 +35,5 @@ void nomiTemporaneiDa(std::string (*sorgente)());
 std::optional<std::string> leggiFile(const std::filesystem::path& percorso,
                                      std::error_code& errore);
 std::optional<std::string> leggiFile(const std::filesystem::path& percorso);
-
-// The user's home folder: HOME, else the password database, else "/" (where writes fail
-// instead of landing in the working folder).
-std::filesystem::path cartellaHome(const Ambiente& ambiente = ambienteDiSistema);
-
-// XDG_CONFIG_HOME when set to an absolute path, else ~/.config.
-std::filesystem::path cartellaConfigurazione(const Ambiente& ambiente = ambienteDiSistema);
-
-// XDG_DATA_HOME when set to an absolute path, else ~/.local/share.
-std::filesystem::path cartellaDati(const Ambiente& ambiente = ambienteDiSistema);
 
 }  // namespace velarco

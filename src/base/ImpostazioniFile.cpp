@@ -306,8 +306,8 @@ std::string ImpostazioniFile::Avviso::testo() const {
     return {};
 }
 
-fs::path ImpostazioniFile::percorsoPredefinito(const Ambiente& ambiente) {
-    return cartellaConfigurazione(ambiente) / "velarco" / "preferenze.json";
+fs::path ImpostazioniFile::percorsoPredefinito(const fs::path& configurazione) {
+    return configurazione / "velarco" / "preferenze.json";
 }
 
 std::string ImpostazioniFile::testoJson(const std::map<std::string, Valore>& valori) {

@@ -9,7 +9,6 @@
 #include <system_error>
 #include <vector>
 
-#include "base/Ambiente.h"
 #include "base/File.h"
 #include "base/Impostazioni.h"
 
@@ -62,8 +61,9 @@ class ImpostazioniFile final : public Impostazioni {
     // that keeps failing is told once, and again only after a write has succeeded.
     void osserva(Osservatore osservatore);
 
-    // $XDG_CONFIG_HOME/velarco/preferenze.json, by default ~/.config/velarco/preferenze.json.
-    static std::filesystem::path percorsoPredefinito(const Ambiente& ambiente = ambienteDiSistema);
+    // The settings file in the user's configuration folder `configurazione` (the platform's
+    // Cartelle::configurazione): velarco/preferenze.json.
+    static std::filesystem::path percorsoPredefinito(const std::filesystem::path& configurazione);
 
     // The file's text for these values, as written.
     static std::string testoJson(const std::map<std::string, Valore>& valori);

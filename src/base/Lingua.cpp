@@ -1,7 +1,6 @@
 #include "base/Lingua.h"
 
 #include "base/Contesto.h"
-#include "base/L.h"
 
 namespace velarco {
 
@@ -29,18 +28,6 @@ Lingua Lingua::daValoreGrezzo(std::string_view valore) {
     if (valore == "italiano") return italiano;
     if (valore == "english") return english;
     return automatica;
-}
-
-std::string Lingua::nome() const {
-    switch (caso_) {
-        case italiano:
-            return "Italiano";
-        case english:
-            return "English";
-        case automatica:
-            break;
-    }
-    return L("Automatica (lingua del Mac)");
 }
 
 Lingua Lingua::scelta() {

@@ -29,9 +29,6 @@ class Lingua {
     // Anything but "italiano" and "english" (absent, or left by a later version) is automatic.
     static Lingua daValoreGrezzo(std::string_view valore);
 
-    // The name shown in the chooser.
-    std::string nome() const;
-
     // The stored choice of the current world; automatic when no world is installed.
     static Lingua scelta();
     static void impostaScelta(Lingua lingua);

@@ -32,6 +32,10 @@ constexpr RigaTraduzione kRighe[]{
                    "computer show up for a moment)"},
     RigaTraduzione{"Riporta il mouse sul Mac", "Bring the mouse back to the Mac"},
     RigaTraduzione{"Mouse sul PC via acquisizione HDMI", "Mouse on the PC via HDMI capture"},
+    RigaTraduzione{"Per il PC visto sul Mac con la scheda di acquisizione: ⌃⌥⌘W passa al PC, ⌃⌥⌘M "
+                   "torna al Mac",
+                   "For the PC shown on the Mac through the capture card: ⌃⌥⌘W switches to the "
+                   "PC, ⌃⌥⌘M back to the Mac"},
     RigaTraduzione{"Rotazione automatica", "Automatic rotation"},
     RigaTraduzione{"Ruota manualmente", "Rotate manually"},
     RigaTraduzione{"Orizzontale (0°)", "Landscape (0°)"},
@@ -726,6 +730,92 @@ constexpr RigaTraduzione kRighe[]{
                    "com'era è conservato in %@.",
                    "Some settings in %@ were not valid and were ignored; the file as it was is "
                    "kept at %@."},
+    // The Linux desktop's words in place of the Mac's (ParoleDesktop); the last argument is this
+    // computer's name
+    RigaTraduzione{"Impostazioni schermo…", "Display Settings…"},
+    RigaTraduzione{"Tutto %2$@ (%1$@)", "%2$@ full screen (%1$@)"},
+    RigaTraduzione{"Tutto %@", "%@ full screen"},
+    RigaTraduzione{"Schermo diviso (PC | %@)", "Split screen (PC | %@)"},
+    RigaTraduzione{"Riporta il mouse su %@", "Bring the mouse back to %@"},
+    RigaTraduzione{"Se il mouse resta bloccato nel PC: rimette Deskflow in modalità %@ senza "
+                   "cambiare il monitor",
+                   "If the mouse gets stuck on the PC: puts Deskflow back in %@ mode without "
+                   "changing the monitor"},
+    RigaTraduzione{"Per il PC visto su %1$@ con la scheda di acquisizione: ⌃⌥⌘W passa al PC, "
+                   "⌃⌥⌘M torna a %1$@",
+                   "For the PC shown on %1$@ through the capture card: ⌃⌥⌘W switches to the PC, "
+                   "⌃⌥⌘M back to %1$@"},
+    RigaTraduzione{"%1$@ attivo: la modalità segue il segnale HDR di %2$@",
+                   "%1$@ active: the mode follows the HDR signal of %2$@"},
+    RigaTraduzione{"Per scegliere una modalità, disattiva HDR nelle impostazioni dello schermo",
+                   "To choose a mode, turn off HDR in the display settings"},
+    RigaTraduzione{"Lo schermo diviso non si è acceso con questi ingressi: il monitor resta su %@.",
+                   "Split screen didn't turn on with these inputs: the monitor stays on %@."},
+    RigaTraduzione{"Ingresso di %@ non ancora rilevato: usa «Rileva collegamenti».",
+                   "The input of %@ hasn't been detected yet: use “Detect connections”."},
+    RigaTraduzione{
+        "Il monitor non mostra %2$@ su %1$@: controlla il cavo o scegli l'ingresso di %2$@.",
+        "The monitor doesn't show %2$@ on %1$@: check the cable or choose the input of %2$@."},
+    RigaTraduzione{"Con lo schermo diviso acceso non si possono provare gli ingressi: passa a "
+                   "«Tutto %@» e riprova.",
+                   "Inputs can't be tried while split screen is on: switch to “%@ full screen” "
+                   "and try again."},
+    RigaTraduzione{"Automatica (lingua del sistema)", "Automatic (system language)"},
+    RigaTraduzione{"principale", "primary"},
+    RigaTraduzione{"Profilo colore", "Color profile"},
+    RigaTraduzione{"Per un confronto fedele disattiva True Tone sullo Studio Display.",
+                   "For an accurate comparison turn off True Tone on the Studio Display."},
+    RigaTraduzione{"%1$@ attivo: in HDR la modalità segue il segnale di %2$@. Per sceglierne "
+                   "un'altra disattiva HDR nelle impostazioni dello schermo.",
+                   "%1$@ active: in HDR the mode follows the signal of %2$@. To choose another "
+                   "one turn off HDR in the display settings."},
+    RigaTraduzione{"%@ e PC", "%@ and PC"},
+    RigaTraduzione{"Diviso PC | %@", "Split PC | %@"},
+    RigaTraduzione{"questo computer", "this computer"},
+    RigaTraduzione{"tutto %@", "%@ full screen"},
+    RigaTraduzione{"%@ è su", "%@ is on"},
+    RigaTraduzione{"%2$@ su %1$@ · nessun altro computer rilevato",
+                   "%2$@ on %1$@ · no other computer detected"},
+    RigaTraduzione{"%3$@ su %1$@ · altro computer su %2$@",
+                   "%3$@ on %1$@ · other computer on %2$@"},
+    RigaTraduzione{
+        "Per il PC visto su %1$@ con la scheda di acquisizione (OBS): ⌃⌥⌘W passa mouse e "
+        "tastiera al PC, ⌃⌥⌘M li riporta su %1$@ (valgono anche con la tastiera sul PC). Il "
+        "monitor non cambia; cambiando modalità del monitor si spegne.",
+        "For the PC shown on %1$@ through the capture card (OBS): ⌃⌥⌘W moves mouse and keyboard "
+        "to the PC, ⌃⌥⌘M brings them back to %1$@ (they also work with the keyboard on the PC). "
+        "The monitor does not change; switching the monitor mode turns it off."},
+    RigaTraduzione{"Un clic nella finestra «Proiettore» di OBS, ovunque sia e comunque sia grande, "
+                   "porta mouse e tastiera sul PC nel punto cliccato; ⌃⌥⌘M li riporta su %@. "
+                   "Serve il permesso del desktop.",
+                   "A click in the OBS “Projector” window, wherever it is and whatever its size, "
+                   "moves mouse and keyboard to the clicked point on the PC; ⌃⌥⌘M brings them "
+                   "back to %@. Requires the desktop's permission."},
+    RigaTraduzione{"Per spostare le finestre Velarco ha bisogno del permesso del desktop, che "
+                   "finora non l'ha concesso.",
+                   "To move windows Velarco needs the desktop's permission, which it hasn't given "
+                   "so far."},
+    RigaTraduzione{"Quando lasci l'app torna la modalità di prima. Il profilo colore segue la "
+                   "modalità. In HDR non cambia nulla.",
+                   "When you leave the app the previous mode comes back. The color profile "
+                   "follows the mode. Nothing changes in HDR."},
+    RigaTraduzione{"Già usata dal sistema: %@.", "Already used by the desktop: %@."},
+    RigaTraduzione{"Il sistema non l'ha accettata: probabilmente un'altra app la usa già.",
+                   "The desktop didn't accept it: another app probably uses it already."},
+    RigaTraduzione{
+        "Clicca una casella e premi la combinazione. ⌫ la cancella, ⎋ annulla. Prima di salvarla "
+        "Velarco controlla che non sia già usata dal sistema, da un'altra app o da un'altra "
+        "funzione.",
+        "Click a box and press the combination. ⌫ clears it, ⎋ cancels. Before saving it Velarco "
+        "checks that it isn't already used by the desktop, another app or another function."},
+    RigaTraduzione{"Già usata dal programma delle scorciatoie %@/PC (⌃⌥⌘P schermo diviso, ⌃⌥⌘I "
+                   "cambia ingresso).",
+                   "Already used by the %@/PC shortcuts program (⌃⌥⌘P split screen, ⌃⌥⌘I switch "
+                   "input)."},
+    RigaTraduzione{"Le scorciatoie funzionano con qualsiasi app in primo piano. Con il mouse sul "
+                   "PC (Deskflow) valgono solo ⌃⌥⌘P e ⌃⌥⌘I del programma delle scorciatoie %@/PC.",
+                   "Shortcuts work with any app in front. With the mouse on the PC (Deskflow) "
+                   "only ⌃⌥⌘P and ⌃⌥⌘I of the %@/PC shortcuts program work."},
 };
 
 }  // namespace

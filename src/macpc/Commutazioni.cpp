@@ -10,6 +10,7 @@
 #include "monitor/Ctrl.h"
 #include "monitor/DDC.h"
 #include "monitor/MonitorASUS.h"
+#include "platform/Piattaforma.h"
 #include "windows/Disposizione.h"
 
 namespace velarco {
@@ -86,6 +87,11 @@ void messaggio(std::string testo) {
     Collegamenti::impostaMessaggio(std::move(testo));
 }
 
+// For the messages that name this computer.
+ParoleDiSistema& parole() {
+    return *Mondo::corrente().piattaforma().parole;
+}
+
 bool fallito() {
     Schermo::segnaOccupato(false);
     return false;
@@ -129,7 +135,8 @@ bool schermoDiviso(int mac, std::optional<int> ingresso, const Collegamenti::Sta
         attendi(dopoSpegniDiviso);
         Commutazioni::mostra(mac);
     }
-    messaggio(L("Lo schermo diviso non si è acceso con questi ingressi: il monitor resta sul Mac."));
+    messaggio(parole().testo(
+        "Lo schermo diviso non si è acceso con questi ingressi: il monitor resta sul Mac."));
     Schermo::scriviModo("mac");
     const std::optional<std::string> deskflow = Schermo::deskflowMode();
     if (deskflow == "pbp" || deskflow == "pc") Schermo::deskflow("mac");
@@ -155,7 +162,8 @@ bool esegui(const std::string& modo, std::optional<int> ingresso) {
     if (modo != "mac" && modo != "pc" && modo != "pbp") return false;
     const Collegamenti::Stato record = Collegamenti::stato();
     if (!record.mac) {
-        messaggio(L("Ingresso del Mac non ancora rilevato: usa «Rileva collegamenti»."));
+        messaggio(
+            parole().testo("Ingresso del Mac non ancora rilevato: usa «Rileva collegamenti»."));
         return false;
     }
     const int m = *record.mac;
@@ -204,10 +212,11 @@ bool esegui(const std::string& modo, std::optional<int> ingresso) {
     }
     const int primo = provati.empty() ? m : provati.front();
     const std::string nome = Collegamenti::nome(primo);
-    messaggio(modo == "mac" ? L("Il monitor non mostra il Mac su %@: controlla il cavo o scegli "
-                                "l'ingresso del Mac.",
-                                nome)
-                            : L("Nessun segnale su %@: il computer è spento o scollegato.", nome));
+    messaggio(modo == "mac"
+                  ? parole().testo("Il monitor non mostra il Mac su %@: controlla il cavo o "
+                                   "scegli l'ingresso del Mac.",
+                                   nome)
+                  : L("Nessun segnale su %@: il computer è spento o scollegato.", nome));
     if (spento && modo != "mac") mostra(m);
     return fallito();
 }
@@ -221,8 +230,9 @@ void rileva() {
         return;
     }
     if (divisoAcceso(tentativiRilevamento)) {
-        messaggio(L("Con lo schermo diviso acceso non si possono provare gli ingressi: passa a "
-                    "«Tutto Mac» e riprova."));
+        messaggio(
+            parole().testo("Con lo schermo diviso acceso non si possono provare gli "
+                           "ingressi: passa a «Tutto Mac» e riprova."));
         Schermo::segnaOccupato(false);
         return;
     }

@@ -13,6 +13,10 @@
 
 namespace velarco::Blocchi {
 
+ParoleDiSistema& parole() {
+    return *Mondo::corrente().piattaforma().parole;
+}
+
 std::string chiaveSezione(std::string_view chiave) {
     return "sezione." + std::string(chiave);
 }
@@ -20,7 +24,7 @@ std::string chiaveSezione(std::string_view chiave) {
 Sezione sezione(std::string_view titolo, std::string_view icona, std::string chiave,
                 std::optional<std::string> nota, bool aperta, bool collassabile) {
     Sezione s;
-    s.titolo = L(titolo);
+    s.titolo = parole().testo(titolo);
     s.icona = std::string(icona);
     s.nota = std::move(nota);
     s.collassabile = collassabile;
@@ -44,7 +48,7 @@ Blocco cursore(const PannelloModel& m, std::string_view titolo, Ctrl c) {
     Blocco b;
     b.tipo = Blocco::Tipo::cursore;
     b.chiave = std::string(c.nome());
-    b.testo = L(titolo);
+    b.testo = parole().testo(titolo);
     b.abilitato = m.abilitato(c);
     const auto trovato = m.valori().find(c);
     if (trovato != m.valori().end()) {
@@ -74,7 +78,7 @@ Blocco scelte(std::string chiave, std::vector<Blocco::Opzione> opzioni, bool abi
     Blocco b;
     b.tipo = Blocco::Tipo::scelte;
     b.chiave = std::move(chiave);
-    for (auto& opzione : opzioni) opzione.testo = L(opzione.testo);
+    for (auto& opzione : opzioni) opzione.testo = parole().testo(opzione.testo);
     b.opzioni = std::move(opzioni);
     b.abilitato = abilitato;
     b.colonne = colonne;
@@ -96,7 +100,7 @@ Blocco etichetta(std::string chiave, std::string_view testo) {
     Blocco b;
     b.tipo = Blocco::Tipo::etichetta;
     b.chiave = std::move(chiave);
-    b.testo = L(testo);
+    b.testo = parole().testo(testo);
     b.stile = Blocco::Stile::attenuato;
     return b;
 }
@@ -105,7 +109,7 @@ Blocco rigaInfo(std::string chiave, std::string_view nome, std::string valore) {
     Blocco b;
     b.tipo = Blocco::Tipo::rigaInfo;
     b.chiave = std::move(chiave);
-    b.testo = L(nome);
+    b.testo = parole().testo(nome);
     b.valore = std::move(valore);
     return b;
 }
@@ -125,7 +129,7 @@ Blocco interruttore(std::string chiave, std::string_view titolo, bool attivo, bo
     Blocco b;
     b.tipo = Blocco::Tipo::interruttore;
     b.chiave = std::move(chiave);
-    b.testo = L(titolo);
+    b.testo = parole().testo(titolo);
     b.attivo = attivo;
     b.abilitato = abilitato;
     b.azione = std::move(azione);
@@ -137,10 +141,10 @@ Blocco pulsante(std::string chiave, std::string_view titolo, bool abilitato, Azi
     Blocco b;
     b.tipo = Blocco::Tipo::pulsante;
     b.chiave = std::move(chiave);
-    b.testo = L(titolo);
+    b.testo = parole().testo(titolo);
     b.abilitato = abilitato;
     b.azione = std::move(azione);
-    if (!suggerimento.empty()) b.suggerimento = L(suggerimento);
+    if (!suggerimento.empty()) b.suggerimento = parole().testo(suggerimento);
     return b;
 }
 
@@ -176,7 +180,9 @@ Blocco voceSchermo(const SchermoCollegato& schermo) {
     b.chiave = "schermo." + std::to_string(schermo.id);
     b.testo = schermo.nome;
     b.dettaglio = schermo.risoluzione;
-    if (schermo.principale) b.dettaglio += " \u00B7 " + L("principale (barra dei menu e Dock)");
+    if (schermo.principale) {
+        b.dettaglio += " \u00B7 " + parole().testo("principale (barra dei menu e Dock)");
+    }
     b.icona = schermo.principale ? "largecircle.fill.circle" : "circle";
     b.attivo = schermo.principale;
     b.ampio = true;

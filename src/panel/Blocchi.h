@@ -11,6 +11,7 @@
 #include "monitor/Ctrl.h"
 #include "monitor/Opzione.h"
 #include "panel/Blocco.h"
+#include "platform/ParoleDiSistema.h"
 #include "windows/Finestre.h"
 #include "windows/SchermoCollegato.h"
 
@@ -19,9 +20,13 @@ namespace velarco {
 class PannelloModel;
 
 // The panel's building blocks as the tabs use them: each one fills a Blocco or a Sezione the
-// same way everywhere (texts through L, a slider's value and range from the model, a card's
-// folded state from the user defaults), so the tabs only say what goes where.
+// same way everywhere (texts through L in this system's words, a slider's value and range from
+// the model, a card's folded state from the user defaults), so the tabs only say what goes
+// where.
 namespace Blocchi {
+
+// This system's words, for the tabs' own texts that name its things or this computer.
+ParoleDiSistema& parole();
 
 // A card; `aperta` is the folded state's default until the user folds the card once. A
 // fixed card is open whatever is stored. `nota` is already in the interface language.

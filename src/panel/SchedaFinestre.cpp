@@ -43,9 +43,9 @@ std::vector<Sezione> sezioni(const PannelloModel&) {
     if (!Finestre::autorizzato(false)) {
         s.contenuto.push_back(Blocchi::testo(
             "permesso",
-            L("Per spostare le finestre Velarco ha bisogno del permesso Accessibilità "
-              "(Impostazioni di Sistema → Privacy e sicurezza). Al primo clic su una zona macOS "
-              "lo chiede."),
+            Blocchi::parole().testo("Per spostare le finestre Velarco ha bisogno del permesso "
+                                    "Accessibilità (Impostazioni di Sistema → Privacy e "
+                                    "sicurezza). Al primo clic su una zona macOS lo chiede."),
             Blocco::Stile::avviso, "lock.shield"));
         s.contenuto.push_back(Blocchi::pulsante("concedi", "Concedi il permesso…", true,
                                                 Azione{"autorizzaAccessibilita"}));

@@ -90,8 +90,8 @@ Sezione profili(const PannelloModel& m) {
           ProfiliColore::nomeCustom())));
     if (copia) {
         sezione.contenuto.push_back(Blocchi::testo(
-            "trueTone", L("Per un confronto fedele disattiva True Tone sullo Studio Display "
-                          "(Impostazioni → Monitor).")));
+            "trueTone", Blocchi::parole().testo("Per un confronto fedele disattiva True Tone "
+                                                "sullo Studio Display (Impostazioni → Monitor).")));
     }
     return sezione;
 }

@@ -29,9 +29,9 @@ Sezione modalita(const PannelloModel& m) {
     if (hdr) {
         sezione.contenuto.push_back(Blocchi::testo(
             "hdr",
-            L("%@ attivo: in HDR la modalità segue il segnale del Mac. Per sceglierne un'altra "
-              "disattiva HDR in Impostazioni → Monitor.",
-              modo->nome),
+            Blocchi::parole().testo("%@ attivo: in HDR la modalità segue il segnale del Mac. Per "
+                                    "sceglierne un'altra disattiva HDR in Impostazioni → Monitor.",
+                                    modo->nome),
             Blocco::Stile::avviso, "sun.max.trianglebadge.exclamationmark"));
     }
     return sezione;

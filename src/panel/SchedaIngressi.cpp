@@ -54,14 +54,17 @@ Sezione macPC(const PannelloModel& m, const MonitorASUS& monitor) {
 
     // The other computer as the same snapshot knows it.
     const std::optional<int> altro = Collegamenti::altroDi(stato);
+    ParoleDiSistema& parole = Blocchi::parole();
     std::string riepilogo;
     if (!stato.mac) {
-        riepilogo = L("Ingresso del Mac non ancora rilevato: usa «Rileva collegamenti».");
+        riepilogo =
+            parole.testo("Ingresso del Mac non ancora rilevato: usa «Rileva collegamenti».");
     } else if (!altro) {
-        riepilogo = L("Mac su %@ · nessun altro computer rilevato", Collegamenti::nome(*stato.mac));
+        riepilogo = parole.testo("Mac su %@ · nessun altro computer rilevato",
+                                 Collegamenti::nome(*stato.mac));
     } else {
-        riepilogo = L("Mac su %@ · altro computer su %@", Collegamenti::nome(*stato.mac),
-                      Collegamenti::nome(*altro));
+        riepilogo = parole.testo("Mac su %@ · altro computer su %@", Collegamenti::nome(*stato.mac),
+                                 Collegamenti::nome(*altro));
     }
     s.contenuto.push_back(Blocchi::testo("stato", std::move(riepilogo)));
 
@@ -90,9 +93,10 @@ Sezione macPC(const PannelloModel& m, const MonitorASUS& monitor) {
                                                 m.acquisizione(), true, Azione{"acquisizione"}));
     s.contenuto.push_back(Blocchi::testo(
         "acquisizione.nota",
-        L("Per il PC visto sul Mac con la scheda di acquisizione (OBS o QuickTime): ⌃⌥⌘W passa "
-          "mouse e tastiera al PC, ⌃⌥⌘M li riporta sul Mac (valgono anche con la tastiera sul "
-          "PC). Il monitor non cambia; cambiando modalità del monitor si spegne.")));
+        parole.testo("Per il PC visto sul Mac con la scheda di acquisizione (OBS o QuickTime): "
+                     "⌃⌥⌘W passa mouse e tastiera al PC, ⌃⌥⌘M li riporta sul Mac (valgono anche "
+                     "con la tastiera sul PC). Il monitor non cambia; cambiando modalità del "
+                     "monitor si spegne.")));
     Blocco obs = Blocchi::interruttore(
         "finestraOBS", "Passa al PC con un clic nel proiettore di OBS",
         Mondo::corrente()
@@ -104,9 +108,9 @@ Sezione macPC(const PannelloModel& m, const MonitorASUS& monitor) {
     s.contenuto.push_back(std::move(obs));
     s.contenuto.push_back(Blocchi::testo(
         "finestraOBS.nota",
-        L("Un clic nella finestra «Proiettore» di OBS, ovunque sia e comunque sia grande, porta "
-          "mouse e tastiera sul PC nel punto cliccato; ⌃⌥⌘M li riporta sul Mac. Serve il "
-          "permesso Accessibilità.")));
+        parole.testo("Un clic nella finestra «Proiettore» di OBS, ovunque sia e comunque sia "
+                     "grande, porta mouse e tastiera sul PC nel punto cliccato; ⌃⌥⌘M li riporta "
+                     "sul Mac. Serve il permesso Accessibilità.")));
     return s;
 }
 
@@ -118,8 +122,8 @@ Sezione ingresso(const PannelloModel& m, const std::vector<Opzione>& ingressi) {
     std::vector<Blocco::Opzione> opzioni;
     opzioni.reserve(ingressi.size());
     for (const Opzione& x : ingressi) {
-        opzioni.push_back({x.nome + " · " + L(ruolo(stato, x.valore)), x.valore,
-                           corrente == x.valore});
+        opzioni.push_back({x.nome + " · " + Blocchi::parole().testo(ruolo(stato, x.valore)),
+                           x.valore, corrente == x.valore});
     }
     s.contenuto.push_back(Blocchi::scelte(
         "ingressi", std::move(opzioni),
@@ -131,7 +135,8 @@ Sezione ingresso(const PannelloModel& m, const std::vector<Opzione>& ingressi) {
     if (!stato.mac) mac.insert(mac.begin(), {L("non rilevato"), -1, true});
 
     std::vector<Blocco> riga;
-    riga.push_back(Blocchi::testo("mac.etichetta", L("Il Mac è su"), Blocco::Stile::normale));
+    riga.push_back(Blocchi::testo("mac.etichetta", Blocchi::parole().testo("Il Mac è su"),
+                                  Blocco::Stile::normale));
     riga.push_back(Blocchi::selettore("mac", std::move(mac), true, Azione{"impostaMac"}));
     if (m.rilevamento()) riga.push_back(Blocchi::attesa("rilevamento"));
     Blocco rileva = Blocchi::pulsante(

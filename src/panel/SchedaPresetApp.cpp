@@ -19,8 +19,9 @@ std::vector<Sezione> sezioni(const PannelloModel&) {
         Blocchi::interruttore("attivo", "Cambia modalità ProArt quando un'app passa in primo piano",
                               preset.attivo(), true, Azione{"presetAppAttivo"}));
     s.contenuto.push_back(Blocchi::testo(
-        "spiegazione", L("Quando lasci l'app torna la modalità di prima. Il profilo colore di "
-                         "macOS segue la modalità. In HDR non cambia nulla.")));
+        "spiegazione",
+        Blocchi::parole().testo("Quando lasci l'app torna la modalità di prima. Il profilo colore "
+                                "di macOS segue la modalità. In HDR non cambia nulla.")));
 
     const std::vector<PresetApp::Regola>& regole = preset.regole();
     for (std::size_t i = 0; i < regole.size(); ++i) {

@@ -27,13 +27,27 @@ Blocco rigaConSelettore(std::string chiave, std::string_view etichetta, Blocco s
     return r;
 }
 
+// A choice as the chooser names it: each language in its own; the automatic one follows the
+// system, which names its own language setting.
+std::string nomeLingua(Lingua lingua) {
+    switch (lingua) {
+        case Lingua::italiano:
+            return "Italiano";
+        case Lingua::english:
+            return "English";
+        case Lingua::automatica:
+            break;
+    }
+    return Blocchi::parole().testo("Automatica (lingua del Mac)");
+}
+
 Sezione lingua() {
     Sezione s = Blocchi::sezione("Lingua", "globe", "lingua");
     const Lingua scelta = Lingua::scelta();
     std::vector<Blocco::Opzione> lingue;
     const auto tutte = Lingua::tutte();
     for (std::size_t i = 0; i < tutte.size(); ++i) {
-        lingue.push_back({tutte[i].nome(), static_cast<long long>(i), tutte[i] == scelta});
+        lingue.push_back({nomeLingua(tutte[i]), static_cast<long long>(i), tutte[i] == scelta});
     }
     s.contenuto.push_back(rigaConSelettore(
         "lingua", "Lingua dell'app",

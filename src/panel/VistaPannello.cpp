@@ -12,6 +12,7 @@
 #include "macpc/Schermo.h"
 #include "mondo/Mondo.h"
 #include "monitor/MonitorASUS.h"
+#include "panel/Blocchi.h"
 #include "panel/PannelloModel.h"
 #include "panel/SchedaColore.h"
 #include "panel/SchedaFinestre.h"
@@ -85,7 +86,7 @@ std::string stato(const PannelloModel& m) {
         } else if (modo == "pbp") {
             aggiungi(L("schermo diviso"));
         } else {
-            aggiungi(L("tutto Mac"));
+            aggiungi(Blocchi::parole().testo("tutto Mac"));
         }
     }
     return riga;

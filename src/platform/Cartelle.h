@@ -17,6 +17,15 @@ class Cartelle {
     // A folder for this user's temporary files; it exists.
     virtual std::filesystem::path temporanea() = 0;
 
+    // The user's configuration folder: the app keeps its settings file in its own folder
+    // there ("velarco/preferenze.json"), and the desktop finds the entries it starts at login.
+    virtual std::filesystem::path configurazione() = 0;
+
+    // A folder for this user's sockets and locks, the same for every launch of this user
+    // whatever environment it inherited. It may not exist yet; nothing is read from it or
+    // written to it before CartellaRuntime has checked it.
+    virtual std::filesystem::path runtime() = 0;
+
     // The user's colour-profile folder, where the ICC profiles given to displays are kept.
     virtual std::filesystem::path profiliColore() = 0;
 

@@ -15,6 +15,7 @@
 #include "platform/Http.h"
 #include "platform/LayoutTastiera.h"
 #include "platform/LuminositaStudio.h"
+#include "platform/ParoleDiSistema.h"
 #include "platform/Processi.h"
 #include "platform/Registro.h"
 #include "platform/SchermiDesktop.h"
@@ -43,9 +44,11 @@ struct Piattaforma {
     std::unique_ptr<Processi> processi;
     std::unique_ptr<Http> http;
     std::unique_ptr<Cartelle> cartelle;
+    std::unique_ptr<ParoleDiSistema> parole;
     // Where this machine's display-rotation tool (one argument "id:<UUID> degree:<N>") is
-    // usually installed; the user may name another.
-    std::string strumentoRotazione = "/opt/homebrew/bin/displayplacer";
+    // usually installed, as the backend knows it; the user may name another. Empty on a
+    // machine the backend knows none for.
+    std::string strumentoRotazione;
 };
 
 }  // namespace velarco

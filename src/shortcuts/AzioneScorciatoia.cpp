@@ -7,11 +7,13 @@
 #include "app/Azione.h"
 #include "app/MenuBarra.h"
 #include "base/L.h"
+#include "mondo/Mondo.h"
 #include "colour/Profili.h"
 #include "macpc/Schermo.h"
 #include "monitor/Ctrl.h"
 #include "monitor/Immagine.h"
 #include "monitor/MonitorASUS.h"
+#include "platform/Piattaforma.h"
 #include "windows/Finestre.h"
 #include "windows/Schermi.h"
 
@@ -108,6 +110,11 @@ void rendiSuccessivoPrincipale() {
     Schermi::rendiPrincipale(successivo->id);
 }
 
+// For the titles that name this computer.
+ParoleDiSistema& parole() {
+    return *Mondo::corrente().piattaforma().parole;
+}
+
 }  // namespace
 
 const std::array<A, 19> AzioneScorciatoia::allCases =
@@ -134,11 +141,11 @@ std::string AzioneScorciatoia::titolo() const {
         case pannello:
             return L("Apri pannello di controllo");
         case tuttoMac:
-            return L("Tutto Mac");
+            return parole().testo("Tutto Mac");
         case tuttoPC:
             return L("Tutto PC");
         case diviso:
-            return L("Schermo diviso (PC | Mac)");
+            return parole().testo("Schermo diviso (PC | Mac)");
         case luminositaSu:
             return L("Luminosità +10");
         case luminositaGiu:
@@ -175,7 +182,7 @@ std::string AzioneScorciatoia::gruppo() const {
         case tuttoMac:
         case tuttoPC:
         case diviso:
-            return L("Mac e PC");
+            return parole().testo("Mac e PC");
         case ruota0:
         case ruota90:
         case ruota270:

@@ -125,12 +125,12 @@ std::optional<std::string> Scorciatoie::conflitto(const Combinazione& combinazio
     }
     if (flags == (Combinazione::control | Combinazione::option | command) &&
         (combinazione.tasto == tastoP || combinazione.tasto == tastoI) && programmaMacPC()) {
-        return L(
+        return mondo_.piattaforma().parole->testo(
             "Già usata dal programma delle scorciatoie Mac/PC (⌃⌥⌘P schermo diviso, ⌃⌥⌘I "
             "cambia ingresso).");
     }
     if (const std::optional<std::string> sistema = ScorciatoieSistema::uso(combinazione)) {
-        return L("Già usata da macOS: %@.", *sistema);
+        return mondo_.piattaforma().parole->testo("Già usata da macOS: %@.", *sistema);
     }
     if (const auto propria = assegnate_.find(azione);
         propria != assegnate_.end() && stessa(propria->second)) {

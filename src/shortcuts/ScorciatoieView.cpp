@@ -60,11 +60,12 @@ Blocco ScorciatoieView::riga(AzioneScorciatoia azione) const {
 
 ScorciatoieView::Vista ScorciatoieView::descrivi() const {
     Vista vista;
+    ParoleDiSistema& parole = Blocchi::parole();
     vista.istruzioni = Blocchi::testo(
         "istruzioni",
-        L("Clicca una casella e premi la combinazione. ⌫ la cancella, ⎋ annulla. Prima di salvarla "
-          "Velarco controlla che non sia già usata da macOS, da un'altra app o da un'altra "
-          "funzione."));
+        parole.testo("Clicca una casella e premi la combinazione. ⌫ la cancella, ⎋ annulla. Prima "
+                     "di salvarla Velarco controlla che non sia già usata da macOS, da un'altra "
+                     "app o da un'altra funzione."));
     for (const AzioneScorciatoia azione : AzioneScorciatoia::allCases) {
         if (!azione.disponibile()) continue;
         const std::string gruppo = azione.gruppo();
@@ -84,7 +85,8 @@ ScorciatoieView::Vista ScorciatoieView::descrivi() const {
         if (const auto rifiuto = avviso_.find(azione); rifiuto != avviso_.end()) {
             avviso = rifiuto->second;
         } else if (s_.nonRegistrate().contains(azione)) {
-            avviso = L("macOS non l'ha accettata: probabilmente un'altra app la usa già.");
+            avviso =
+                parole.testo("macOS non l'ha accettata: probabilmente un'altra app la usa già.");
         }
         if (avviso) {
             trovato->contenuto.push_back(Blocchi::testo("avviso." + std::string(azione.id()),
@@ -93,9 +95,9 @@ ScorciatoieView::Vista ScorciatoieView::descrivi() const {
         }
     }
     vista.nota = Blocchi::testo(
-        "nota", L("Le scorciatoie funzionano con qualsiasi app in primo piano. Con il mouse sul "
-                  "PC (Deskflow) valgono solo ⌃⌥⌘P e ⌃⌥⌘I del programma delle scorciatoie "
-                  "Mac/PC."));
+        "nota", parole.testo("Le scorciatoie funzionano con qualsiasi app in primo piano. Con il "
+                             "mouse sul PC (Deskflow) valgono solo ⌃⌥⌘P e ⌃⌥⌘I del programma "
+                             "delle scorciatoie Mac/PC."));
     return vista;
 }
 

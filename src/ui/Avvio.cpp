@@ -126,7 +126,7 @@ std::unique_ptr<BloccoEsclusivo> prendiBus() {
     constexpr auto pausa = std::chrono::milliseconds(100);
     std::string motivo;
     const std::optional<CartellaRuntime> cartella =
-        CartellaRuntime::apri(CartellaRuntime::predefinita(), motivo);
+        CartellaRuntime::apri(cartelleDellaMacchina()->runtime(), motivo);
     for (int prova = 0; cartella && prova < tentativi; ++prova) {
         if (auto bus = BloccoBus::prendi(*cartella, motivo)) return bus;
         std::this_thread::sleep_for(pausa);
@@ -244,6 +244,7 @@ bool scriviIstantaneeDellaMacchina(const QString& cartella) {
         Applicazione applicazione(mondo);
         Istantanee istantanee;
         applicazione.registraMenu(istantanee, "");
+        applicazione.registraPannello(istantanee, "monitor");
         applicazione.registraFinestre(istantanee);
         riuscito = istantanee.scrivi(cartella);
     }
@@ -300,7 +301,7 @@ int eseguiApplicazione(int argc, char** argv) {
     // real) is refused, since this instance cannot become it.
     const bool simulata = riga->simula;
     auto istanza = std::make_unique<IstanzaUnica>(
-        CartellaRuntime::predefinita(), [&shell, simulata](const QStringList& altri) {
+        cartelleDellaMacchina()->runtime(), [&shell, simulata](const QStringList& altri) {
             using MessaggioAvvio::Risposta;
             std::vector<std::string> testi;
             for (const QString& a : altri) testi.push_back(a.toStdString());
@@ -345,10 +346,11 @@ int eseguiApplicazione(int argc, char** argv) {
     } else {
         bus = prendiBus();
         if (!bus) return 1;
-        auto impostazioni =
-            std::make_unique<ImpostazioniFile>(ImpostazioniFile::percorsoPredefinito());
+        std::unique_ptr<Piattaforma> piattaforma = piattaformaDellaMacchina();
+        auto impostazioni = std::make_unique<ImpostazioniFile>(
+            ImpostazioniFile::percorsoPredefinito(piattaforma->cartelle->configurazione()));
         fileImpostazioni = impostazioni.get();
-        reale = std::make_unique<Mondo>(piattaformaDellaMacchina(), std::move(orologio),
+        reale = std::make_unique<Mondo>(std::move(piattaforma), std::move(orologio),
                                         std::move(code), std::move(impostazioni));
         Mondo::installa(reale.get());
     }

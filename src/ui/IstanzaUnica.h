@@ -33,7 +33,7 @@ class IstanzaUnica final {
         ServerIstanza::Limiti server;
     };
 
-    // `cartella`: the runtime folder (CartellaRuntime::predefinita()); `ricevuti` gets each
+    // `cartella`: the runtime folder (the platform's Cartelle::runtime); `ricevuti` gets each
     // later launch's arguments once this process is the instance, and gives its answer.
     IstanzaUnica(std::filesystem::path cartella, ServerIstanza::Ricevuti ricevuti,
                  Limiti limiti);

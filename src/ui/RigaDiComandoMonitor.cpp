@@ -16,6 +16,7 @@
 #include "base/OrologioVirtuale.h"
 #include "mondo/Mondo.h"
 #include "platform/Piattaforma.h"
+#include "platform/macchina/PiattaformaDellaMacchina.h"
 #include "scenari/MondoScenario.h"
 #include "scenari/Scenario.h"
 #include "ui/Avvio.h"
@@ -48,7 +49,7 @@ Risposta eseguiNelMondo(const ComandoMonitor& comando) {
     // The running app may be talking to the same monitor: then the command does not run.
     std::string motivo;
     const std::optional<CartellaRuntime> cartella =
-        CartellaRuntime::apri(CartellaRuntime::predefinita(), motivo);
+        CartellaRuntime::apri(cartelleDellaMacchina()->runtime(), motivo);
     if (!cartella) return EsecuzioneComando::errore(ComandoMonitor::guasto, motivo);
     const std::unique_ptr<BloccoEsclusivo> bus = BloccoBus::prendi(*cartella, motivo);
     if (!bus) return EsecuzioneComando::errore(ComandoMonitor::occupato, motivo);

@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -22,24 +21,6 @@ namespace fs = std::filesystem;
 unsigned modo(const fs::path& percorso) {
     struct stat stato {};
     return ::lstat(percorso.c_str(), &stato) == 0 ? stato.st_mode & 07777 : 0;
-}
-
-TEST(CartellaRuntime, TheUsersRuntimeFolderElseOneOfOurOwnInTmp) {
-    const std::string nostra = "/tmp/velarco-runtime-" + std::to_string(::geteuid());
-    const std::map<std::optional<std::string>, std::string> casi = {
-        {"/run/user/1000", "/run/user/1000"},
-        {std::nullopt, nostra},
-        {"", nostra},
-        {"relativa/run", nostra},  // not a runtime folder by its definition
-    };
-    for (const auto& [runtime, attesa] : casi) {
-        const Ambiente ambiente = [&](std::string_view nome) -> std::optional<std::string> {
-            if (nome == "XDG_RUNTIME_DIR") return runtime;
-            if (nome == "TMPDIR") return "/var/altrove";
-            return std::nullopt;
-        };
-        EXPECT_EQ(CartellaRuntime::predefinita(ambiente), attesa) << runtime.value_or("(unset)");
-    }
 }
 
 TEST(CartellaRuntime, AMissingFolderIsMadePrivateWhateverTheUmask) {

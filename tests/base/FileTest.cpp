@@ -2,12 +2,10 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -203,37 +201,6 @@ TEST(File, ALinkIsWrittenThroughToItsTargetAndStaysALink) {
     EXPECT_FALSE(scriviAtomico(cartella / "giro1", "x", errore));
     EXPECT_EQ(errore, std::errc::too_many_symbolic_link_levels);
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(cartella / "giro1")));
-}
-
-Ambiente ambienteDi(std::map<std::string, std::string> variabili) {
-    return [variabili = std::move(variabili)](std::string_view nome) -> std::optional<std::string> {
-        const auto trovata = variabili.find(std::string(nome));
-        if (trovata == variabili.end()) return std::nullopt;
-        return trovata->second;
-    };
-}
-
-TEST(File, HomeAndConfigurationFoldersFollowTheEnvironment) {
-    EXPECT_EQ(cartellaHome(ambienteDi({{"HOME", "/casa/anna"}})), "/casa/anna");
-    EXPECT_EQ(cartellaConfigurazione(ambienteDi({{"HOME", "/casa/anna"}})), "/casa/anna/.config");
-    EXPECT_EQ(
-        cartellaConfigurazione(ambienteDi({{"HOME", "/casa/anna"}, {"XDG_CONFIG_HOME", "/cfg"}})),
-        "/cfg");
-    // A relative XDG_CONFIG_HOME is invalid and ignored.
-    EXPECT_EQ(
-        cartellaConfigurazione(ambienteDi({{"HOME", "/casa/anna"}, {"XDG_CONFIG_HOME", "cfg"}})),
-        "/casa/anna/.config");
-    EXPECT_EQ(cartellaDati(ambienteDi({{"HOME", "/casa/anna"}})), "/casa/anna/.local/share");
-    EXPECT_EQ(cartellaDati(ambienteDi({{"HOME", "/casa/anna"}, {"XDG_DATA_HOME", "/dati"}})),
-              "/dati");
-    EXPECT_EQ(cartellaDati(ambienteDi({{"HOME", "/casa/anna"}, {"XDG_DATA_HOME", "dati"}})),
-              "/casa/anna/.local/share");
-
-    // Without HOME (or with it empty), the password database answers.
-    const passwd* voce = ::getpwuid(::getuid());
-    ASSERT_NE(voce, nullptr);
-    EXPECT_EQ(cartellaHome(ambienteDi({})), voce->pw_dir);
-    EXPECT_EQ(cartellaHome(ambienteDi({{"HOME", ""}})), voce->pw_dir);
 }
 
 }  // namespace

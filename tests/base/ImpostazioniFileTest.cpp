@@ -35,12 +35,8 @@ std::vector<fs::path> fileCheIniziano(const fs::path& cartella, const std::strin
     return trovati;
 }
 
-TEST(ImpostazioniFile, DefaultPathFollowsTheConfigurationFolder) {
-    const auto ambiente = [](std::string_view nome) -> std::optional<std::string> {
-        if (nome == "HOME") return "/casa/anna";
-        return std::nullopt;
-    };
-    EXPECT_EQ(ImpostazioniFile::percorsoPredefinito(ambiente),
+TEST(ImpostazioniFile, DefaultPathIsInTheConfigurationFolder) {
+    EXPECT_EQ(ImpostazioniFile::percorsoPredefinito("/casa/anna/.config"),
               "/casa/anna/.config/velarco/preferenze.json");
 }
 

@@ -33,15 +33,6 @@ TEST_F(LinguaTest, RawValuesAndTheChooserOrder) {
     }
     EXPECT_EQ(grezzi, (std::vector<std::string_view>{"automatica", "italiano", "english"}));
     EXPECT_EQ(Lingua::chiave, "linguaApp");
-    EXPECT_EQ(Lingua(Lingua::italiano).nome(), "Italiano");
-    EXPECT_EQ(Lingua(Lingua::english).nome(), "English");
-}
-
-TEST_F(LinguaTest, AutomaticsNameIsTranslated) {
-    Lingua::impostaScelta(Lingua::english);
-    EXPECT_EQ(Lingua(Lingua::automatica).nome(), "Automatic (Mac language)");
-    Lingua::impostaScelta(Lingua::italiano);
-    EXPECT_EQ(Lingua(Lingua::automatica).nome(), "Automatica (lingua del Mac)");
 }
 
 TEST_F(LinguaTest, TheChoiceIsStoredUnderItsKeyAndAnythingUnknownIsAutomatic) {

@@ -33,6 +33,8 @@ class CartelleSottoRadice final : public Cartelle {
     explicit CartelleSottoRadice(std::filesystem::path radice) : radice_(std::move(radice)) {}
     std::filesystem::path home() override { return radice_ / "home/utente"; }
     std::filesystem::path temporanea() override { return radice_ / "tmp"; }
+    std::filesystem::path configurazione() override { return home() / ".config"; }
+    std::filesystem::path runtime() override { return radice_ / "run"; }
     std::filesystem::path profiliColore() override { return home() / ".local/share/icc"; }
     std::filesystem::path sistema(const std::filesystem::path& assoluto) override {
         return radice_ / assoluto.relative_path();

@@ -13,6 +13,8 @@
 #include "colour/ProfiliColore.h"
 #include "monitor/DDC.h"
 #include "monitor/MonitorASUS.h"
+#include "platform/macchina/PiattaformaDellaMacchina.h"
+#include "platform/nulla/CartelleXdg.h"
 #include "platform/linux/DisplayDrm.h"
 #include "platform/sim/ModelloMonitor.h"
 
@@ -178,8 +180,33 @@ TEST(PiattaformaLinux, ColourProfilesGoToTheUsersDataFolder) {
     EXPECT_EQ(creaPiattaformaDesktopLinux(ambiente)->cartelle->profiliColore(), "/dati/anna/icc");
     ::unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(creaPiattaformaDesktopLinux(ambiente)->cartelle->profiliColore(),
-              cartellaHome() / ".local/share/icc");
+              CartelleXdg().home() / ".local/share/icc");
     if (salvata) ::setenv("XDG_DATA_HOME", salvata->c_str(), 1);
+}
+
+// On this machine, DRM or not, the displays turn with our own tool, never a Mac's.
+TEST(PiattaformaLinux, TheRotationToolIsOurOwn) {
+    RadiceFinta conDrm;
+    conDrm.aggiungi({.nome = "card0-DP-1", .edid = edidProArt(1).byte()});
+    CartellaTemporanea senzaDrm;
+    for (const std::filesystem::path& radice : {conDrm.percorso(), senzaDrm.percorso()}) {
+        const auto p = creaPiattaformaDellaMacchina(con(radice.string()));
+        EXPECT_EQ(std::filesystem::path(p->strumentoRotazione).filename(), "velarco-ruota");
+    }
+}
+
+// Start-up takes the runtime folder's locks and opens the settings file before the platform
+// exists: it finds them where the platform, on DRM or without it, has them.
+TEST(PiattaformaLinux, StartUpsFoldersAreThePlatformsOwn) {
+    RadiceFinta conDrm;
+    conDrm.aggiungi({.nome = "card0-DP-1", .edid = edidProArt(1).byte()});
+    CartellaTemporanea senzaDrm;
+    const std::unique_ptr<Cartelle> avvio = cartelleDellaMacchina();
+    for (const std::filesystem::path& radice : {conDrm.percorso(), senzaDrm.percorso()}) {
+        const auto p = creaPiattaformaDellaMacchina(con(radice.string()));
+        EXPECT_EQ(p->cartelle->runtime(), avvio->runtime());
+        EXPECT_EQ(p->cartelle->configurazione(), avvio->configurazione());
+    }
 }
 
 // No colour manager is asked on Linux: every assignment fails plainly, the factory profile's

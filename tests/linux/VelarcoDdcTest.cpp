@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <regex>
 
 #include "Figlio.h"
 #include "MacchinaLinux.h"
@@ -189,6 +190,41 @@ TEST_F(VelarcoDdc, SnapshotsShowTheMonitorOnTheLinuxBackend) {
     EXPECT_TRUE(std::filesystem::exists(cartella / "menu-it-chiaro.png"));
     EXPECT_FALSE(std::filesystem::exists(home + "/.config/velarco/preferenze.json"))
         << "nothing of the user's is stored";
+}
+
+// On Linux the menu, the panel's tabs and the shortcut editor speak of the desktop and of this
+// computer by its Linux name, in both languages: never of macOS, the Dock, or "Mac" as a word
+// of its own, which is how the texts name this computer (a MacBook would be another thing).
+TEST_F(VelarcoDdc, SnapshotsOnTheLinuxBackendUseTheDesktopsWords) {
+    const std::string home = (radice / "home").string();
+    const std::filesystem::path cartella = radice / "istantanee";
+    const Esito esito = esegui("3=PA27JCV", {VELARCO_APP, "--istantanee", cartella.string()},
+                               {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config",
+                                "QT_QPA_PLATFORM=offscreen", "WAYLAND_DISPLAY=", "DISPLAY="});
+    ASSERT_EQ(esito.stato, 0) << esito.errori;
+    const std::regex delMac(R"(macOS|\bDock\b|\bMac\b)");
+    for (const auto& voce : std::filesystem::directory_iterator(cartella)) {
+        if (voce.path().extension() != ".txt") continue;
+        const std::string testo = leggiFile(voce.path()).value_or("");
+        std::smatch trovato;
+        EXPECT_FALSE(std::regex_search(testo, trovato, delMac))
+            << voce.path().filename() << ": " << trovato.str() << " in\n"
+            << testo;
+    }
+    const auto contiene = [&cartella](const char* file, const char* riga) {
+        return leggiFile(cartella / file).value_or("").find(riga) != std::string::npos;
+    };
+    EXPECT_TRUE(contiene("menu-it-chiaro.txt", "[ ] on  r1 Tutto Linux (USB-C)\n"));
+    EXPECT_TRUE(contiene("menu-it-chiaro.txt", "[ ] on  r0 Impostazioni schermo…\n"));
+    EXPECT_TRUE(contiene("menu-en-scuro.txt", "[ ] on  r0 Display Settings…\n"));
+    EXPECT_TRUE(contiene("pannello-macpc-it-chiaro-monitor.txt", "§ macpc \"Linux e PC\""));
+    EXPECT_TRUE(contiene("pannello-macpc-en-chiaro-monitor.txt", "\"USB-C · this computer\""));
+    EXPECT_TRUE(contiene("pannello-sistema-en-chiaro-monitor.txt",
+                         "[ ] \"Automatic (system language)\" = 0"));
+    EXPECT_TRUE(contiene("pannello-generale-it-scuro-monitor.txt", "\"Profilo colore\""));
+    EXPECT_TRUE(
+        contiene("scorciatoie-piena-en-chiaro.txt",
+                 "\"The desktop didn't accept it: another app probably uses it already.\""));
 }
 #endif
 

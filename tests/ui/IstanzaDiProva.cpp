@@ -8,14 +8,14 @@
 #include <QSocketNotifier>
 #include <cstdio>
 
-#include "base/CartellaRuntime.h"
 #include "base/MessaggioAvvio.h"
+#include "platform/macchina/PiattaformaDellaMacchina.h"
 #include "ui/IstanzaUnica.h"
 
 int main(int argc, char** argv) {
     using velarco::IstanzaUnica;
     QCoreApplication app(argc, argv);
-    IstanzaUnica istanza(velarco::CartellaRuntime::predefinita(), [](const QStringList& altri) {
+    IstanzaUnica istanza(velarco::cartelleDellaMacchina()->runtime(), [](const QStringList& altri) {
         std::printf("%s\n", altri.join('\t').toUtf8().constData());
         std::fflush(stdout);
         return velarco::MessaggioAvvio::Risposta::presa;

@@ -97,7 +97,7 @@ AvvioAlLoginXdg::AvvioAlLoginXdg(std::filesystem::path cartellaAutostart,
                                  std::filesystem::path eseguibile)
     : percorso_(std::move(cartellaAutostart) / nomeVoce), eseguibile_(std::move(eseguibile)) {}
 
-AvvioAlLoginXdg AvvioAlLoginXdg::delSistema() {
+AvvioAlLoginXdg AvvioAlLoginXdg::delSistema(Cartelle& cartelle) {
     std::error_code errore;
     std::filesystem::path eseguibile = std::filesystem::read_symlink("/proc/self/exe", errore);
     if (errore) eseguibile = "velarco";
@@ -109,7 +109,7 @@ AvvioAlLoginXdg AvvioAlLoginXdg::delSistema() {
         percorso.resize(percorso.size() - sostituito.size());
         eseguibile = percorso;
     }
-    return AvvioAlLoginXdg(cartellaConfigurazione() / "autostart", eseguibile);
+    return AvvioAlLoginXdg(cartelle.configurazione() / "autostart", eseguibile);
 }
 
 bool AvvioAlLoginXdg::daAlberoDiCompilazione(const std::filesystem::path& eseguibile) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/AvvioAlLogin.h"
+#include "platform/Cartelle.h"
 
 namespace velarco {
 
@@ -21,8 +22,8 @@ class AvvioAlLoginXdg final : public AvvioAlLogin {
     // to start, an absolute path.
     AvvioAlLoginXdg(std::filesystem::path cartellaAutostart, std::filesystem::path eseguibile);
 
-    // The autostart folder of the current user and this very executable.
-    static AvvioAlLoginXdg delSistema();
+    // The autostart folder in the user's configuration folder and this very executable.
+    static AvvioAlLoginXdg delSistema(Cartelle& cartelle);
 
     bool registrato() override;
     std::optional<std::string> imposta(bool attivo) override;

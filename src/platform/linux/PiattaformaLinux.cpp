@@ -42,7 +42,9 @@ std::unique_ptr<Piattaforma> conServiziDelDesktop(std::unique_ptr<Piattaforma> p
 }
 
 std::unique_ptr<Piattaforma> creaPiattaformaNullaLinux() {
-    return creaPiattaformaNulla(std::make_unique<AvvioAlLoginXdg>(AvvioAlLoginXdg::delSistema()));
+    std::unique_ptr<Piattaforma> p = creaPiattaformaNulla();
+    p->avvioAlLogin = std::make_unique<AvvioAlLoginXdg>(AvvioAlLoginXdg::delSistema(*p->cartelle));
+    return p;
 }
 
 }  // namespace

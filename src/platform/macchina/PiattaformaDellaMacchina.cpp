@@ -1,5 +1,6 @@
 #include "platform/macchina/PiattaformaDellaMacchina.h"
 
+#include "platform/nulla/CartelleXdg.h"
 #if VELARCO_BACKEND_LINUX
 #include "platform/linux/PiattaformaLinux.h"
 #else
@@ -22,6 +23,11 @@ std::unique_ptr<Piattaforma> creaPiattaformaDellaMacchina(const Ambiente& ambien
     (void)ambiente;
     return creaPiattaformaNulla();
 #endif
+}
+
+std::unique_ptr<Cartelle> cartelleDellaMacchina() {
+    // Every backend of a real machine here keeps the user's files by the XDG rules.
+    return std::make_unique<CartelleXdg>();
 }
 
 }  // namespace velarco

@@ -14,4 +14,8 @@ namespace velarco {
 std::unique_ptr<Piattaforma> creaPiattaformaDellaMacchina(
     const Ambiente& ambiente = ambienteDiSistema);
 
+// The folders of this machine's platform on their own, for what start-up needs before the
+// platform exists (the runtime folder's locks, the settings file): the same as its `cartelle`.
+std::unique_ptr<Cartelle> cartelleDellaMacchina();
+
 }  // namespace velarco

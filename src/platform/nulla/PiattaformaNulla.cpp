@@ -4,8 +4,9 @@
 
 #include <system_error>
 
-#include "base/File.h"
 #include "base/L.h"
+#include "platform/nulla/CartelleXdg.h"
+#include "platform/nulla/ParoleDesktop.h"
 
 namespace velarco {
 
@@ -137,22 +138,9 @@ struct AvvioAlLoginNullo final : AvvioAlLogin {
     }
 };
 
-struct CartelleVere final : Cartelle {
-    std::filesystem::path home() override { return cartellaHome(); }
-    std::filesystem::path temporanea() override {
-        std::error_code errore;
-        const auto cartella = std::filesystem::temp_directory_path(errore);
-        return errore ? std::filesystem::path("/tmp") : cartella;
-    }
-    std::filesystem::path profiliColore() override { return cartellaDati() / "icc"; }
-    std::filesystem::path sistema(const std::filesystem::path& assoluto) override {
-        return assoluto;
-    }
-};
-
 }  // namespace
 
-std::unique_ptr<Piattaforma> creaPiattaformaNulla(std::unique_ptr<AvvioAlLogin> avvioAlLogin) {
+std::unique_ptr<Piattaforma> creaPiattaformaNulla() {
     auto p = std::make_unique<Piattaforma>();
     p->serviziAV = std::make_unique<ServiziAVNulli>();
     p->registro = std::make_unique<RegistroNullo>();
@@ -166,12 +154,12 @@ std::unique_ptr<Piattaforma> creaPiattaformaNulla(std::unique_ptr<AvvioAlLogin> 
     p->abbreviazioni = std::make_unique<AbbreviazioniNulle>();
     p->gestioneColore = std::make_unique<GestioneColoreNulla>();
     p->luminositaStudio = std::make_unique<LuminositaNulla>();
-    p->avvioAlLogin =
-        avvioAlLogin ? std::move(avvioAlLogin) : std::make_unique<AvvioAlLoginNullo>();
+    p->cartelle = std::make_unique<CartelleXdg>();
+    p->avvioAlLogin = std::make_unique<AvvioAlLoginNullo>();
     p->dialoghi = std::make_unique<DialoghiNulli>();
     p->processi = std::make_unique<ProcessiNulli>();
     p->http = std::make_unique<HttpNullo>();
-    p->cartelle = std::make_unique<CartelleVere>();
+    p->parole = std::make_unique<ParoleDesktop>();
     return p;
 }
 

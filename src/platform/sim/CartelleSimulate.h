@@ -15,7 +15,12 @@ class CartelleSimulate final : public Cartelle {
 
     std::filesystem::path home() override { return computer_->home(); }
     std::filesystem::path temporanea() override { return computer_->temporanea(); }
-    // The simulated computer is a Mac.
+    // The simulated computer is a Mac: its user's folders are in the home's Library.
+    std::filesystem::path configurazione() override {
+        return computer_->home() / "Library/Preferences";
+    }
+    // In the temporary folder, as a Mac keeps its user's sockets in the per-user one.
+    std::filesystem::path runtime() override { return computer_->temporanea() / "run"; }
     std::filesystem::path profiliColore() override {
         return computer_->home() / "Library/ColorSync/Profiles";
     }

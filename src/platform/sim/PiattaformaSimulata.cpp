@@ -12,6 +12,7 @@
 #include "platform/sim/HttpSimulato.h"
 #include "platform/sim/LayoutTastieraSimulato.h"
 #include "platform/sim/LuminositaStudioSimulata.h"
+#include "platform/sim/ParoleSimulate.h"
 #include "platform/sim/ProcessiSimulati.h"
 #include "platform/sim/RegistroSimulato.h"
 #include "platform/sim/SchermiDesktopSimulati.h"
@@ -59,6 +60,8 @@ std::unique_ptr<Piattaforma> creaPiattaformaSimulata(
     p->processi = std::make_unique<ProcessiSimulati>(computer);
     p->http = std::make_unique<HttpSimulato>(computer);
     p->cartelle = std::make_unique<CartelleSimulate>(computer);
+    p->parole = std::make_unique<ParoleSimulate>();
+    p->strumentoRotazione = ComputerSimulato::percorsoRotazione;
     return p;
 }
 

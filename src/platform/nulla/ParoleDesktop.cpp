@@ -1,0 +1,151 @@
+#include "platform/nulla/ParoleDesktop.h"
+
+#include <sys/utsname.h>
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "base/Contesto.h"
+#include "base/Utf8.h"
+
+namespace velarco {
+
+namespace {
+
+constexpr ParoleDesktop::Forma kForme[]{
+    // The status-bar menu
+    {"Impostazioni Monitor di macOS…", "Impostazioni schermo…"},
+    {"Tutto Mac (%@)", "Tutto %2$@ (%1$@)"},
+    {"Tutto Mac", "Tutto %@"},
+    {"Schermo diviso (PC | Mac)", "Schermo diviso (PC | %@)"},
+    {"Riporta il mouse sul Mac", "Riporta il mouse su %@"},
+    {"Se il mouse resta bloccato nel PC: rimette Deskflow in modalità Mac senza cambiare il "
+     "monitor",
+     "Se il mouse resta bloccato nel PC: rimette Deskflow in modalità %@ senza cambiare il "
+     "monitor"},
+    {"Per il PC visto sul Mac con la scheda di acquisizione: ⌃⌥⌘W passa al PC, ⌃⌥⌘M torna al Mac",
+     "Per il PC visto su %1$@ con la scheda di acquisizione: ⌃⌥⌘W passa al PC, ⌃⌥⌘M torna a "
+     "%1$@"},
+    {"%@ attivo: la modalità segue il segnale HDR del Mac",
+     "%1$@ attivo: la modalità segue il segnale HDR di %2$@"},
+    {"Per scegliere una modalità, disattiva HDR in Impostazioni → Monitor",
+     "Per scegliere una modalità, disattiva HDR nelle impostazioni dello schermo"},
+    // Switching messages
+    {"Lo schermo diviso non si è acceso con questi ingressi: il monitor resta sul Mac.",
+     "Lo schermo diviso non si è acceso con questi ingressi: il monitor resta su %@."},
+    {"Ingresso del Mac non ancora rilevato: usa «Rileva collegamenti».",
+     "Ingresso di %@ non ancora rilevato: usa «Rileva collegamenti»."},
+    {"Il monitor non mostra il Mac su %@: controlla il cavo o scegli l'ingresso del Mac.",
+     "Il monitor non mostra %2$@ su %1$@: controlla il cavo o scegli l'ingresso di %2$@."},
+    {"Con lo schermo diviso acceso non si possono provare gli ingressi: passa a «Tutto Mac» e "
+     "riprova.",
+     "Con lo schermo diviso acceso non si possono provare gli ingressi: passa a «Tutto %@» e "
+     "riprova."},
+    // The control panel
+    {"Automatica (lingua del Mac)", "Automatica (lingua del sistema)"},
+    {"principale (barra dei menu e Dock)", "principale"},
+    {"Profilo colore di macOS", "Profilo colore"},
+    {"Profilo colore macOS", "Profilo colore"},
+    {"Per un confronto fedele disattiva True Tone sullo Studio Display (Impostazioni → Monitor).",
+     "Per un confronto fedele disattiva True Tone sullo Studio Display."},
+    {"%@ attivo: in HDR la modalità segue il segnale del Mac. Per sceglierne un'altra disattiva "
+     "HDR in Impostazioni → Monitor.",
+     "%1$@ attivo: in HDR la modalità segue il segnale di %2$@. Per sceglierne un'altra "
+     "disattiva HDR nelle impostazioni dello schermo."},
+    {"Mac e PC", "%@ e PC"},
+    {"Diviso PC | Mac", "Diviso PC | %@"},
+    {"questo Mac", "questo computer"},
+    {"tutto Mac", "tutto %@"},
+    {"Il Mac è su", "%@ è su"},
+    {"Mac su %@ · nessun altro computer rilevato", "%2$@ su %1$@ · nessun altro computer rilevato"},
+    {"Mac su %@ · altro computer su %@", "%3$@ su %1$@ · altro computer su %2$@"},
+    {"Per il PC visto sul Mac con la scheda di acquisizione (OBS o QuickTime): ⌃⌥⌘W passa mouse "
+     "e tastiera al PC, ⌃⌥⌘M li riporta sul Mac (valgono anche con la tastiera sul PC). Il "
+     "monitor non cambia; cambiando modalità del monitor si spegne.",
+     "Per il PC visto su %1$@ con la scheda di acquisizione (OBS): ⌃⌥⌘W passa mouse e tastiera "
+     "al PC, ⌃⌥⌘M li riporta su %1$@ (valgono anche con la tastiera sul PC). Il monitor non "
+     "cambia; cambiando modalità del monitor si spegne."},
+    {"Un clic nella finestra «Proiettore» di OBS, ovunque sia e comunque sia grande, porta mouse "
+     "e tastiera sul PC nel punto cliccato; ⌃⌥⌘M li riporta sul Mac. Serve il permesso "
+     "Accessibilità.",
+     "Un clic nella finestra «Proiettore» di OBS, ovunque sia e comunque sia grande, porta mouse "
+     "e tastiera sul PC nel punto cliccato; ⌃⌥⌘M li riporta su %@. Serve il permesso del "
+     "desktop."},
+    {"Per spostare le finestre Velarco ha bisogno del permesso Accessibilità (Impostazioni di "
+     "Sistema → Privacy e sicurezza). Al primo clic su una zona macOS lo chiede.",
+     "Per spostare le finestre Velarco ha bisogno del permesso del desktop, che finora non l'ha "
+     "concesso."},
+    {"Quando lasci l'app torna la modalità di prima. Il profilo colore di macOS segue la "
+     "modalità. In HDR non cambia nulla.",
+     "Quando lasci l'app torna la modalità di prima. Il profilo colore segue la modalità. In HDR "
+     "non cambia nulla."},
+    // Shortcuts
+    {"Già usata da macOS: %@.", "Già usata dal sistema: %@."},
+    {"macOS non l'ha accettata: probabilmente un'altra app la usa già.",
+     "Il sistema non l'ha accettata: probabilmente un'altra app la usa già."},
+    {"Clicca una casella e premi la combinazione. ⌫ la cancella, ⎋ annulla. Prima di salvarla "
+     "Velarco controlla che non sia già usata da macOS, da un'altra app o da un'altra funzione.",
+     "Clicca una casella e premi la combinazione. ⌫ la cancella, ⎋ annulla. Prima di salvarla "
+     "Velarco controlla che non sia già usata dal sistema, da un'altra app o da un'altra "
+     "funzione."},
+    {"Già usata dal programma delle scorciatoie Mac/PC (⌃⌥⌘P schermo diviso, ⌃⌥⌘I cambia "
+     "ingresso).",
+     "Già usata dal programma delle scorciatoie %@/PC (⌃⌥⌘P schermo diviso, ⌃⌥⌘I cambia "
+     "ingresso)."},
+    {"Le scorciatoie funzionano con qualsiasi app in primo piano. Con il mouse sul PC (Deskflow) "
+     "valgono solo ⌃⌥⌘P e ⌃⌥⌘I del programma delle scorciatoie Mac/PC.",
+     "Le scorciatoie funzionano con qualsiasi app in primo piano. Con il mouse sul PC (Deskflow) "
+     "valgono solo ⌃⌥⌘P e ⌃⌥⌘I del programma delle scorciatoie %@/PC."},
+};
+
+const std::unordered_map<std::string_view, std::string_view>& formePerTesto() {
+    static const std::unordered_map<std::string_view, std::string_view> mappa = [] {
+        std::unordered_map<std::string_view, std::string_view> m;
+        for (const ParoleDesktop::Forma& forma : kForme) m.emplace(forma.delMac, forma.delDesktop);
+        return m;
+    }();
+    return mappa;
+}
+
+// The kernel's own name ("Linux", "FreeBSD"), which is what such a desktop is called.
+std::string nomeDelSistema() {
+    utsname sistema{};
+    if (::uname(&sistema) != 0 || sistema.sysname[0] == '\0') return "Linux";
+    return sistema.sysname;
+}
+
+bool carattereDiControllo(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
+
+}  // namespace
+
+std::span<const ParoleDesktop::Forma> ParoleDesktop::forme() {
+    return kForme;
+}
+
+std::string ParoleDesktop::computerLocale() {
+    const std::string predefinito = nomeDelSistema();
+    Impostazioni* impostazioni = Contesto::impostazioni();
+    if (impostazioni == nullptr) return predefinito;
+    std::string nome = impostazioni->testo(std::string(chiaveComputerLocale)).value_or("");
+    nome.erase(0, nome.find_first_not_of(" \t"));
+    nome.erase(nome.find_last_not_of(" \t") + 1);
+    if (nome.empty() || !Utf8::utf16(nome) || std::ranges::any_of(nome, carattereDiControllo))
+        return predefinito;
+    return nome;
+}
+
+std::string ParoleDesktop::traduci(std::string_view italiano,
+                                 std::span<const ArgomentoTesto> argomenti) {
+    const auto forma = formePerTesto().find(italiano);
+    if (forma == formePerTesto().end()) return formatta(L(italiano), argomenti);
+    std::vector<ArgomentoTesto> conNome(argomenti.begin(), argomenti.end());
+    conNome.emplace_back(computerLocale());
+    return formatta(L(forma->second), conNome);
+}
+
+}  // namespace velarco
