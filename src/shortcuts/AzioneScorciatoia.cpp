@@ -212,7 +212,8 @@ void AzioneScorciatoia::esegui() const {
     if (const std::optional<Modo> modo = modoDi(*this)) {
         // The menu's own choice: the write, the full re-read once the monitor has moved its other
         // controls, and the colour profile aligned to what it then reads.
-        MenuBarra::shared().esegui(Azione{"scegli", {}, {Ctrl::modo, modo->code * 256 + 0xFF}});
+        MenuBarra::shared().esegui(
+            Azione{Comando::scegli, {}, {Ctrl::modo, modo->code * 256 + 0xFF}});
         return;
     }
     switch (caso_) {
