@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "app/EseguiScorciatoia.h"
 #include "app/FinestreApp.h"
 #include "app/Prefs.h"
 #include "app/RichiesteUrl.h"
@@ -90,7 +91,7 @@ void AppDelegate::applicationDidFinishLaunching(FinestreApp& finestre,
         if (!Disposizione::eCalibratore(app)) return;
         mondo_.code().principale().dopo(ritardoDopoCalibratore, Collegamenti::richiediAllineamento);
     });
-    Scorciatoie::shared().avvia();
+    Scorciatoie::shared().avvia(eseguiScorciatoia);
     Riposo::avvia(Collegamenti::richiediAllineamento);
     primoPassaggioDovuto_ = true;
     avviaFilo([this] { polling(); });

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <limits>
 #include <utility>
 
 #include "app/RigaDiComando.h"
 #include "base/L.h"
 #include "base/Lingua.h"
+#include "monitor/LimitiVCP.h"
 
 namespace velarco {
 
@@ -70,21 +72,21 @@ std::optional<Azione> ComandoMonitor::azioneDi(std::string_view parola) {
     return std::nullopt;
 }
 
-std::optional<int> ComandoMonitor::numero(std::string_view testo, int massimo) {
+std::optional<std::int64_t> ComandoMonitor::numero(std::string_view testo) {
     int base = 10;
     if (testo.size() > 2 && testo[0] == '0' && (testo[1] == 'x' || testo[1] == 'X')) {
         base = 16;
         testo.remove_prefix(2);
     }
     // Unsigned: no sign, no spaces, nothing after the digits.
-    unsigned long valore = 0;
+    std::uint64_t valore = 0;
     const char* fine = testo.data() + testo.size();
     const auto [dove, errore] = std::from_chars(testo.data(), fine, valore, base);
     if (testo.empty() || errore != std::errc{} || dove != fine ||
-        valore > static_cast<unsigned long>(massimo)) {
+        valore > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
         return std::nullopt;
     }
-    return static_cast<int>(valore);
+    return static_cast<std::int64_t>(valore);
 }
 
 LetturaComando ComandoMonitor::analizza(const std::vector<std::string>& parole) {
@@ -100,17 +102,19 @@ LetturaComando ComandoMonitor::analizza(const std::vector<std::string>& parole) 
     std::size_t usate = 1;
     if (*azione == Azione::leggi || *azione == Azione::scrivi) {
         if (parole.size() < 2) return errore(L("manca il CODICE VCP"));
-        const std::optional<int> codice = numero(parole[1], 0xFF);
+        const std::optional<std::int64_t> n = numero(parole[1]);
+        const std::optional<std::uint8_t> codice = n ? LimitiVCP::codice(*n) : std::nullopt;
         if (!codice) {
             return errore(
                 L("CODICE non valido: %@ (0…0xFF, in decimale o esadecimale con 0x)", parole[1]));
         }
-        comando.codice = static_cast<std::uint8_t>(*codice);
+        comando.codice = *codice;
         usate = 2;
     }
     if (*azione == Azione::scrivi) {
         if (parole.size() < 3) return errore(L("manca il VALORE"));
-        const std::optional<int> valore = numero(parole[2], 0xFFFF);
+        const std::optional<std::int64_t> n = numero(parole[2]);
+        const std::optional<int> valore = n ? LimitiVCP::valore(*n) : std::nullopt;
         if (!valore) {
             return errore(
                 L("VALORE non valido: %@ (0…0xFFFF, in decimale o esadecimale con 0x)", parole[2]));

@@ -49,8 +49,10 @@ struct ComandoMonitor {
     // The command the words give (the line without its options), or why they give none.
     static LetturaComando analizza(const std::vector<std::string>& parole);
 
-    // A number in decimal, or in hexadecimal after "0x", within 0...massimo; none otherwise.
-    static std::optional<int> numero(std::string_view testo, int massimo);
+    // A number in decimal, or in hexadecimal after "0x"; none otherwise (a sign, a space,
+    // anything after the digits, or more than a signed 64-bit number holds). Whether it fits a
+    // code or a value is LimitiVCP's.
+    static std::optional<std::int64_t> numero(std::string_view testo);
 
     // Whether the arguments (after the program name) ask for a command, help or the version
     // rather than the app: help or version anywhere, or a first word (past --simula and

@@ -16,6 +16,7 @@
 #include "mondo/Mondo.h"
 #include "monitor/Ctrl.h"
 #include "monitor/Immagine.h"
+#include "monitor/LimitiVCP.h"
 #include "monitor/ModoProArt.h"
 #include "monitor/Monitor.h"
 #include "monitor/MonitorASUS.h"
@@ -100,7 +101,7 @@ void aggiungiPrincipale(std::vector<VoceMenu>& menu, const Contesto& x) {
     for (const SchermoCollegato& schermo : schermi) {
         if (schermo.principale && !principale) principale = schermo.nome;
         VoceMenu voce = VoceMenu::comando("principale." + std::to_string(schermo.id), schermo.nome,
-                                          Azione{"scegliPrincipale", {}, {schermo.id}});
+                                          Azione{Comando::scegliPrincipale, {}, {schermo.id}});
         voce.spunta = spunta(schermo.principale);
         voce.abilitata = !x.fissi;
         voci.push_back(std::move(voce));
@@ -141,8 +142,8 @@ void aggiungiSchermo(std::vector<VoceMenu>& menu, const Contesto& x) {
     menu.push_back(VoceMenu::intestazione(
         "schermo", occupato ? L("Schermo · cambio in corso…") : L("Schermo")));
     auto modo = [&](const std::string& parola, std::string titolo, bool possibile) {
-        VoceMenu voce = rientrata(
-            VoceMenu::comando("schermo." + parola, std::move(titolo), Azione{"setMode", parola}));
+        VoceMenu voce = rientrata(VoceMenu::comando("schermo." + parola, std::move(titolo),
+                                                    Azione{Comando::setMode, parola}));
         voce.abilitata = possibile && libero;
         voce.spunta = spunta(modoAttuale == parola);
         menu.push_back(std::move(voce));
@@ -160,7 +161,7 @@ void aggiungiSchermo(std::vector<VoceMenu>& menu, const Contesto& x) {
     }
 
     VoceMenu rileva = rientrata(
-        VoceMenu::comando("rileva", L("Rileva collegamenti"), Azione{"rilevaCollegamenti"}));
+        VoceMenu::comando("rileva", L("Rileva collegamenti"), Azione{Comando::rilevaCollegamenti}));
     rileva.abilitata = libero;
     rileva.suggerimento =
         L("Prova gli ingressi del monitor per sapere dove c'è un computer acceso (quelli con un "
@@ -169,7 +170,7 @@ void aggiungiSchermo(std::vector<VoceMenu>& menu, const Contesto& x) {
 
     if (Schermo::deskflowPresente()) {
         VoceMenu mouse = rientrata(VoceMenu::comando(
-            "mouseMac", x.parole.testo("Riporta il mouse sul Mac"), Azione{"resetMouse"}));
+            "mouseMac", x.parole.testo("Riporta il mouse sul Mac"), Azione{Comando::resetMouse}));
         mouse.suggerimento = x.parole.testo(
             "Se il mouse resta bloccato nel PC: rimette Deskflow in modalità Mac "
             "senza cambiare il monitor");
@@ -177,7 +178,7 @@ void aggiungiSchermo(std::vector<VoceMenu>& menu, const Contesto& x) {
         if (Schermo::acquisizioneDisponibile()) {
             VoceMenu acquisizione =
                 rientrata(VoceMenu::comando("acquisizione", L("Mouse sul PC via acquisizione HDMI"),
-                                            Azione{"toggleAcquisizione"}));
+                                            Azione{Comando::toggleAcquisizione}));
             acquisizione.spunta = spunta(Schermo::acquisizione());
             acquisizione.suggerimento = x.parole.testo(
                 "Per il PC visto sul Mac con la scheda di acquisizione: ⌃⌥⌘W passa "
@@ -237,7 +238,7 @@ VoceMenu sottomenuScelte(Ctrl c, std::string_view titolo, const std::vector<Opzi
         }
         VoceMenu voce =
             VoceMenu::comando(chiave + "." + std::to_string(scelta.valore), L(scelta.nome),
-                              Azione{"scegli", {}, {c.rawValue(), scelta.valore}});
+                              Azione{Comando::scegli, {}, {c.rawValue(), scelta.valore}});
         voce.spunta = spunta(corrente);
         voce.abilitata = abilitata;
         voci.push_back(std::move(voce));
@@ -256,8 +257,9 @@ void aggiungiModi(std::vector<VoceMenu>& menu, const Contesto& x) {
     std::vector<VoceMenu> voci;
     voci.reserve(modi.size() + 3);  // the HDR lines
     for (const ModoProArt& modo : modi) {
-        VoceMenu voce = VoceMenu::comando("modo." + std::to_string(modo.code), modo.nome,
-                                          Azione{"scegli", {}, {Ctrl::modo, modo.valoreVCP()}});
+        VoceMenu voce =
+            VoceMenu::comando("modo." + std::to_string(modo.code), modo.nome,
+                              Azione{Comando::scegli, {}, {Ctrl::modo, modo.valoreVCP()}});
         voce.spunta = spunta(x.modo == modo);
         voce.abilitata = !hdr;
         voci.push_back(std::move(voce));
@@ -272,7 +274,7 @@ void aggiungiModi(std::vector<VoceMenu>& menu, const Contesto& x) {
         voci.push_back(VoceMenu::comando(
             "hdr.impostazioni",
             x.parole.testo("Per scegliere una modalità, disattiva HDR in Impostazioni → Monitor"),
-            Azione{"openDisplaySettings"}));
+            Azione{Comando::openDisplaySettings}));
     }
     if (voci.empty()) return;
     menu.push_back(rientrata(VoceMenu::sottomenuDi("modo", L("Modalità ProArt"), std::move(voci))));
@@ -310,12 +312,13 @@ void aggiungiAvanzate(std::vector<VoceMenu>& menu, const Contesto& x) {
 void aggiungiStudio(std::vector<VoceMenu>& menu, const Contesto& x) {
     if (!Profili::disponibile()) return;
     VoceMenu copia = rientrata(VoceMenu::comando("copiaStudio", L("Profilo: %@", L(Profili::nome)),
-                                                 Azione{"applicaProfiloStudio"}));
+                                                 Azione{Comando::applicaProfiloStudio}));
     copia.suggerimento = Profili::dettaglio();
     menu.push_back(std::move(copia));
     if (x.monitor.haRGB()) {
-        menu.push_back(rientrata(VoceMenu::comando(
-            "abbinaBianco", L("Abbina il bianco allo Studio Display…"), Azione{"apriAbbina"})));
+        menu.push_back(
+            rientrata(VoceMenu::comando("abbinaBianco", L("Abbina il bianco allo Studio Display…"),
+                                        Azione{Comando::apriAbbina})));
     }
 }
 
@@ -356,13 +359,13 @@ void aggiungiZone(std::vector<VoceMenu>& menu, const Contesto& x) {
     for (std::size_t i = 0; i < layout->zone.size(); ++i) {
         VoceMenu zona =
             VoceMenu::comando("zona." + std::to_string(i), L(layout->zone[i].nome),
-                              Azione{"disponi", layout->id, {static_cast<std::int64_t>(i)}});
+                              Azione{Comando::disponi, layout->id, {static_cast<std::int64_t>(i)}});
         zona.abilitata = !x.fissi;
         voci.push_back(std::move(zona));
     }
     voci.push_back(VoceMenu::separatore("sep.zone"));
     voci.push_back(VoceMenu::comando("cambiaDisposizione", L("Cambia disposizione nel pannello…"),
-                                     Azione{"showPannello"}));
+                                     Azione{Comando::showPannello}));
     VoceMenu disponi = VoceMenu::sottomenuDi("disponi", L("Disponi finestra (%@)", L(layout->nome)),
                                              std::move(voci));
     disponi.abilitata = !x.fissi;
@@ -373,7 +376,7 @@ void aggiungiZone(std::vector<VoceMenu>& menu, const Contesto& x) {
 void aggiungiRotazione(std::vector<VoceMenu>& menu, const Contesto& x) {
     if (x.monitor.haSensoreRotazione()) {
         VoceMenu automatica = VoceMenu::comando("rotazioneAutomatica", L("Rotazione automatica"),
-                                                Azione{"toggleAuto"});
+                                                Azione{Comando::toggleAuto});
         automatica.spunta = spunta(Prefs::shared().enabled());
         automatica.abilitata = !x.fissi;
         menu.push_back(std::move(automatica));
@@ -382,7 +385,7 @@ void aggiungiRotazione(std::vector<VoceMenu>& menu, const Contesto& x) {
     voci.reserve(std::size(rotazioni));
     for (const auto& [gradi, titolo] : rotazioni) {
         VoceMenu voce = VoceMenu::comando("ruota." + std::to_string(gradi), L(titolo),
-                                          Azione{"manual", {}, {gradi}});
+                                          Azione{Comando::manual, {}, {gradi}});
         voce.spunta = spunta(x.rotazione == gradi);
         voce.abilitata = x.connesso && !x.fissi;
         voci.push_back(std::move(voce));
@@ -416,9 +419,9 @@ std::vector<VoceMenu> MenuBarra::costruisci() const {
     std::vector<VoceMenu> menu;
     menu.reserve(32);
     menu.push_back(VoceMenu::soloTesto("stato", rigaStato(x)));
-    menu.push_back(conTasto(
-        VoceMenu::comando("pannello", L("Apri pannello di controllo…"), Azione{"showPannello"}),
-        "p"));
+    menu.push_back(conTasto(VoceMenu::comando("pannello", L("Apri pannello di controllo…"),
+                                              Azione{Comando::showPannello}),
+                            "p"));
     aggiungiPrincipale(menu, x);
     aggiungiAvviso(menu, x, *mondo_.piattaforma().serviziAV);
     menu.push_back(VoceMenu::separatore("sep.stato"));
@@ -428,69 +431,117 @@ std::vector<VoceMenu> MenuBarra::costruisci() const {
     aggiungiRotazione(menu, x);
     menu.push_back(VoceMenu::separatore("sep.comandi"));
     menu.push_back(
-        conTasto(VoceMenu::comando("preferenze", L("Preferenze…"), Azione{"showPrefs"}), ","));
+        conTasto(VoceMenu::comando("preferenze", L("Preferenze…"), Azione{Comando::showPrefs}), ","));
     menu.push_back(VoceMenu::comando("impostazioniMonitor",
                                      x.parole.testo("Impostazioni Monitor di macOS…"),
-                                     Azione{"openDisplaySettings"}));
+                                     Azione{Comando::openDisplaySettings}));
     menu.push_back(VoceMenu::separatore("sep.esci"));
-    menu.push_back(conTasto(VoceMenu::comando("esci", L("Esci"), Azione{"esci"}), "q"));
+    menu.push_back(conTasto(VoceMenu::comando("esci", L("Esci"), Azione{Comando::esci}), "q"));
     return menu;
 }
 
 void MenuBarra::esegui(const Azione& azione) {
-    const std::string& id = azione.id;
     const std::vector<std::int64_t>& n = azione.numeri;
     AppDelegate& delegate = AppDelegate::shared();
-    if (id == "scegli") {
-        scegli(n);
-    } else if (id == "setMode") {
-        if (azione.parametro == "mac" || azione.parametro == "pc" || azione.parametro == "pbp")
-            Collegamenti::passa(azione.parametro);
-    } else if (id == "rilevaCollegamenti") {
-        Collegamenti::rileva();
-    } else if (id == "resetMouse") {
-        Schermo::resetMouse();
-    } else if (id == "toggleAcquisizione") {
-        Schermo::toggleAcquisizione();
-    } else if (id == "disponi") {
-        disponi(azione);
-    } else if (id == "scegliPrincipale") {
-        if (n.size() == 1 && n[0] >= 0 && n[0] <= std::numeric_limits<IdDisplay>::max()) {
-            Schermi::rendiPrincipale(static_cast<IdDisplay>(n[0]));
+    switch (azione.comando) {
+        case Comando::showPannello:
+            delegate.showPannello();
+            break;
+        case Comando::scegliPrincipale:
+            if (n.size() == 1 && n[0] >= 0 && n[0] <= std::numeric_limits<IdDisplay>::max()) {
+                Schermi::rendiPrincipale(static_cast<IdDisplay>(n[0]));
+            }
+            break;
+        case Comando::setMode:
+            if (azione.parametro == "mac" || azione.parametro == "pc" || azione.parametro == "pbp")
+                Collegamenti::passa(azione.parametro);
+            break;
+        case Comando::rilevaCollegamenti:
+            Collegamenti::rileva();
+            break;
+        case Comando::resetMouse:
+            Schermo::resetMouse();
+            break;
+        case Comando::toggleAcquisizione:
+            Schermo::toggleAcquisizione();
+            break;
+        case Comando::scegli:
+            if (const std::optional<LimitiVCP::Scrittura> scelta = LimitiVCP::scrittura(n))
+                scegli(*scelta);
+            break;
+        case Comando::openDisplaySettings:
+            delegate.openDisplaySettings();
+            break;
+        case Comando::applicaProfiloStudio:
+            Profili::applica();
+            break;
+        case Comando::apriAbbina:
+            delegate.apriAbbina();
+            break;
+        case Comando::disponi:
+            disponi(azione);
+            break;
+        case Comando::toggleAuto: {
+            Prefs& prefs = Prefs::shared();
+            prefs.setEnabled(!prefs.enabled());
+            delegate.updateIcon();
+            break;
         }
-    } else if (id == "applicaProfiloStudio") {
-        Profili::applica();
-    } else if (id == "apriAbbina") {
-        delegate.apriAbbina();
-    } else if (id == "toggleAuto") {
-        Prefs& prefs = Prefs::shared();
-        prefs.setEnabled(!prefs.enabled());
-        delegate.updateIcon();
-    } else if (id == "manual") {
-        if (n.size() == 1 && rotazioneDelMenu(n[0])) delegate.ruotaManuale(static_cast<int>(n[0]));
-    } else if (id == "showPannello") {
-        delegate.showPannello();
-    } else if (id == "showPrefs") {
-        delegate.showPrefs();
-    } else if (id == "openDisplaySettings") {
-        delegate.openDisplaySettings();
+        case Comando::manual:
+            if (n.size() == 1 && rotazioneDelMenu(n[0]))
+                delegate.ruotaManuale(static_cast<int>(n[0]));
+            break;
+        case Comando::showPrefs:
+            delegate.showPrefs();
+            break;
+        // The shell's: it ends the process and runs the items it adds.
+        case Comando::esci:
+        case Comando::mostraMonitorSimulato:
+        // Other views' elements: no menu item carries them.
+        case Comando::imposta:
+        case Comando::modalitaSchermo:
+        case Comando::modoSchermo:
+        case Comando::ingresso:
+        case Comando::autorizzaAccessibilita:
+        case Comando::ripristinaFabbrica:
+        case Comando::ruota:
+        case Comando::rotazioneAuto:
+        case Comando::rendiPrincipale:
+        case Comando::acquisizione:
+        case Comando::finestraOBS:
+        case Comando::impostaMac:
+        case Comando::scheda:
+        case Comando::sezione:
+        case Comando::lingua:
+        case Comando::layout:
+        case Comando::zona:
+        case Comando::presetAppAttivo:
+        case Comando::aggiungiApp:
+        case Comando::presetAppTogli:
+        case Comando::presetAppModo:
+        case Comando::abbinaBianco:
+        case Comando::profiloAutomatico:
+        case Comando::campitura:
+        case Comando::studio:
+        case Comando::pareggiaLuminosita:
+        case Comando::guadagniNeutri:
+        case Comando::salvaCorrezione:
+        case Comando::chiudi:
+        case Comando::registra:
+        case Comando::togli:
+            break;
     }
 }
 
-void MenuBarra::scegli(const std::vector<std::int64_t>& numeri) {
-    if (numeri.size() != 2 || numeri[0] < 0 || numeri[0] > 0xFF || numeri[1] < 0 ||
-        numeri[1] > 0xFFFF) {
-        return;
-    }
-    const std::optional<Ctrl> c = Ctrl::daRawValue(static_cast<std::uint8_t>(numeri[0]));
-    if (!c) return;
+void MenuBarra::scegli(LimitiVCP::Scrittura scelta) {
+    const Ctrl c = scelta.ctrl;
     Immagine& immagine = Immagine::shared();
-    immagine.imposta(*c, static_cast<int>(numeri[1]));
-    if (*c == Ctrl::modo) {
+    immagine.imposta(c, scelta.valore);
+    if (c == Ctrl::modo) {
         mondo_.code().sfondo().dopo(ritardoRiletturaModo,
                                     [&immagine] { immagine.aggiornaTutti(); });
     }
-    if (*c == Ctrl::modo || *c == Ctrl::temperatura || *c == Ctrl::gamma) {
+    if (c == Ctrl::modo || c == Ctrl::temperatura || c == Ctrl::gamma) {
         ProfiliColore::allineaDopoScelta();
     }
 }

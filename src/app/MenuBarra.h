@@ -6,6 +6,7 @@
 
 #include "app/Azione.h"
 #include "app/VoceMenu.h"
+#include "monitor/LimitiVCP.h"
 
 namespace velarco {
 
@@ -23,9 +24,10 @@ class MenuBarra {
     // stable across rebuilds and unique among siblings.
     std::vector<VoceMenu> costruisci() const;
 
-    // Does what a chosen item asks. Every action the menu carries except "esci": ending the
-    // process is the shell's (it stops its event loop; nothing in the core needs to happen).
-    // Arguments that no item of the menu would carry are ignored.
+    // Does what a chosen item asks. Every action the menu carries except Comando::esci: ending
+    // the process is the shell's (it stops its event loop; nothing in the core needs to
+    // happen). Other views' actions, and arguments that no item of the menu would carry, are
+    // ignored.
     void esegui(const Azione& azione);
 
     // A slider row moved to `valore` (rounded): the control is set through the write queue,
@@ -33,7 +35,7 @@ class MenuBarra {
     void cursoreMosso(std::uint8_t ctrl, int valore);
 
   private:
-    void scegli(const std::vector<std::int64_t>& numeri);
+    void scegli(LimitiVCP::Scrittura scelta);
     void disponi(const Azione& azione);
 
     Mondo& mondo_;

@@ -71,7 +71,7 @@ std::vector<Blocco> AbbinaView::descrivi() const {
     std::vector<Blocco::Opzione> opzioni;
     for (const Campitura& c : campiture) opzioni.push_back({c.nome, c.valore, c.valore == scelto});
     blocchi.push_back(
-        Blocchi::scelte("campiture", std::move(opzioni), true, Azione{"campitura"}, 4));
+        Blocchi::scelte("campiture", std::move(opzioni), true, Azione{Comando::campitura}, 4));
 
     blocchi.push_back(Blocchi::etichetta("etichetta.guadagno", "Bianco del monitor · guadagno"));
     blocchi.push_back(RigaGuadagno::descrivi(m_, "Rosso", Ctrl::gainR, Tema::red));
@@ -90,10 +90,10 @@ std::vector<Blocco> AbbinaView::descrivi() const {
     studio.cur = static_cast<int>(std::lround(studio_ * 100));
     studio.max = 100;
     studio.abilitato = studioDisplay;
-    studio.azione = Azione{"studio"};
+    studio.azione = Azione{Comando::studio};
     blocchi.push_back(std::move(studio));
     Blocco pareggia = Blocchi::pulsante("pareggiaLuminosita", "Pareggia la luminosità (stessi nit)",
-                                        studioDisplay, Azione{"pareggiaLuminosita"});
+                                        studioDisplay, Azione{Comando::pareggiaLuminosita});
     pareggia.icona = "equal.circle";
     blocchi.push_back(std::move(pareggia));
 
@@ -101,47 +101,99 @@ std::vector<Blocco> AbbinaView::descrivi() const {
 
     std::vector<Blocco> fondo;
     fondo.push_back(Blocchi::pulsante("guadagniNeutri", "Guadagni neutri (200)", true,
-                                      Azione{"guadagniNeutri"}));
+                                      Azione{Comando::guadagniNeutri}));
     if (salvato_) {
         Blocco fatto = Blocchi::testo("salvato", L("Salvato"));
         fatto.colore = Tema::green;
         fondo.push_back(std::move(fatto));
     }
-    Blocco salva =
-        Blocchi::pulsante("salvaCorrezione", "Salva nel profilo", true, Azione{"salvaCorrezione"});
+    Blocco salva = Blocchi::pulsante("salvaCorrezione", "Salva nel profilo", true,
+                                     Azione{Comando::salvaCorrezione});
     salva.colore = Tema::control;
     fondo.push_back(std::move(salva));
     fondo[1].spazio = true;
-    fondo.push_back(Blocchi::pulsante("chiudi", "Chiudi", true, Azione{"chiudi"}));
+    fondo.push_back(Blocchi::pulsante("chiudi", "Chiudi", true, Azione{Comando::chiudi}));
     blocchi.push_back(Blocchi::riga("fondo", std::move(fondo)));
     return blocchi;
 }
 
 void AbbinaView::esegui(const Azione& azione) {
-    const std::string& id = azione.id;
-    if (id == "imposta") {
-        AzioniPannello::shared().esegui(azione);
-    } else if (id == "campitura") {
-        const std::optional<int> valore = percentuale(azione);
-        if (!valore) return;
-        livello_ = *valore / 100.0;
-        if (suLivello_) suLivello_(livello_);
-    } else if (id == "studio") {
-        if (const std::optional<int> valore = percentuale(azione)) impostaStudio(*valore / 100.0);
-    } else if (id == "pareggiaLuminosita") {
-        const int asus = Blocchi::valore(m_, Ctrl::luminosita).value_or(100);
-        impostaStudio(
-            std::min(asus / 100.0 * Profili::nitProArt / Profili::nitStudio, 1.0));
-    } else if (id == "guadagniNeutri") {
-        for (const Ctrl c : guadagni) m_.imposta(c, guadagnoNeutro);
-    } else if (id == "salvaCorrezione") {
-        const std::optional<int> r = Blocchi::valore(m_, Ctrl::gainR);
-        const std::optional<int> g = Blocchi::valore(m_, Ctrl::gainG);
-        const std::optional<int> b = Blocchi::valore(m_, Ctrl::gainB);
-        Profili::salvaCorrezione(r, g, b);
-        if (r && g && b) salvato_ = true;
-    } else if (id == "chiudi") {
-        if (suChiudi_) suChiudi_();
+    switch (azione.comando) {
+        case Comando::imposta:
+            AzioniPannello::shared().esegui(azione);
+            break;
+        case Comando::campitura: {
+            const std::optional<int> valore = percentuale(azione);
+            if (!valore) return;
+            livello_ = *valore / 100.0;
+            if (suLivello_) suLivello_(livello_);
+            break;
+        }
+        case Comando::studio:
+            if (const std::optional<int> valore = percentuale(azione))
+                impostaStudio(*valore / 100.0);
+            break;
+        case Comando::pareggiaLuminosita: {
+            const int asus = Blocchi::valore(m_, Ctrl::luminosita).value_or(100);
+            impostaStudio(std::min(asus / 100.0 * Profili::nitProArt / Profili::nitStudio, 1.0));
+            break;
+        }
+        case Comando::guadagniNeutri:
+            for (const Ctrl c : guadagni) m_.imposta(c, guadagnoNeutro);
+            break;
+        case Comando::salvaCorrezione: {
+            const std::optional<int> r = Blocchi::valore(m_, Ctrl::gainR);
+            const std::optional<int> g = Blocchi::valore(m_, Ctrl::gainG);
+            const std::optional<int> b = Blocchi::valore(m_, Ctrl::gainB);
+            Profili::salvaCorrezione(r, g, b);
+            if (r && g && b) salvato_ = true;
+            break;
+        }
+        case Comando::chiudi:
+            if (suChiudi_) suChiudi_();
+            break;
+        // Other views' elements: none of these controls carries them.
+        case Comando::showPannello:
+        case Comando::scegliPrincipale:
+        case Comando::setMode:
+        case Comando::rilevaCollegamenti:
+        case Comando::resetMouse:
+        case Comando::toggleAcquisizione:
+        case Comando::scegli:
+        case Comando::openDisplaySettings:
+        case Comando::applicaProfiloStudio:
+        case Comando::apriAbbina:
+        case Comando::disponi:
+        case Comando::toggleAuto:
+        case Comando::manual:
+        case Comando::showPrefs:
+        case Comando::esci:
+        case Comando::mostraMonitorSimulato:
+        case Comando::modalitaSchermo:
+        case Comando::modoSchermo:
+        case Comando::ingresso:
+        case Comando::autorizzaAccessibilita:
+        case Comando::ripristinaFabbrica:
+        case Comando::ruota:
+        case Comando::rotazioneAuto:
+        case Comando::rendiPrincipale:
+        case Comando::acquisizione:
+        case Comando::finestraOBS:
+        case Comando::impostaMac:
+        case Comando::scheda:
+        case Comando::sezione:
+        case Comando::lingua:
+        case Comando::layout:
+        case Comando::zona:
+        case Comando::presetAppAttivo:
+        case Comando::aggiungiApp:
+        case Comando::presetAppTogli:
+        case Comando::presetAppModo:
+        case Comando::abbinaBianco:
+        case Comando::profiloAutomatico:
+        case Comando::registra:
+        case Comando::togli:
+            break;
     }
 }
 

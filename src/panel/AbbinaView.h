@@ -18,9 +18,9 @@ class PannelloModel;
 // of closing through the functions it is given. Main queue only.
 class AbbinaView {
   public:
-    // The actions its elements send besides the panel's "imposta" {code, value}:
-    //   "campitura" {percent}, "studio" {percent}, "pareggiaLuminosita", "guadagniNeutri",
-    //   "salvaCorrezione", "chiudi".
+    // The actions its elements send besides the panel's imposta {code, value}:
+    //   campitura {percent}, studio {percent}, pareggiaLuminosita, guadagniNeutri,
+    //   salvaCorrezione, chiudi. Other views' actions are ignored.
     AbbinaView(PannelloModel& m, std::function<void(double livello)> livello,
                std::function<void()> chiudi);
 

@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
+#include "app/MenuBarra.h"
 #include "base/Lingua.h"
-#include "colour/Profili.h"
 #include "colour/ProfiliColore.h"
 #include "macpc/Collegamenti.h"
-#include "macpc/Schermo.h"
 #include "mondo/Mondo.h"
-#include "monitor/Ctrl.h"
+#include "monitor/LimitiVCP.h"
 #include "monitor/MonitorASUS.h"
 #include "monitor/Sistema.h"
 #include "panel/Blocchi.h"
@@ -76,133 +75,191 @@ AzioniPannello& AzioniPannello::shared() {
 void AzioniPannello::esegui(const Azione& azione) {
     PannelloModel& m = PannelloModel::shared();
     Impostazioni& impostazioni = mondo_.impostazioni();
-    const std::string& id = azione.id;
     const std::vector<std::int64_t>& n = azione.numeri;
 
-    if (id == "imposta") {
-        if (n.size() != 2 || n[0] < 0 || n[0] > 0xFF || n[1] < 0 || n[1] > 0xFFFF) return;
-        const std::optional<Ctrl> c = Ctrl::daRawValue(static_cast<std::uint8_t>(n[0]));
-        if (c) m.imposta(*c, static_cast<int>(n[1]));
-    } else if (id == "modalitaSchermo") {
-        if (!modoSchermoNoto(azione.parametro)) return;
-        if (n.empty()) {
-            m.modalitaSchermo(azione.parametro);
-        } else if (const std::optional<int> x = ingresso(azione)) {
-            m.modalitaSchermo(azione.parametro, x);
+    switch (azione.comando) {
+        case Comando::imposta:
+            if (const std::optional<LimitiVCP::Scrittura> s = LimitiVCP::scrittura(n))
+                m.imposta(s->ctrl, s->valore);
+            break;
+        case Comando::modalitaSchermo:
+            if (!modoSchermoNoto(azione.parametro)) return;
+            if (n.empty()) {
+                m.modalitaSchermo(azione.parametro);
+            } else if (const std::optional<int> x = ingresso(azione)) {
+                m.modalitaSchermo(azione.parametro, x);
+            }
+            break;
+        case Comando::modoSchermo:
+            if (const auto i = numero(azione, 0, modiSchermo.size() - 1))
+                m.modalitaSchermo(std::string(modiSchermo[static_cast<std::size_t>(*i)]));
+            break;
+        case Comando::ingresso: {
+            const std::optional<int> x = ingresso(azione);
+            if (!x) return;
+            if (x == m.collegamenti().mac) {
+                m.modalitaSchermo("mac");
+            } else {
+                m.modalitaSchermo("pc", x);
+            }
+            break;
         }
-    } else if (id == "modoSchermo") {
-        if (const auto i = numero(azione, 0, modiSchermo.size() - 1))
-            m.modalitaSchermo(std::string(modiSchermo[static_cast<std::size_t>(*i)]));
-    } else if (id == "ingresso") {
-        const std::optional<int> x = ingresso(azione);
-        if (!x) return;
-        if (x == m.collegamenti().mac) {
-            m.modalitaSchermo("mac");
-        } else {
-            m.modalitaSchermo("pc", x);
-        }
-    } else if (id == "rilevaCollegamenti") {
-        m.rilevaCollegamenti();
-    } else if (id == "resetMouse") {
-        Schermo::resetMouse();
-    } else if (id == "autorizzaAccessibilita") {
-        Finestre::autorizzato(true);
-        // The view shows the permission's notice from its own reading.
-        m.aspettoCambiato();
-    } else if (id == "ripristinaFabbrica") {
-        Sistema::ripristinaFabbrica();
-    } else if (id == "ruota") {
-        if (n.size() == 1 && std::ranges::find(rotazioni, n[0]) != rotazioni.end())
-            m.ruota(static_cast<int>(n[0]));
-    } else if (id == "rotazioneAuto") {
-        if (const std::optional<bool> on = interruttore(azione)) m.impostaRotazioneAuto(*on);
-    } else if (id == "rendiPrincipale") {
-        if (const auto display = numero(azione, 0, std::numeric_limits<IdDisplay>::max()))
-            m.rendiPrincipale(static_cast<IdDisplay>(*display));
-    } else if (id == "acquisizione") {
-        if (const std::optional<bool> on = interruttore(azione)) m.impostaAcquisizione(*on);
-    } else if (id == "finestraOBS") {
-        if (const std::optional<bool> on = interruttore(azione)) {
-            impostazioni.imposta(std::string(SchedaIngressi::chiaveFinestraOBS), *on);
+        case Comando::rilevaCollegamenti:
+            // The panel's own run: the model shows it under way until it ends.
+            m.rilevaCollegamenti();
+            break;
+        case Comando::resetMouse:
+            MenuBarra::shared().esegui(azione);
+            break;
+        case Comando::autorizzaAccessibilita:
+            Finestre::autorizzato(true);
+            // The view shows the permission's notice from its own reading.
             m.aspettoCambiato();
-        }
-    } else if (id == "impostaMac") {
-        // The picker's "not detected" entry (-1) changes nothing.
-        if (const std::optional<int> x = ingresso(azione)) {
-            Collegamenti::impostaMac(*x);
-            m.aggiorna();
-        }
-    } else if (id == "applicaProfiloStudio") {
-        Profili::applica();
-        // The card's "Applicato" line reads the run just recorded.
-        m.aspettoCambiato();
-        // Runs even if the panel closes meanwhile: it only refreshes the model.
-        mondo_.code().principale().dopo(ritardoDopoCopia, [&m] { m.aggiorna(); });
-    } else if (id == "abbinaBianco") {
-        AppDelegate::shared().apriAbbina();
-    } else if (id == "profiloAutomatico") {
-        if (const std::optional<bool> on = interruttore(azione)) {
-            ProfiliColore::impostaAutomatico(*on);
-            m.aggiorna();
-        }
-    } else if (id == "scheda") {
-        if (!Scheda::daRawValue(azione.parametro)) return;
-        impostazioni.imposta(Scheda::chiave, azione.parametro);
-        m.aspettoCambiato();
-    } else if (id == "sezione") {
-        const std::optional<bool> aperta = interruttore(azione);
-        if (azione.parametro.empty() || !aperta) return;
-        impostazioni.imposta(Blocchi::chiaveSezione(azione.parametro), *aperta);
-        m.aspettoCambiato();
-    } else if (id == "lingua") {
-        constexpr auto lingue = Lingua::tutte();
-        if (const auto i = numero(azione, 0, lingue.size() - 1)) {
-            Lingua::impostaScelta(lingue[static_cast<std::size_t>(*i)]);
+            break;
+        case Comando::ripristinaFabbrica:
+            Sistema::ripristinaFabbrica();
+            break;
+        case Comando::ruota:
+            if (n.size() == 1 && std::ranges::find(rotazioni, n[0]) != rotazioni.end())
+                m.ruota(static_cast<int>(n[0]));
+            break;
+        case Comando::rotazioneAuto:
+            if (const std::optional<bool> on = interruttore(azione)) m.impostaRotazioneAuto(*on);
+            break;
+        case Comando::rendiPrincipale:
+            if (const auto display = numero(azione, 0, std::numeric_limits<IdDisplay>::max()))
+                m.rendiPrincipale(static_cast<IdDisplay>(*display));
+            break;
+        case Comando::acquisizione:
+            if (const std::optional<bool> on = interruttore(azione)) m.impostaAcquisizione(*on);
+            break;
+        case Comando::finestraOBS:
+            if (const std::optional<bool> on = interruttore(azione)) {
+                impostazioni.imposta(std::string(SchedaIngressi::chiaveFinestraOBS), *on);
+                m.aspettoCambiato();
+            }
+            break;
+        case Comando::impostaMac:
+            // The picker's "not detected" entry (-1) changes nothing.
+            if (const std::optional<int> x = ingresso(azione)) {
+                Collegamenti::impostaMac(*x);
+                m.aggiorna();
+            }
+            break;
+        case Comando::applicaProfiloStudio:
+            MenuBarra::shared().esegui(azione);
+            // The card's "Applicato" line reads the run just recorded.
             m.aspettoCambiato();
-        }
-    } else if (id == "layout") {
-        const std::vector<Finestre::Layout>& layouts = Finestre::layouts();
-        if (const auto i = numero(azione, 0, static_cast<std::int64_t>(layouts.size()) - 1)) {
-            impostazioni.imposta(std::string(SchedaFinestre::chiaveLayout),
-                                 layouts[static_cast<std::size_t>(*i)].id);
+            // Runs even if the panel closes meanwhile: it only refreshes the model.
+            mondo_.code().principale().dopo(ritardoDopoCopia, [&m] { m.aggiorna(); });
+            break;
+        case Comando::abbinaBianco:
+            AppDelegate::shared().apriAbbina();
+            break;
+        case Comando::profiloAutomatico:
+            if (const std::optional<bool> on = interruttore(azione)) {
+                ProfiliColore::impostaAutomatico(*on);
+                m.aggiorna();
+            }
+            break;
+        case Comando::scheda:
+            if (!Scheda::daRawValue(azione.parametro)) return;
+            impostazioni.imposta(Scheda::chiave, azione.parametro);
             m.aspettoCambiato();
-        }
-    } else if (id == "zona") {
-        const std::vector<Finestre::Layout>& layouts = Finestre::layouts();
-        const auto layout = std::ranges::find(layouts, azione.parametro, &Finestre::Layout::id);
-        if (layout == layouts.end()) return;
-        const auto i = numero(azione, 0, static_cast<std::int64_t>(layout->zone.size()) - 1);
-        if (!i) return;
-        Finestre::sposta(layout->zone[static_cast<std::size_t>(*i)].r);
-        // The move may have made the system ask for the permission the view shows.
-        m.aspettoCambiato();
-    } else if (id == "presetAppAttivo") {
-        if (const std::optional<bool> on = interruttore(azione)) {
-            PresetApp::shared().impostaAttivo(*on);
+            break;
+        case Comando::sezione: {
+            const std::optional<bool> aperta = interruttore(azione);
+            if (azione.parametro.empty() || !aperta) return;
+            impostazioni.imposta(Blocchi::chiaveSezione(azione.parametro), *aperta);
             m.aspettoCambiato();
+            break;
         }
-    } else if (id == "aggiungiApp") {
-        PresetApp::shared().aggiungi();
-        m.aspettoCambiato();
-    } else if (id == "presetAppTogli") {
-        PresetApp& preset = PresetApp::shared();
-        std::vector<PresetApp::Regola> regole = preset.regole();
-        if (std::erase_if(regole, [&](const auto& r) { return r.bundle == azione.parametro; }) == 0)
-            return;
-        preset.impostaRegole(std::move(regole));
-        m.aspettoCambiato();
-    } else if (id == "presetAppModo") {
-        PresetApp& preset = PresetApp::shared();
-        std::vector<PresetApp::Regola> regole = preset.regole();
-        if (n.size() != 2 || n[0] < 0 || static_cast<std::uint64_t>(n[0]) >= regole.size()) return;
-        PresetApp::Regola& regola = regole[static_cast<std::size_t>(n[0])];
-        const std::vector<ModoProArt> modi = MonitorASUS::shared().modiProArt();
-        if (regola.bundle != azione.parametro ||
-            std::ranges::find(modi, n[1], &ModoProArt::code) == modi.end())
-            return;
-        regola.modo = n[1];
-        preset.impostaRegole(std::move(regole));
-        m.aspettoCambiato();
+        case Comando::lingua: {
+            constexpr auto lingue = Lingua::tutte();
+            if (const auto i = numero(azione, 0, lingue.size() - 1)) {
+                Lingua::impostaScelta(lingue[static_cast<std::size_t>(*i)]);
+                m.aspettoCambiato();
+            }
+            break;
+        }
+        case Comando::layout: {
+            const std::vector<Finestre::Layout>& layouts = Finestre::layouts();
+            if (const auto i = numero(azione, 0, static_cast<std::int64_t>(layouts.size()) - 1)) {
+                impostazioni.imposta(std::string(SchedaFinestre::chiaveLayout),
+                                     layouts[static_cast<std::size_t>(*i)].id);
+                m.aspettoCambiato();
+            }
+            break;
+        }
+        case Comando::zona: {
+            const std::vector<Finestre::Layout>& layouts = Finestre::layouts();
+            const auto layout = std::ranges::find(layouts, azione.parametro, &Finestre::Layout::id);
+            if (layout == layouts.end()) return;
+            const auto i = numero(azione, 0, static_cast<std::int64_t>(layout->zone.size()) - 1);
+            if (!i) return;
+            Finestre::sposta(layout->zone[static_cast<std::size_t>(*i)].r);
+            // The move may have made the system ask for the permission the view shows.
+            m.aspettoCambiato();
+            break;
+        }
+        case Comando::presetAppAttivo:
+            if (const std::optional<bool> on = interruttore(azione)) {
+                PresetApp::shared().impostaAttivo(*on);
+                m.aspettoCambiato();
+            }
+            break;
+        case Comando::aggiungiApp:
+            PresetApp::shared().aggiungi();
+            m.aspettoCambiato();
+            break;
+        case Comando::presetAppTogli: {
+            PresetApp& preset = PresetApp::shared();
+            std::vector<PresetApp::Regola> regole = preset.regole();
+            if (std::erase_if(regole,
+                              [&](const auto& r) { return r.bundle == azione.parametro; }) == 0)
+                return;
+            preset.impostaRegole(std::move(regole));
+            m.aspettoCambiato();
+            break;
+        }
+        case Comando::presetAppModo: {
+            PresetApp& preset = PresetApp::shared();
+            std::vector<PresetApp::Regola> regole = preset.regole();
+            if (n.size() != 2 || n[0] < 0 || static_cast<std::uint64_t>(n[0]) >= regole.size())
+                return;
+            PresetApp::Regola& regola = regole[static_cast<std::size_t>(n[0])];
+            const std::vector<ModoProArt> modi = MonitorASUS::shared().modiProArt();
+            if (regola.bundle != azione.parametro ||
+                std::ranges::find(modi, n[1], &ModoProArt::code) == modi.end())
+                return;
+            regola.modo = n[1];
+            preset.impostaRegole(std::move(regole));
+            m.aspettoCambiato();
+            break;
+        }
+        // Other views' elements: no panel element carries them.
+        case Comando::showPannello:
+        case Comando::scegliPrincipale:
+        case Comando::setMode:
+        case Comando::toggleAcquisizione:
+        case Comando::scegli:
+        case Comando::openDisplaySettings:
+        case Comando::apriAbbina:
+        case Comando::disponi:
+        case Comando::toggleAuto:
+        case Comando::manual:
+        case Comando::showPrefs:
+        case Comando::esci:
+        case Comando::mostraMonitorSimulato:
+        case Comando::campitura:
+        case Comando::studio:
+        case Comando::pareggiaLuminosita:
+        case Comando::guadagniNeutri:
+        case Comando::salvaCorrezione:
+        case Comando::chiudi:
+        case Comando::registra:
+        case Comando::togli:
+            break;
     }
 }
 

@@ -41,7 +41,7 @@ std::optional<int> valore(const PannelloModel& m, Ctrl c) {
 }
 
 Azione imposta(Ctrl c) {
-    return Azione{"imposta", {}, {c.rawValue()}};
+    return Azione{Comando::imposta, {}, {c.rawValue()}};
 }
 
 Blocco cursore(const PannelloModel& m, std::string_view titolo, Ctrl c) {
@@ -186,7 +186,7 @@ Blocco voceSchermo(const SchermoCollegato& schermo) {
     b.icona = schermo.principale ? "largecircle.fill.circle" : "circle";
     b.attivo = schermo.principale;
     b.ampio = true;
-    b.azione = Azione{"rendiPrincipale", {}, {static_cast<std::int64_t>(schermo.id)}};
+    b.azione = Azione{Comando::rendiPrincipale, {}, {static_cast<std::int64_t>(schermo.id)}};
     return b;
 }
 

@@ -28,14 +28,15 @@ std::vector<Sezione> sezioni(const PannelloModel&) {
         opzioni.push_back({layouts[i].nome, static_cast<long long>(i), &layouts[i] == layout});
     }
     s.contenuto.push_back(
-        Blocchi::scelte("layout", std::move(opzioni), true, Azione{"layout"}, 3));
+        Blocchi::scelte("layout", std::move(opzioni), true, Azione{Comando::layout}, 3));
 
     if (layout) {
         s.contenuto.push_back(Blocchi::etichetta("zone", "Zone"));
         // Where the platform cannot arrange the displays it cannot move windows either.
         const std::optional<Blocco> fissi = Blocchi::schermiFissi();
         if (fissi) s.contenuto.push_back(*fissi);
-        Blocco anteprima = Blocchi::anteprimaZone("anteprima", *layout, Azione{"zona", layout->id});
+        Blocco anteprima =
+            Blocchi::anteprimaZone("anteprima", *layout, Azione{Comando::zona, layout->id});
         anteprima.abilitato = !fissi;
         s.contenuto.push_back(std::move(anteprima));
     }
@@ -48,7 +49,7 @@ std::vector<Sezione> sezioni(const PannelloModel&) {
                                     "sicurezza). Al primo clic su una zona macOS lo chiede."),
             Blocco::Stile::avviso, "lock.shield"));
         s.contenuto.push_back(Blocchi::pulsante("concedi", "Concedi il permesso…", true,
-                                                Azione{"autorizzaAccessibilita"}));
+                                                Azione{Comando::autorizzaAccessibilita}));
     }
     return {std::move(s)};
 }

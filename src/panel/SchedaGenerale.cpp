@@ -46,7 +46,7 @@ bool copiaStudioDisponibile(const MonitorASUS& monitor) {
 
 void aggiungiCopiaStudio(Sezione& sezione, const PannelloModel& m, const MonitorASUS& monitor) {
     Blocco applica = Blocchi::pulsante("copiaStudio", Profili::nome, m.collegato(),
-                                       Azione{"applicaProfiloStudio"});
+                                       Azione{Comando::applicaProfiloStudio});
     applica.ampio = true;
     applica.icona = "display.2";
     applica.dettaglio = Profili::dettaglio();
@@ -58,10 +58,10 @@ void aggiungiCopiaStudio(Sezione& sezione, const PannelloModel& m, const Monitor
         stato.push_back(Blocchi::testo("applicato", L("Applicato %@", DataBreve::testo(*quando))));
     }
     if (monitor.haRGB()) {
-        Blocco abbina =
-            Blocchi::pulsante("abbinaBianco", "Abbina il bianco…", true, Azione{"abbinaBianco"},
-                              "Confronta a vista il bianco dei due monitor e "
-                              "correggi il ProArt");
+        Blocco abbina = Blocchi::pulsante("abbinaBianco", "Abbina il bianco…", true,
+                                          Azione{Comando::abbinaBianco},
+                                          "Confronta a vista il bianco dei due monitor e "
+                                          "correggi il ProArt");
         abbina.spazio = true;
         stato.push_back(std::move(abbina));
     }
@@ -82,7 +82,7 @@ Sezione profili(const PannelloModel& m) {
                                                Blocco::Stile::normale, "checkmark.seal"));
     sezione.contenuto.push_back(
         Blocchi::interruttore("profiloAutomatico", "Abbina automaticamente alla modalità ProArt",
-                              m.profiloAutomatico(), true, Azione{"profiloAutomatico"}));
+                              m.profiloAutomatico(), true, Azione{Comando::profiloAutomatico}));
     sezione.contenuto.push_back(Blocchi::testo(
         "profiloColore.regole",
         L("sRGB → sRGB · Adobe RGB → Adobe RGB · BT.2020, Rec.709 → profili ASUS · DCI-P3 a "

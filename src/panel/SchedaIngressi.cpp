@@ -49,8 +49,8 @@ Sezione macPC(const PannelloModel& m, const MonitorASUS& monitor) {
         opzioni.push_back({modi[i].second, static_cast<long long>(i), attuale == modi[i].first});
     }
     s.contenuto.push_back(Blocchi::scelte(
-        "modi", std::move(opzioni),
-        m.collegato() && !m.cambioInCorso() && stato.mac.has_value(), Azione{"modoSchermo"}));
+        "modi", std::move(opzioni), m.collegato() && !m.cambioInCorso() && stato.mac.has_value(),
+        Azione{Comando::modoSchermo}));
 
     // The other computer as the same snapshot knows it.
     const std::optional<int> altro = Collegamenti::altroDi(stato);
@@ -81,16 +81,16 @@ Sezione macPC(const PannelloModel& m, const MonitorASUS& monitor) {
     if (!Schermo::deskflowPresente()) return s;
 
     Blocco mouse = Blocchi::pulsante("riportaMouse", "Riporta il mouse sul Mac", true,
-                                     Azione{"resetMouse"},
+                                     Azione{Comando::resetMouse},
                                      "Se il mouse resta bloccato nel PC: rimette Deskflow in "
                                      "modalità Mac senza cambiare il monitor");
     mouse.spazio = true;
     s.contenuto.push_back(Blocchi::riga("mouse", {std::move(mouse)}));
 
     if (!Schermo::acquisizioneDisponibile()) return s;
-    s.contenuto.push_back(Blocchi::interruttore("acquisizione",
-                                                "Mouse sul PC via acquisizione HDMI",
-                                                m.acquisizione(), true, Azione{"acquisizione"}));
+    s.contenuto.push_back(
+        Blocchi::interruttore("acquisizione", "Mouse sul PC via acquisizione HDMI",
+                              m.acquisizione(), true, Azione{Comando::acquisizione}));
     s.contenuto.push_back(Blocchi::testo(
         "acquisizione.nota",
         parole.testo("Per il PC visto sul Mac con la scheda di acquisizione (OBS o QuickTime): "
@@ -103,7 +103,7 @@ Sezione macPC(const PannelloModel& m, const MonitorASUS& monitor) {
             .impostazioni()
             .booleano(std::string(chiaveFinestraOBS))
             .value_or(finestraOBSPredefinita),
-        m.acquisizione(), Azione{"finestraOBS"});
+        m.acquisizione(), Azione{Comando::finestraOBS});
     obs.casella = true;
     s.contenuto.push_back(std::move(obs));
     s.contenuto.push_back(Blocchi::testo(
@@ -125,9 +125,9 @@ Sezione ingresso(const PannelloModel& m, const std::vector<Opzione>& ingressi) {
         opzioni.push_back({x.nome + " · " + Blocchi::parole().testo(ruolo(stato, x.valore)),
                            x.valore, corrente == x.valore});
     }
-    s.contenuto.push_back(Blocchi::scelte(
-        "ingressi", std::move(opzioni),
-        m.collegato() && !m.cambioInCorso() && !m.rilevamento(), Azione{"ingresso"}, 1));
+    s.contenuto.push_back(Blocchi::scelte("ingressi", std::move(opzioni),
+                                          m.collegato() && !m.cambioInCorso() && !m.rilevamento(),
+                                          Azione{Comando::ingresso}, 1));
 
     // The picker names the inputs as the monitor does.
     std::vector<Blocco::Opzione> mac =
@@ -137,11 +137,11 @@ Sezione ingresso(const PannelloModel& m, const std::vector<Opzione>& ingressi) {
     std::vector<Blocco> riga;
     riga.push_back(Blocchi::testo("mac.etichetta", Blocchi::parole().testo("Il Mac è su"),
                                   Blocco::Stile::normale));
-    riga.push_back(Blocchi::selettore("mac", std::move(mac), true, Azione{"impostaMac"}));
+    riga.push_back(Blocchi::selettore("mac", std::move(mac), true, Azione{Comando::impostaMac}));
     if (m.rilevamento()) riga.push_back(Blocchi::attesa("rilevamento"));
     Blocco rileva = Blocchi::pulsante(
-        "rileva", "Rileva collegamenti",
-        m.collegato() && !m.cambioInCorso() && !m.rilevamento(), Azione{"rilevaCollegamenti"},
+        "rileva", "Rileva collegamenti", m.collegato() && !m.cambioInCorso() && !m.rilevamento(),
+        Azione{Comando::rilevaCollegamenti},
         "Prova gli ingressi del monitor per sapere dove c'è un computer acceso (quelli con un "
         "computer si vedono per un attimo)");
     riga.push_back(std::move(rileva));

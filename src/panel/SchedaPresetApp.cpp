@@ -17,7 +17,7 @@ std::vector<Sezione> sezioni(const PannelloModel&) {
     Sezione s = Blocchi::sezione("Preset per app", "square.stack.3d.up", "presetapp");
     s.contenuto.push_back(
         Blocchi::interruttore("attivo", "Cambia modalità ProArt quando un'app passa in primo piano",
-                              preset.attivo(), true, Azione{"presetAppAttivo"}));
+                              preset.attivo(), true, Azione{Comando::presetAppAttivo}));
     s.contenuto.push_back(Blocchi::testo(
         "spiegazione",
         Blocchi::parole().testo("Quando lasci l'app torna la modalità di prima. Il profilo colore "
@@ -34,10 +34,10 @@ std::vector<Sezione> sezioni(const PannelloModel&) {
         // Actions name the rule by its place and its application, so that one sent for a list
         // that has changed since does nothing.
         Blocco scelta = Blocchi::selettore("modo", std::move(opzioni), true,
-                                           Azione{"presetAppModo", r.bundle, {indice}}, 150);
+                                           Azione{Comando::presetAppModo, r.bundle, {indice}}, 150);
         scelta.spazio = true;
-        Blocco togli = Blocchi::pulsante("togli", "", true, Azione{"presetAppTogli", r.bundle},
-                                         "Togli questa app");
+        Blocco togli = Blocchi::pulsante(
+            "togli", "", true, Azione{Comando::presetAppTogli, r.bundle}, "Togli questa app");
         togli.icona = "minus.circle";
         Blocco nome = Blocchi::testo("nome", r.nome, Blocco::Stile::normale);
         Blocco riga = Blocchi::riga("regola." + std::to_string(i),
@@ -51,7 +51,8 @@ std::vector<Sezione> sezioni(const PannelloModel&) {
             "vuoto", L("Nessuna app. Esempio: Photoshop → Adobe RGB, Safari → sRGB, Final Cut → "
                        "Rec.709.")));
     }
-    Blocco aggiungi = Blocchi::pulsante("aggiungi", "Aggiungi app…", true, Azione{"aggiungiApp"});
+    Blocco aggiungi =
+        Blocchi::pulsante("aggiungi", "Aggiungi app…", true, Azione{Comando::aggiungiApp});
     aggiungi.icona = "plus";
     s.contenuto.push_back(std::move(aggiungi));
     return {std::move(s)};

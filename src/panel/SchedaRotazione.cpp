@@ -17,16 +17,15 @@ std::vector<Sezione> sezioni(const PannelloModel& m) {
     Sezione s = Blocchi::sezione("Rotazione", "rotate.right", "rotazione");
     if (fissi) s.contenuto.push_back(*fissi);
     if (sensore) {
-        s.contenuto.push_back(Blocchi::interruttore("automatica",
-                                                    "Rotazione automatica (sensore del monitor)",
-                                                    m.rotazioneAuto(), !fissi,
-                                                    Azione{"rotazioneAuto"}));
+        s.contenuto.push_back(
+            Blocchi::interruttore("automatica", "Rotazione automatica (sensore del monitor)",
+                                  m.rotazioneAuto(), !fissi, Azione{Comando::rotazioneAuto}));
     }
     // The menu's order: the two portrait turns before upside down.
     std::vector<Blocco::Opzione> gradi = {{"0°", 0}, {"90°", 90}, {"270°", 270}, {"180°", 180}};
     for (Blocco::Opzione& opzione : gradi) opzione.selezionata = m.rotazione() == opzione.valore;
-    s.contenuto.push_back(
-        Blocchi::scelte("manuale", std::move(gradi), m.collegato() && !fissi, Azione{"ruota"}, 4));
+    s.contenuto.push_back(Blocchi::scelte("manuale", std::move(gradi), m.collegato() && !fissi,
+                                          Azione{Comando::ruota}, 4));
     s.contenuto.push_back(Blocchi::testo(
         "nota", sensore ? L("Una scelta manuale sospende la rotazione automatica.")
                         : L("Questo monitor non ha il sensore di rotazione: la rotazione si "

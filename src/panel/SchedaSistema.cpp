@@ -51,7 +51,7 @@ Sezione lingua() {
     }
     s.contenuto.push_back(rigaConSelettore(
         "lingua", "Lingua dell'app",
-        Blocchi::selettore("scelta", std::move(lingue), true, Azione{"lingua"}, 220)));
+        Blocchi::selettore("scelta", std::move(lingue), true, Azione{Comando::lingua}, 220)));
     return s;
 }
 
@@ -101,7 +101,7 @@ Sezione informazioni(const PannelloModel& m, const MonitorASUS& asus) {
     if (asus.haRipristino()) {
         s.contenuto.push_back(Blocchi::divisore("ripristino.linea"));
         Blocco pulsante = Blocchi::pulsante("ripristina", "Ripristina…", m.collegato(),
-                                            Azione{"ripristinaFabbrica"});
+                                            Azione{Comando::ripristinaFabbrica});
         pulsante.stile = Blocco::Stile::distruttivo;
         pulsante.spazio = true;
         s.contenuto.push_back(Blocchi::riga(

@@ -211,7 +211,7 @@ std::string frazione(double x) {
 }
 
 std::string azione(const Azione& a) {
-    std::string testo = "-> " + a.id;
+    std::string testo = "-> " + std::string(a.comando.nome());
     if (!a.parametro.empty()) testo += " " + citato(a.parametro);
     if (!a.numeri.empty()) {
         testo += " [";

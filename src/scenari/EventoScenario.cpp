@@ -301,7 +301,7 @@ const Tipo tipi[] = {
                  mondo.errore("menu", "no item \"" + nome + "\" in the menu");
              } else if (!voce->azione || !voce->abilitata) {
                  mondo.errore("menu", "the item \"" + voce->titolo + "\" cannot be chosen now");
-             } else if (voce->azione->id == "esci") {
+             } else if (voce->azione->comando == Comando::esci) {
                  // Ending the process is the shell's; a run goes on to its end.
                  mondo.errore("menu", "\"" + voce->titolo + "\" would end the app");
              } else {

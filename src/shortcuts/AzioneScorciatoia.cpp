@@ -3,19 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/AppDelegate.h"
-#include "app/Azione.h"
-#include "app/MenuBarra.h"
 #include "base/L.h"
 #include "mondo/Mondo.h"
 #include "colour/Profili.h"
 #include "macpc/Schermo.h"
 #include "monitor/Ctrl.h"
-#include "monitor/Immagine.h"
 #include "monitor/MonitorASUS.h"
 #include "platform/Piattaforma.h"
-#include "windows/Finestre.h"
-#include "windows/Schermi.h"
 
 namespace velarco {
 
@@ -87,27 +81,6 @@ const Finestre::Zona* zonaDi(std::size_t k) {
     const Finestre::Layout* layout = Finestre::layoutCorrente();
     if (!layout || layout->zone.size() <= k) return nullptr;
     return &layout->zone[k];
-}
-
-void passoLuminosita(int passo) {
-    Immagine& immagine = Immagine::shared();
-    const std::optional<ValoreVCP> attuale = immagine.valore(Ctrl::luminosita);
-    if (!attuale) return;
-    immagine.imposta(Ctrl::luminosita,
-                     std::clamp(attuale->cur + passo, 0, std::max(attuale->max, 1)));
-}
-
-void rendiSuccessivoPrincipale() {
-    std::vector<SchermoCollegato> schermi = Schermi::elenco();
-    if (schermi.size() < 2) return;
-    // The desktop lists the main display first, so "the one after the main" in its order would
-    // only ever swap the first two: the turn goes by display identifier, which stays put.
-    std::ranges::sort(schermi, {}, &SchermoCollegato::id);
-    const auto principale = std::ranges::find(schermi, true, &SchermoCollegato::principale);
-    if (principale == schermi.end()) return;
-    const auto successivo =
-        std::next(principale) == schermi.end() ? schermi.begin() : std::next(principale);
-    Schermi::rendiPrincipale(successivo->id);
 }
 
 // For the titles that name this computer.
@@ -215,55 +188,20 @@ bool AzioneScorciatoia::disponibile() const {
     }
 }
 
-void AzioneScorciatoia::esegui() const {
-    if (const std::optional<Modo> modo = modoDi(*this)) {
-        // The menu's own choice: the write, the full re-read once the monitor has moved its other
-        // controls, and the colour profile aligned to what it then reads.
-        MenuBarra::shared().esegui(Azione{"scegli", {}, {Ctrl::modo, modo->code * 256 + 0xFF}});
-        return;
-    }
+std::optional<int> AzioneScorciatoia::codiceModo() const {
+    if (const std::optional<Modo> modo = modoDi(*this)) return modo->code;
+    return std::nullopt;
+}
+
+const Finestre::Zona* AzioneScorciatoia::zona() const {
     switch (caso_) {
-        case pannello:
-            AppDelegate::shared().showPannello();
-            break;
-        case tuttoMac:
-            Schermo::set("mac");
-            break;
-        case tuttoPC:
-            Schermo::set("pc");
-            break;
-        case diviso:
-            Schermo::set(Schermo::mode() == "pbp" ? "mac" : "pbp");
-            break;
-        case luminositaSu:
-            passoLuminosita(10);
-            break;
-        case luminositaGiu:
-            passoLuminosita(-10);
-            break;
-        case ruota0:
-            AppDelegate::shared().ruotaManuale(0);
-            break;
-        case ruota90:
-            AppDelegate::shared().ruotaManuale(90);
-            break;
-        case ruota270:
-            AppDelegate::shared().ruotaManuale(270);
-            break;
         case zona1:
         case zona2:
         case zona3:
         case zona4:
-            if (const Finestre::Zona* zona = zonaDi(caso_ - zona1)) Finestre::sposta(zona->r);
-            break;
-        case principaleSuccessivo:
-            rendiSuccessivoPrincipale();
-            break;
-        case copiaStudio:
-            Profili::applica();
-            break;
+            return zonaDi(caso_ - zona1);
         default:
-            break;
+            return nullptr;
     }
 }
 

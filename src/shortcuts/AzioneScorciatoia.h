@@ -7,11 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "windows/Finestre.h"
+
 namespace velarco {
 
 // An action a global shortcut can run. The cases' order is the hot-key identifier (0–18) and
-// the order of every list; the case name is the identifier kept in storage. Wraps an
-// enumeration so that the cases read `AzioneScorciatoia::pannello`, like Ctrl.
+// the order of every list; the case name is the identifier kept in storage. The registry hands
+// a press to whoever started it, which runs the action. Wraps an enumeration so that the cases
+// read `AzioneScorciatoia::pannello`, like Ctrl.
 class AzioneScorciatoia {
   public:
     enum Caso : std::uint8_t {
@@ -56,8 +59,12 @@ class AzioneScorciatoia {
     // Whether the connected monitor and computer make it useful now: the editor lists only
     // these. An assigned action stays registered either way.
     bool disponibile() const;
-    // Runs it, on the main queue. An action whose target is missing does nothing.
-    void esegui() const;
+
+    // The ProArt mode code a mode action selects (5 for modoSRGB); none for the others.
+    std::optional<int> codiceModo() const;
+    // The zone of the current layout a zone action moves the front window into; none for the
+    // other actions, and when the layout is missing or has no such zone.
+    const Finestre::Zona* zona() const;
 
   private:
     Caso caso_;

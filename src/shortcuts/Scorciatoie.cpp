@@ -53,16 +53,17 @@ Scorciatoie& Scorciatoie::shared() {
     return Mondo::corrente().sottosistema<Scorciatoie>();
 }
 
-void Scorciatoie::avvia() {
+void Scorciatoie::avvia(Esecutore esegui) {
+    esegui_ = std::move(esegui);
     gestore_ = tasti_.suPressione([this](std::uint32_t id) { premuto(id); });
     registraTutte();
 }
 
 void Scorciatoie::premuto(std::uint32_t id) {
     const std::optional<AzioneScorciatoia> azione = AzioneScorciatoia::daIndice(id);
-    if (!azione) return;
+    if (!azione || !esegui_) return;
     // Never inside the event's delivery: the action may open windows or wait on the monitor.
-    mondo_.code().principale().esegui([a = *azione] { a.esegui(); });
+    mondo_.code().principale().esegui([esegui = esegui_, a = *azione] { esegui(a); });
 }
 
 void Scorciatoie::registraTutte() {

@@ -20,7 +20,7 @@ namespace velarco {
 class Mondo;
 
 // The global shortcuts: which combination runs which action, stored under "scorciatoie",
-// registered with the system as hot keys, and the action run when one is pressed. Starts
+// registered with the system as hot keys, and the action handed on when one is pressed. Starts
 // empty: the user records every shortcut in the editor. One per world; main queue only.
 class Scorciatoie {
   public:
@@ -39,8 +39,13 @@ class Scorciatoie {
     // Assigned actions the system refused to register at the last registration.
     const std::set<AzioneScorciatoia>& nonRegistrate() const { return nonRegistrate_; }
 
-    // Listens to hot-key presses, then registers every assignment. Once, at start-up.
-    void avvia();
+    // What a press runs: the application's actions, which this library does not know.
+    using Esecutore = std::function<void(AzioneScorciatoia)>;
+
+    // Listens to hot-key presses, then registers every assignment. Once, at start-up. Each
+    // press of an action's hot key hands the action to `esegui` on the main queue, never
+    // inside the event's delivery.
+    void avvia(Esecutore esegui);
     // Unregisters every hot key and registers the assignments again, in the actions' order;
     // the refused ones become nonRegistrate() in one change.
     void registraTutte();
@@ -73,6 +78,7 @@ class Scorciatoie {
     std::set<AzioneScorciatoia> nonRegistrate_;
     std::vector<RiferimentoTasto> riferimenti_;
     Iscrizione gestore_;
+    Esecutore esegui_;
     // The stored value that did not decode, until the first save keeps it aside.
     std::optional<Valore> illeggibile_;
     std::map<int, std::function<void()>> osservatori_;

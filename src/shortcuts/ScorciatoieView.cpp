@@ -17,8 +17,8 @@ constexpr std::uint32_t tastoEscape = 53;
 constexpr std::uint32_t tastoCancella = 51;
 constexpr std::uint32_t tastoCancellaAvanti = 117;
 
-Azione azioneDi(std::string_view id, AzioneScorciatoia azione) {
-    return Azione{std::string(id), std::string(azione.id())};
+Azione azioneDi(Comando comando, AzioneScorciatoia azione) {
+    return Azione{comando, std::string(azione.id())};
 }
 
 }  // namespace
@@ -43,13 +43,13 @@ Blocco ScorciatoieView::riga(AzioneScorciatoia azione) const {
         casella.testo = L("Nessuna");
         casella.stile = Blocco::Stile::attenuato;
     }
-    casella.azione = azioneDi("registra", azione);
+    casella.azione = azioneDi(Comando::registra, azione);
 
     std::vector<Blocco> figli;
     figli.push_back(Blocchi::testo("titolo." + id, azione.titolo(), Blocco::Stile::normale));
     figli.push_back(std::move(casella));
     if (haCombinazione) {
-        Blocco togli = Blocchi::pulsante("togli." + id, "", true, azioneDi("togli", azione),
+        Blocco togli = Blocchi::pulsante("togli." + id, "", true, azioneDi(Comando::togli, azione),
                                          "Togli la scorciatoia");
         togli.icona = "xmark.circle.fill";
         togli.stile = Blocco::Stile::attenuato;
@@ -144,14 +144,62 @@ bool ScorciatoieView::tasto(std::uint32_t tasto, std::uint64_t modificatori) {
 
 bool ScorciatoieView::esegui(const Azione& azione) {
     const std::optional<AzioneScorciatoia> bersaglio = AzioneScorciatoia::daId(azione.parametro);
-    if (!bersaglio) return false;
-    if (azione.id == "registra") {
-        avviaRegistrazione(*bersaglio);
-        return true;
-    }
-    if (azione.id == "togli") {
-        togli(*bersaglio);
-        return true;
+    switch (azione.comando) {
+        case Comando::registra:
+            if (!bersaglio) return false;
+            avviaRegistrazione(*bersaglio);
+            return true;
+        case Comando::togli:
+            if (!bersaglio) return false;
+            togli(*bersaglio);
+            return true;
+        // Other views' elements: none of the editor's carries them.
+        case Comando::showPannello:
+        case Comando::scegliPrincipale:
+        case Comando::setMode:
+        case Comando::rilevaCollegamenti:
+        case Comando::resetMouse:
+        case Comando::toggleAcquisizione:
+        case Comando::scegli:
+        case Comando::openDisplaySettings:
+        case Comando::applicaProfiloStudio:
+        case Comando::apriAbbina:
+        case Comando::disponi:
+        case Comando::toggleAuto:
+        case Comando::manual:
+        case Comando::showPrefs:
+        case Comando::esci:
+        case Comando::mostraMonitorSimulato:
+        case Comando::imposta:
+        case Comando::modalitaSchermo:
+        case Comando::modoSchermo:
+        case Comando::ingresso:
+        case Comando::autorizzaAccessibilita:
+        case Comando::ripristinaFabbrica:
+        case Comando::ruota:
+        case Comando::rotazioneAuto:
+        case Comando::rendiPrincipale:
+        case Comando::acquisizione:
+        case Comando::finestraOBS:
+        case Comando::impostaMac:
+        case Comando::scheda:
+        case Comando::sezione:
+        case Comando::lingua:
+        case Comando::layout:
+        case Comando::zona:
+        case Comando::presetAppAttivo:
+        case Comando::aggiungiApp:
+        case Comando::presetAppTogli:
+        case Comando::presetAppModo:
+        case Comando::abbinaBianco:
+        case Comando::profiloAutomatico:
+        case Comando::campitura:
+        case Comando::studio:
+        case Comando::pareggiaLuminosita:
+        case Comando::guadagniNeutri:
+        case Comando::salvaCorrezione:
+        case Comando::chiudi:
+            return false;
     }
     return false;
 }

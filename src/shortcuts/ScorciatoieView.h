@@ -56,8 +56,8 @@ class ScorciatoieView {
     // reason under the action. Recording then stops and the press is consumed.
     bool tasto(std::uint32_t tasto, std::uint64_t modificatori);
 
-    // What the description's elements send: {"registra", id} and {"togli", id}. False for
-    // anything else, an unknown action included.
+    // What the description's elements send: {registra, id} and {togli, id}. False for
+    // anything else, an unknown shortcut action included.
     bool esegui(const Azione& azione);
 
   private:

@@ -158,7 +158,7 @@ void Applicazione::avvia(const std::vector<std::string>& argomenti,
 
 void Applicazione::esegui(const Azione& azione) {
     // The process has no shutdown of its own: leaving the event loop ends it.
-    if (azione.id == "esci") {
+    if (azione.comando == Comando::esci) {
         QApplication::quit();
         return;
     }

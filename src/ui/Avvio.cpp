@@ -373,7 +373,7 @@ int eseguiApplicazione(int argc, char** argv) {
         applicazione.aggiungiVoce(
             [] {
                 return VoceMenu::comando("monitorSimulato", L("Monitor simulato…"),
-                                         Azione{"mostraMonitorSimulato"});
+                                         Azione{Comando::mostraMonitorSimulato});
             },
             [&mani] {
                 mani->show();

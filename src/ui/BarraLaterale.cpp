@@ -142,7 +142,7 @@ void BarraLaterale::mostra(const VistaPannello& vista) {
             auto* pulsante = new PulsanteScheda(this);
             const std::string raw(voce.scheda.rawValue());
             connect(pulsante, &QAbstractButton::clicked, this, [this, raw] {
-                if (invia_) invia_(Azione{"scheda", raw});
+                if (invia_) invia_(Azione{Comando::scheda, raw});
             });
             elenco_->addWidget(pulsante);
             pulsanti_.push_back(pulsante);

@@ -93,7 +93,7 @@ WidgetSezione::WidgetSezione(Elemento::Invia invia, QWidget* genitore)
     testata->disposizione().addWidget(freccia_, 0, Qt::AlignVCenter);
     connect(testata_, &QAbstractButton::clicked, this, [this] {
         if (!sezione_.collassabile || !invia_) return;
-        invia_(Azione{"sezione", sezione_.chiave, {sezione_.aperta ? 0 : 1}});
+        invia_(Azione{Comando::sezione, sezione_.chiave, {sezione_.aperta ? 0 : 1}});
     });
 
     contenuto_ = new QWidget(this);

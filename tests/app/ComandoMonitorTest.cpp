@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "base/L.h"
 #include "base/Lingua.h"
 
@@ -83,8 +86,10 @@ TEST(ComandoMonitorTest, WrongWordsGiveAUsageError) {
     }
 }
 
-TEST(ComandoMonitorTest, NumbersAreDecimalOrHexadecimalWithinTheirRange) {
-    const std::vector<std::pair<std::string, std::optional<int>>> casi = {
+// Whether a number fits a code or a value is LimitiVCP's (and WrongWordsGiveAUsageError's).
+TEST(ComandoMonitorTest, NumbersAreDecimalOrHexadecimal) {
+    constexpr std::int64_t massimo = std::numeric_limits<std::int64_t>::max();
+    const std::vector<std::pair<std::string, std::optional<std::int64_t>>> casi = {
         {"0", 0},
         {"255", 255},
         {"0x0", 0},
@@ -92,8 +97,12 @@ TEST(ComandoMonitorTest, NumbersAreDecimalOrHexadecimalWithinTheirRange) {
         {"0X1a", 0x1A},
         {"010", 10},
         {"00x10", std::nullopt},
-        {"256", std::nullopt},
-        {"0x100", std::nullopt},
+        {"256", 256},
+        {"0x100", 0x100},
+        {"0xFFFF", 0xFFFF},
+        {"9223372036854775807", massimo},
+        {"0x7FFFFFFFFFFFFFFF", massimo},
+        {"9223372036854775808", std::nullopt},
         {"", std::nullopt},
         {"0x", std::nullopt},
         {"-1", std::nullopt},
@@ -105,9 +114,8 @@ TEST(ComandoMonitorTest, NumbersAreDecimalOrHexadecimalWithinTheirRange) {
         {"99999999999999999999", std::nullopt},
     };
     for (const auto& [testo, atteso] : casi) {
-        EXPECT_EQ(ComandoMonitor::numero(testo, 0xFF), atteso) << '"' << testo << '"';
+        EXPECT_EQ(ComandoMonitor::numero(testo), atteso) << '"' << testo << '"';
     }
-    EXPECT_EQ(ComandoMonitor::numero("0xFFFF", 0xFFFF), 0xFFFF);
 }
 
 TEST(ComandoMonitorTest, TellsACommandLineFromTheAppsOwn) {

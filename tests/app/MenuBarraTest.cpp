@@ -99,7 +99,7 @@ class MenuBarraTest : public ::testing::Test {
         mondo.code().eseguiFino(mondo.orologio(), mondo.orologio().adesso() + durata);
     }
     void scegliModo(int codice) {
-        esegui(Azione{"scegli", {}, {0xE3, codice * 256 + 255}});
+        esegui(Azione{Comando::scegli, {}, {0xE3, codice * 256 + 255}});
         attendi(5s);
     }
 
@@ -291,21 +291,22 @@ TEST_F(MenuBarraTest, ItemsCarryTheirActionsKeyEquivalentsTooltipsAndIndentation
         int rientro = 0;
     };
     const std::vector<Atteso> attesi = {
-        {{"pannello"}, {"showPannello"}, "p"},
-        {{"principale", "principale." + std::to_string(asus)}, {"scegliPrincipale", {}, {asus}}},
-        {{"schermo.pc"}, {"setMode", "pc"}, "", 1},
-        {{"schermo.pbp"}, {"setMode", "pbp"}, "", 1},
-        {{"rileva"}, {"rilevaCollegamenti"}, "", 1},
-        {{"modo", "modo.5"}, {"scegli", {}, {0xE3, 0x05FF}}},
-        {{"temperatura", "temperatura.15"}, {"scegli", {}, {0x14, 15}}},
-        {{"gamma", "gamma.30720"}, {"scegli", {}, {0x72, 0x7800}}},
-        {{"disponi", "zona.1"}, {"disponi", "2c", {1}}},
-        {{"disponi", "cambiaDisposizione"}, {"showPannello"}},
-        {{"rotazioneAutomatica"}, {"toggleAuto"}},
-        {{"ruota", "ruota.270"}, {"manual", {}, {270}}},
-        {{"preferenze"}, {"showPrefs"}, ","},
-        {{"impostazioniMonitor"}, {"openDisplaySettings"}},
-        {{"esci"}, {"esci"}, "q"},
+        {{"pannello"}, {Comando::showPannello}, "p"},
+        {{"principale", "principale." + std::to_string(asus)},
+         {Comando::scegliPrincipale, {}, {asus}}},
+        {{"schermo.pc"}, {Comando::setMode, "pc"}, "", 1},
+        {{"schermo.pbp"}, {Comando::setMode, "pbp"}, "", 1},
+        {{"rileva"}, {Comando::rilevaCollegamenti}, "", 1},
+        {{"modo", "modo.5"}, {Comando::scegli, {}, {0xE3, 0x05FF}}},
+        {{"temperatura", "temperatura.15"}, {Comando::scegli, {}, {0x14, 15}}},
+        {{"gamma", "gamma.30720"}, {Comando::scegli, {}, {0x72, 0x7800}}},
+        {{"disponi", "zona.1"}, {Comando::disponi, "2c", {1}}},
+        {{"disponi", "cambiaDisposizione"}, {Comando::showPannello}},
+        {{"rotazioneAutomatica"}, {Comando::toggleAuto}},
+        {{"ruota", "ruota.270"}, {Comando::manual, {}, {270}}},
+        {{"preferenze"}, {Comando::showPrefs}, ","},
+        {{"impostazioniMonitor"}, {Comando::openDisplaySettings}},
+        {{"esci"}, {Comando::esci}, "q"},
     };
     for (const Atteso& atteso : attesi) {
         const std::optional<VoceMenu> voce = trova(m, atteso.percorso);
@@ -337,7 +338,7 @@ TEST_F(MenuBarraTest, TheStudioDisplayCopyNeedsDciP3AndAStudioDisplay) {
     const std::optional<VoceMenu> copia = trova(voci, {"copiaStudio"});
     ASSERT_TRUE(copia);
     EXPECT_EQ(copia->titolo, "Profilo: Copia impostazioni Display Studio");
-    EXPECT_EQ(copia->azione, Azione{"applicaProfiloStudio"});
+    EXPECT_EQ(copia->azione, Azione{Comando::applicaProfiloStudio});
     EXPECT_EQ(copia->rientro, 1);
     EXPECT_EQ(copia->suggerimento, Profili::dettaglio());
     EXPECT_NE(copia->suggerimento.find("luminosità 75%"), std::string::npos);
@@ -351,7 +352,7 @@ TEST_F(MenuBarraTest, TheStudioDisplayCopyNeedsDciP3AndAStudioDisplay) {
     Lingua::impostaScelta(Lingua::english);
     EXPECT_EQ(trova(menu(), {"copiaStudio"})->titolo, "Profile: Copy Studio Display settings");
 
-    esegui(Azione{"applicaProfiloStudio"});
+    esegui(Azione{Comando::applicaProfiloStudio});
     attendi(5s);
     EXPECT_EQ(scrittureDi(0xE3), std::vector<int>{0x0AFF});
     EXPECT_EQ(scrittureDi(0x10), std::vector<int>{75});
@@ -421,7 +422,7 @@ TEST_F(MenuBarraTest, ATemperatureOutsideTheListIsNamedNowhereAndCheckedNowhere)
         EXPECT_EQ(scelta.spunta, Spunta::no) << scelta.titolo;
     }
 
-    esegui(Azione{"scegli", {}, {0x14, 6}});
+    esegui(Azione{Comando::scegli, {}, {0x14, 6}});
     const std::optional<VoceMenu> scelta = trova(menu(), {"temperatura"});
     EXPECT_EQ(scelta->titolo, "Temperatura colore: 7500K") << "the cache shows a choice at once";
     EXPECT_EQ(trova(menu(), {"temperatura", "temperatura.6"})->spunta, Spunta::si);
@@ -558,7 +559,8 @@ TEST_F(MenuBarraTest, TheWindowZoneBlockFollowsTheChosenLayout) {
         EXPECT_EQ(disponi->titolo, caso.titolo);
         std::vector<std::string> zone;
         for (const VoceMenu& voce : disponi->sottomenu) {
-            if (voce.azione && voce.azione->id == "disponi") zone.push_back(voce.titolo);
+            if (voce.azione && voce.azione->comando == Comando::disponi)
+                zone.push_back(voce.titolo);
         }
         EXPECT_EQ(zone, caso.zone);
         EXPECT_TRUE(trova(m, {"sep.disponi"}));
@@ -667,8 +669,8 @@ TEST_F(MenuBarraTest, DeskflowItemsAppearWithTheScriptAndTheCaptureConfiguration
     // The script records its mode in Deskflow's configuration, which the item reads back.
     esegui(*acquisizione->azione);
     EXPECT_EQ(trova(menu(), {"acquisizione"})->spunta, Spunta::si);
-    esegui(Azione{"toggleAcquisizione"});
-    esegui(Azione{"resetMouse"});
+    esegui(Azione{Comando::toggleAcquisizione});
+    esegui(Azione{Comando::resetMouse});
     EXPECT_EQ(esecuzioniDeskflow(),
               (std::vector<std::vector<std::string>>{{"acq"}, {"mac"}, {"mac"}}));
     EXPECT_EQ(trova(menu(), {"acquisizione"})->spunta, Spunta::no);
@@ -696,8 +698,8 @@ TEST_F(MenuBarraTest, ColourChoicesAssignTheProfileThreeSecondsLater) {
     attendi(5s);
     const std::filesystem::path dciP3 = ProfiliColore::cartella() / "ASUS_Display_DCIP3.icm";
     EXPECT_EQ(assegnato(), dciP3);
-    for (const Azione& scelta :
-         std::vector<Azione>{{"scegli", {}, {0x14, 6}}, {"scegli", {}, {0x72, 0x8C00}}}) {
+    for (const Azione& scelta : std::vector<Azione>{{Comando::scegli, {}, {0x14, 6}},
+                                                    {Comando::scegli, {}, {0x72, 0x8C00}}}) {
         ProfiliColore::impostaAssegnato(std::string("ASUS_Display_DCIP3.icm"));
         segna();
         // Measured from the choice: the write itself lets virtual time pass.
@@ -721,7 +723,7 @@ TEST_F(MenuBarraTest, ColourChoicesAssignTheProfileThreeSecondsLater) {
 
 TEST_F(MenuBarraTest, ChoicesAndSlidersGoThroughTheWriteQueue) {
     collega();
-    esegui(Azione{"scegli", {}, {0x14, 6}});
+    esegui(Azione{Comando::scegli, {}, {0x14, 6}});
     MenuBarra::shared().cursoreMosso(0x10, 70);
     for (int v : {71, 72, 73}) MenuBarra::shared().cursoreMosso(0x10, v);
     EXPECT_EQ(Immagine::shared().valore(Ctrl::luminosita)->cur, 73) << "shown at once";
@@ -733,16 +735,17 @@ TEST_F(MenuBarraTest, ChoicesAndSlidersGoThroughTheWriteQueue) {
     // What no item carries changes nothing.
     const std::size_t prima = mondo.monitor->registro().trasferimenti().size();
     for (const Azione& sbagliata : std::vector<Azione>{
-             {"scegli", {}, {0xAA, 1}},
-             {"scegli", {}, {0x10, 0x10000}},
-             {"scegli", {}, {0x10, -1}},
-             {"scegli", {}, {0x110, 5}},
-             {"scegli", {}, {0x10}},
-             {"disponi", "2c", {7}},
-             {"disponi", "zz", {0}},
-             {"manual", {}, {45}},
-             {"scegliPrincipale", {}, {-1}},
-             {"sconosciuta"},
+             {Comando::scegli, {}, {0xAA, 1}},
+             {Comando::scegli, {}, {0x10, 0x10000}},
+             {Comando::scegli, {}, {0x10, -1}},
+             {Comando::scegli, {}, {0x110, 5}},
+             {Comando::scegli, {}, {0x10}},
+             {Comando::disponi, "2c", {7}},
+             {Comando::disponi, "zz", {0}},
+             {Comando::manual, {}, {45}},
+             {Comando::scegliPrincipale, {}, {-1}},
+             // The panel's, which carries the same [code, value] as a menu choice.
+             {Comando::imposta, {}, {0x10, 30}},
          }) {
         esegui(sbagliata);
     }
@@ -755,7 +758,7 @@ TEST_F(MenuBarraTest, ChoicesAndSlidersGoThroughTheWriteQueue) {
 TEST_F(MenuBarraTest, ChoosingAModeRereadsEveryControlTwoSecondsLater) {
     collega();
     ASSERT_EQ(Immagine::shared().valore(Ctrl::luminosita)->cur, 50);
-    esegui(Azione{"scegli", {}, {0xE3, 0x05FF}});
+    esegui(Azione{Comando::scegli, {}, {0xE3, 0x05FF}});
     attendi(1900ms);
     EXPECT_EQ(scrittureDi(0xE3), std::vector<int>{0x05FF});
     EXPECT_EQ(Immagine::shared().valore(Ctrl::luminosita)->cur, 50) << "not read again yet";
@@ -771,7 +774,7 @@ TEST_F(MenuBarraTest, ManualRotationTurnsAutomaticRotationOffAndRotatesInTheBack
     EXPECT_EQ(trova(menu(), {"rotazioneAutomatica"})->spunta, Spunta::si);
     EXPECT_EQ(trova(menu(), {"ruota", "ruota.0"})->spunta, Spunta::si);
 
-    esegui(Azione{"manual", {}, {270}});
+    esegui(Azione{Comando::manual, {}, {270}});
     EXPECT_FALSE(Prefs::shared().enabled());
     EXPECT_EQ(finestre.chiamate, std::vector<std::string>{"updateIcon"});
     EXPECT_TRUE(mondo.rotazioni().empty()) << "not on the main queue";
@@ -784,7 +787,7 @@ TEST_F(MenuBarraTest, ManualRotationTurnsAutomaticRotationOffAndRotatesInTheBack
     EXPECT_EQ(trova(m, {"stato"})->titolo, "ASUS ProArt PA27JCV · verticale (270°)");
     EXPECT_EQ(trova(m, {"rotazioneAutomatica"})->spunta, Spunta::no);
 
-    esegui(Azione{"toggleAuto"});
+    esegui(Azione{Comando::toggleAuto});
     EXPECT_TRUE(Prefs::shared().enabled());
     EXPECT_EQ(finestre.chiamate, (std::vector<std::string>{"updateIcon", "updateIcon"}));
 }
@@ -820,8 +823,9 @@ TEST_F(MenuBarraTest, ArrangingMovesTheFrontWindowOnceTheMenuHasClosed) {
 TEST_F(MenuBarraTest, WindowsSettingsAndSwitchingGoWhereTheyBelong) {
     collega();
     avvia();
-    for (const char* id : {"showPannello", "showPrefs", "openDisplaySettings", "esci"}) {
-        esegui(Azione{id});
+    for (const Comando comando :
+         {Comando::showPannello, Comando::showPrefs, Comando::openDisplaySettings, Comando::esci}) {
+        esegui(Azione{comando});
     }
     EXPECT_EQ(finestre.chiamate, (std::vector<std::string>{"showPannello", "showPrefs"}));
     EXPECT_EQ(mondo.computer->leggi([](const Stato& s) { return s.urlAperti; }),
@@ -832,7 +836,7 @@ TEST_F(MenuBarraTest, WindowsSettingsAndSwitchingGoWhereTheyBelong) {
     // that is no mode queues nothing.
     CodaManuale& cambi = mondo.code().seriale("collegamenti.cambi");
     mondo.monitor->impostaComputer(0x11, true);
-    esegui(Azione{"setMode", "tv"});
+    esegui(Azione{Comando::setMode, "tv"});
     EXPECT_EQ(cambi.inAttesa(), 0u);
     esegui(*trova(menu(), {"rileva"})->azione);
     mondo.pompa();

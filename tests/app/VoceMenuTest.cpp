@@ -9,27 +9,27 @@ TEST(VoceMenuTest, FactoriesFollowTheMenuConventions) {
     // A line with no action does nothing, so it is shown disabled; a command is enabled.
     EXPECT_FALSE(VoceMenu::soloTesto("s", "Sensore non leggibile").abilitata);
     EXPECT_FALSE(VoceMenu::intestazione("h", "Schermo").abilitata);
-    const VoceMenu comando = VoceMenu::comando("m", "Tutto Mac", Azione{"setMode", "mac"});
+    const VoceMenu comando = VoceMenu::comando("m", "Tutto Mac", Azione{Comando::setMode, "mac"});
     EXPECT_TRUE(comando.abilitata);
-    EXPECT_EQ(comando.azione, (Azione{"setMode", "mac"}));
+    EXPECT_EQ(comando.azione, (Azione{Comando::setMode, "mac"}));
 }
 
 TEST(VoceMenuTest, DumpShowsStateOfEveryKind) {
-    VoceMenu mac = VoceMenu::comando("mac", "Tutto Mac (HDMI-1)", Azione{"setMode", "mac"});
+    VoceMenu mac = VoceMenu::comando("mac", "Tutto Mac (HDMI-1)", Azione{Comando::setMode, "mac"});
     mac.rientro = 1;
     mac.spunta = VoceMenu::Spunta::si;
-    VoceMenu pc =
-        VoceMenu::comando("pc", "Tutto PC · nessun computer rilevato", Azione{"setMode", "pc"});
+    VoceMenu pc = VoceMenu::comando("pc", "Tutto PC · nessun computer rilevato",
+                                    Azione{Comando::setMode, "pc"});
     pc.rientro = 1;
     pc.abilitata = false;
-    VoceMenu misto = VoceMenu::comando("misto", "Misto", Azione{"x"});
+    VoceMenu misto = VoceMenu::comando("misto", "Misto", Azione{Comando::toggleAuto});
     misto.spunta = VoceMenu::Spunta::mista;
     VoceMenu luce = VoceMenu::conCursore("lum", RigaCursore{0x10, "Luminosità", 42, 0, 100});
     luce.rientro = 1;
     VoceMenu ignoto =
         VoceMenu::conCursore("con", RigaCursore{0x12, "Contrasto", std::nullopt, 0, 100});
     ignoto.abilitata = false;
-    VoceMenu esci = VoceMenu::comando("esci", "Esci", Azione{"esci"});
+    VoceMenu esci = VoceMenu::comando("esci", "Esci", Azione{Comando::esci});
     esci.tasto = "q";
 
     const std::vector<VoceMenu> menu = {
@@ -54,7 +54,8 @@ TEST(VoceMenuTest, DumpShowsStateOfEveryKind) {
 }
 
 TEST(VoceMenuTest, DumpNestsSubmenusOneLevelDeeperEach) {
-    VoceMenu standard = VoceMenu::comando("m1", "Standard", Azione{"scegli", "", {0xE3, 255}});
+    VoceMenu standard =
+        VoceMenu::comando("m1", "Standard", Azione{Comando::scegli, "", {0xE3, 255}});
     standard.spunta = VoceMenu::Spunta::si;
     VoceMenu interno =
         VoceMenu::sottomenuDi("int", "Interno", {VoceMenu::soloTesto("x", "Foglia")});

@@ -118,7 +118,7 @@ TEST_F(AbbinaViewTest, TheControlsInOrderWithWhiteChosenAndTheMonitorsName) {
     EXPECT_EQ(selezionate(campiture), std::vector<std::string>{"Bianco"});
     EXPECT_EQ(blocchi[4].testo, "Bianco del monitor · guadagno");
     EXPECT_EQ(blocchi[9].testo, "PA27JCV");
-    EXPECT_EQ(blocchi[9].azione, (Azione{"imposta", {}, {0x10}}));
+    EXPECT_EQ(blocchi[9].azione, (Azione{Comando::imposta, {}, {0x10}}));
     EXPECT_EQ(blocchi[11].icona, "equal.circle");
     EXPECT_EQ(testi(blocchi[13]), (std::vector<std::string>{"Guadagni neutri (200)",
                                                             "Salva nel profilo", "Chiudi"}));
@@ -141,7 +141,7 @@ TEST_F(AbbinaViewTest, APatchLevelIsChosenShownAndToldToThePatches) {
     usa("campiture", 25);
     EXPECT_EQ(selezionate(elemento("campiture")), std::vector<std::string>{"Grigio 25%"});
     // No option sends more than a whole patch.
-    vista().esegui(Azione{"campitura", {}, {101}});
+    vista().esegui(Azione{Comando::campitura, {}, {101}});
     EXPECT_DOUBLE_EQ(vista().livello(), 0.25);
 }
 

@@ -47,14 +47,14 @@ TEST_F(SchedaColoreTest, AFullProArtHasEveryColourControlAndBothBalances) {
                                         "7500K", "8200K", "9300K", "10000K", "M Model"}));
     EXPECT_EQ(selezionate(temperatura), std::vector<std::string>{"6500K"});
     EXPECT_TRUE(temperatura.abilitato);
-    EXPECT_EQ(temperatura.azione, (Azione{"imposta", {}, {0x14}}));
+    EXPECT_EQ(temperatura.azione, (Azione{Comando::imposta, {}, {0x14}}));
     // The monitor reads gamma back as 0x78FF: the high byte picks 2.2 (0x7800).
     const Blocco& gamma = blocco(colore, "gamma");
     EXPECT_EQ(blocco(colore, "gamma.titolo").testo, "Gamma");
     EXPECT_EQ(gamma.colonne, 5);
     EXPECT_EQ(etichette(gamma), (std::vector<std::string>{"1.8", "2.0", "2.2", "2.4", "2.6"}));
     EXPECT_EQ(selezionate(gamma), std::vector<std::string>{"2.2"});
-    EXPECT_EQ(gamma.azione, (Azione{"imposta", {}, {0x72}}));
+    EXPECT_EQ(gamma.azione, (Azione{Comando::imposta, {}, {0x72}}));
     EXPECT_EQ(blocco(colore, "lucBlu").testo, "Filtro luce blu");
     EXPECT_EQ(blocco(colore, "lucBlu").max, 4);
 
@@ -71,7 +71,7 @@ TEST_F(SchedaColoreTest, AFullProArtHasEveryColourControlAndBothBalances) {
     EXPECT_EQ(blocco(rgb, "offset.titolo").testo, "Offset · livello del nero");
     EXPECT_EQ(blocco(rgb, "gainG").testo, "Verde");
     EXPECT_EQ(blocco(rgb, "offB").testo, "Blu");
-    EXPECT_EQ(blocco(rgb, "offB").azione, (Azione{"imposta", {}, {0x70}}));
+    EXPECT_EQ(blocco(rgb, "offB").azione, (Azione{Comando::imposta, {}, {0x70}}));
 }
 
 TEST_F(SchedaColoreTest, ATemperatureMustMatchExactlyAGammaOnlyInItsHighByte) {

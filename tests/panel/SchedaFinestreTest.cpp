@@ -27,7 +27,7 @@ TEST_F(SchedaFinestreTest, AFreshInstallationShowsTheTwoColumnsAndTheirZones) {
     const std::optional<Blocco> layout = d.blocco("multiframe", {"layout"});
     EXPECT_EQ(layout->colonne, 3);
     EXPECT_TRUE(layout->abilitato);
-    EXPECT_EQ(layout->azione, Azione{"layout"});
+    EXPECT_EQ(layout->azione, Azione{Comando::layout});
     const std::vector<Finestre::Layout>& catalogo = Finestre::layouts();
     ASSERT_EQ(layout->opzioni.size(), catalogo.size());
     for (std::size_t i = 0; i < catalogo.size(); ++i) {
@@ -38,7 +38,7 @@ TEST_F(SchedaFinestreTest, AFreshInstallationShowsTheTwoColumnsAndTheirZones) {
 
     const std::optional<Blocco> anteprima = d.blocco("multiframe", {"anteprima"});
     EXPECT_EQ(anteprima->tipo, Blocco::Tipo::anteprimaZone);
-    EXPECT_EQ(anteprima->azione, (Azione{"zona", "2c"}));
+    EXPECT_EQ(anteprima->azione, (Azione{Comando::zona, "2c"}));
     const std::vector<Finestre::Zona>& zone = catalogo[0].zone;
     EXPECT_EQ(anteprima->zone,
               (std::vector<Blocco::Zona>{{zone[0].id, "Sinistra", 0, 0, 0.5, 1},
@@ -51,7 +51,7 @@ TEST_F(SchedaFinestreTest, TheStoredLayoutIsSelectedAndDrawnWithItsZonesTranslat
     const SezioniProva d = descrivi();
     EXPECT_EQ(d.blocco("multiframe", {"zone"})->testo, "Zones");
     const std::optional<Blocco> anteprima = d.blocco("multiframe", {"anteprima"});
-    EXPECT_EQ(anteprima->azione, (Azione{"zona", "4q"}));
+    EXPECT_EQ(anteprima->azione, (Azione{Comando::zona, "4q"}));
     ASSERT_EQ(anteprima->zone.size(), 4u);
     EXPECT_EQ(anteprima->zone[3].nome, "Bottom right");
     EXPECT_EQ(anteprima->zone[3].x, 0.5);
@@ -63,7 +63,7 @@ TEST_F(SchedaFinestreTest, PressingALayoutStoresItAndDrawsItsZones) {
     const SezioniProva d = descrivi();
     EXPECT_EQ(mondo.impostazioni().testo(std::string(SchedaFinestre::chiaveLayout)), "13");
     EXPECT_EQ(std::get<2>(opzioni(d.blocco("multiframe", {"layout"}))[2]), true);
-    EXPECT_EQ(d.blocco("multiframe", {"anteprima"})->azione, (Azione{"zona", "13"}));
+    EXPECT_EQ(d.blocco("multiframe", {"anteprima"})->azione, (Azione{Comando::zona, "13"}));
     EXPECT_EQ(d.blocco("multiframe", {"anteprima"})->zone[1].nome, "Due terzi destri");
 }
 
@@ -90,7 +90,7 @@ TEST_F(SchedaFinestreTest, WithoutTheAccessibilityPermissionTheNoticeAndItsButto
               "di Sistema → Privacy e sicurezza). Al primo clic su una zona macOS lo chiede.");
     const std::optional<Blocco> concedi = d.blocco("multiframe", {"concedi"});
     EXPECT_EQ(concedi->testo, "Concedi il permesso…");
-    EXPECT_EQ(concedi->azione, Azione{"autorizzaAccessibilita"});
+    EXPECT_EQ(concedi->azione, Azione{Comando::autorizzaAccessibilita});
     // Describing asks nobody for the permission.
     EXPECT_EQ(mondo.computer->leggi([](const auto& s) { return s.richiestePermesso; }), 0);
 

@@ -39,14 +39,15 @@ TEST_F(SchedaGeneraleTest, EveryDisplayIsARowThatMakesItMain) {
     EXPECT_EQ(principale.icona, "largecircle.fill.circle");
     EXPECT_TRUE(principale.attivo);
     // Pressing the main display's row asks again all the same.
-    EXPECT_EQ(principale.azione, (Azione{"rendiPrincipale", {}, {laptop}}));
+    EXPECT_EQ(principale.azione, (Azione{Comando::rendiPrincipale, {}, {laptop}}));
 
     const Blocco& altro = s.contenuto[1];
     EXPECT_EQ(altro.testo, "ASUS PA27JCV");
     EXPECT_EQ(altro.dettaglio, "2560 × 1440");
     EXPECT_EQ(altro.icona, "circle");
     EXPECT_FALSE(altro.attivo);
-    EXPECT_EQ(altro.azione, (Azione{"rendiPrincipale", {}, {static_cast<std::int64_t>(asus)}}));
+    EXPECT_EQ(altro.azione,
+              (Azione{Comando::rendiPrincipale, {}, {static_cast<std::int64_t>(asus)}}));
     EXPECT_NE(altro.chiave, principale.chiave);
 }
 
@@ -134,7 +135,7 @@ TEST_F(SchedaGeneraleProfiliTest, WithAStudioDisplayTheCopyComesFirstAndTheHintL
     EXPECT_EQ(applica.dettaglio, Profili::dettaglio());
     EXPECT_EQ(applica.valore, "Applica");
     EXPECT_TRUE(applica.abilitato);
-    EXPECT_EQ(applica.azione, Azione{"applicaProfiloStudio"});
+    EXPECT_EQ(applica.azione, Azione{Comando::applicaProfiloStudio});
 
     // Never applied: only the white matching's button, at the row's end.
     const Blocco stato = blocco(s, "copiaStudio.stato");
@@ -145,7 +146,7 @@ TEST_F(SchedaGeneraleProfiliTest, WithAStudioDisplayTheCopyComesFirstAndTheHintL
     EXPECT_EQ(abbina.suggerimento,
               "Confronta a vista il bianco dei due monitor e correggi il ProArt");
     EXPECT_TRUE(abbina.spazio);
-    EXPECT_EQ(abbina.azione, Azione{"abbinaBianco"});
+    EXPECT_EQ(abbina.azione, Azione{Comando::abbinaBianco});
     EXPECT_EQ(blocco(s, "copiaStudio.divisore").tipo, Blocco::Tipo::divisore);
 
     EXPECT_EQ(blocco(s, "profiloColore.titolo").testo, "Profilo colore di macOS");

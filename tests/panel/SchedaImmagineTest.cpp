@@ -39,7 +39,7 @@ TEST_F(SchedaImmagineTest, AProArtOffersItsModesAndThePictureSliders) {
     // Code 1 is written as 1 × 256 + 255.
     EXPECT_EQ(griglia.opzioni[0], (Blocco::Opzione{"Native", 511, true}));
     EXPECT_EQ(griglia.opzioni[1], (Blocco::Opzione{"sRGB", 5 * 256 + 255, false}));
-    EXPECT_EQ(griglia.azione, (Azione{"imposta", {}, {0xE3}}));
+    EXPECT_EQ(griglia.azione, (Azione{Comando::imposta, {}, {0xE3}}));
 
     const Sezione& immagine = v.sezioni[1];
     EXPECT_EQ(immagine.chiave, "immagine");
@@ -50,7 +50,7 @@ TEST_F(SchedaImmagineTest, AProArtOffersItsModesAndThePictureSliders) {
     EXPECT_EQ(luminosita.testo, "Luminosità");
     EXPECT_EQ(luminosita.valore, "50");
     EXPECT_TRUE(luminosita.abilitato);
-    EXPECT_EQ(luminosita.azione, (Azione{"imposta", {}, {0x10}}));
+    EXPECT_EQ(luminosita.azione, (Azione{Comando::imposta, {}, {0x10}}));
 }
 
 TEST_F(SchedaImmagineTest, PressingAModeWritesItsCodeInTheHighByte) {

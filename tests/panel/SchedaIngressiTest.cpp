@@ -53,7 +53,7 @@ TEST_F(SchedaIngressiTest, AProArtOffersTheThreeModesWithTheMacSelectedByDefault
     EXPECT_EQ(opzioni(modi), (std::vector<OpzioneVista>{{"Tutto Mac", 0, true},
                                                         {"Tutto PC", 1, false},
                                                         {"Diviso PC | Mac", 2, false}}));
-    EXPECT_EQ(modi->azione, Azione{"modoSchermo"});
+    EXPECT_EQ(modi->azione, Azione{Comando::modoSchermo});
     EXPECT_EQ(d.blocco("macpc", {"stato"})->testo, "Mac su USB-C · altro computer su DisplayPort");
     EXPECT_EQ(d.blocco("macpc", {"scorciatoie"})->testo,
               "Scorciatoie: ⌃⌥⌘P schermo diviso · ⌃⌥⌘I cambia ingresso");
@@ -130,7 +130,7 @@ TEST_F(SchedaIngressiTest, DeskflowBringsTheMouseButtonAndTheCaptureItsSwitchAnd
     ASSERT_TRUE(mouse);
     EXPECT_EQ(mouse->testo, "Riporta il mouse sul Mac");
     EXPECT_TRUE(mouse->spazio);
-    EXPECT_EQ(mouse->azione, Azione{"resetMouse"});
+    EXPECT_EQ(mouse->azione, Azione{Comando::resetMouse});
     EXPECT_EQ(mouse->suggerimento, "Se il mouse resta bloccato nel PC: rimette Deskflow in "
                                    "modalità Mac senza cambiare il monitor");
     EXPECT_FALSE(d.blocco("macpc", {"acquisizione"}));
@@ -143,13 +143,13 @@ TEST_F(SchedaIngressiTest, DeskflowBringsTheMouseButtonAndTheCaptureItsSwitchAnd
     const std::optional<Blocco> acquisizione = d.blocco("macpc", {"acquisizione"});
     EXPECT_EQ(acquisizione->testo, "Mouse sul PC via acquisizione HDMI");
     EXPECT_FALSE(acquisizione->attivo);
-    EXPECT_EQ(acquisizione->azione, Azione{"acquisizione"});
+    EXPECT_EQ(acquisizione->azione, Azione{Comando::acquisizione});
     const std::optional<Blocco> obs = d.blocco("macpc", {"finestraOBS"});
     EXPECT_EQ(obs->testo, "Passa al PC con un clic nel proiettore di OBS");
     EXPECT_TRUE(obs->casella);
     EXPECT_TRUE(obs->attivo) << "on until the user turns it off";
     EXPECT_FALSE(obs->abilitato) << "disabled while the capture is off";
-    EXPECT_EQ(obs->azione, Azione{"finestraOBS"});
+    EXPECT_EQ(obs->azione, Azione{Comando::finestraOBS});
 }
 
 TEST_F(SchedaIngressiTest, TurningTheCaptureOffDisablesTheCheckboxAndKeepsItsValue) {
@@ -183,7 +183,7 @@ TEST_F(SchedaIngressiTest, TheInputsWithTheirRolesBeforeAndAfterADetection) {
     std::optional<Blocco> ingressi = d.blocco("ingresso", {"ingressi"});
     EXPECT_EQ(ingressi->colonne, 1);
     EXPECT_TRUE(ingressi->abilitato);
-    EXPECT_EQ(ingressi->azione, Azione{"ingresso"});
+    EXPECT_EQ(ingressi->azione, Azione{Comando::ingresso});
     // In the order the monitor lists its inputs.
     EXPECT_EQ(opzioni(ingressi), (std::vector<OpzioneVista>{{"USB-C · non provato", usbC, true},
                                                             {"HDMI · non provato", hdmi, false},
@@ -269,14 +269,14 @@ TEST_F(SchedaIngressiTest, ThePickerOffersNotDetectedOnlyWhileTheMacsInputIsUnkn
     EXPECT_EQ(d.blocco("ingresso", {"collegamenti", "mac.etichetta"})->testo, "Il Mac è su");
     std::optional<Blocco> mac = d.blocco("ingresso", {"collegamenti", "mac"});
     EXPECT_EQ(mac->tipo, Blocco::Tipo::selettore);
-    EXPECT_EQ(mac->azione, Azione{"impostaMac"});
+    EXPECT_EQ(mac->azione, Azione{Comando::impostaMac});
     EXPECT_EQ(opzioni(mac), (std::vector<OpzioneVista>{{"non rilevato", -1, true},
                                                        {"USB-C", usbC, false},
                                                        {"HDMI", hdmi, false},
                                                        {"DisplayPort", dp, false}}));
     const std::optional<Blocco> rileva = d.blocco("ingresso", {"collegamenti", "rileva"});
     EXPECT_EQ(rileva->testo, "Rileva collegamenti");
-    EXPECT_EQ(rileva->azione, Azione{"rilevaCollegamenti"});
+    EXPECT_EQ(rileva->azione, Azione{Comando::rilevaCollegamenti});
     EXPECT_EQ(rileva->suggerimento, "Prova gli ingressi del monitor per sapere dove c'è un "
                                     "computer acceso (quelli con un computer si vedono per un "
                                     "attimo)");

@@ -31,7 +31,7 @@ TEST_F(SchedaPresetAppTest, WithoutRulesTheSwitchTheExampleAndTheAddButton) {
     EXPECT_EQ(attivo->tipo, Blocco::Tipo::interruttore);
     EXPECT_EQ(attivo->testo, "Cambia modalità ProArt quando un'app passa in primo piano");
     EXPECT_TRUE(attivo->attivo);
-    EXPECT_EQ(attivo->azione, Azione{"presetAppAttivo"});
+    EXPECT_EQ(attivo->azione, Azione{Comando::presetAppAttivo});
     EXPECT_EQ(d.blocco("presetapp", {"spiegazione"})->testo,
               "Quando lasci l'app torna la modalità di prima. Il profilo colore di macOS segue la "
               "modalità. In HDR non cambia nulla.");
@@ -43,7 +43,7 @@ TEST_F(SchedaPresetAppTest, WithoutRulesTheSwitchTheExampleAndTheAddButton) {
     EXPECT_EQ(aggiungi->tipo, Blocco::Tipo::pulsante);
     EXPECT_EQ(aggiungi->testo, "Aggiungi app…");
     EXPECT_EQ(aggiungi->icona, "plus");
-    EXPECT_EQ(aggiungi->azione, Azione{"aggiungiApp"});
+    EXPECT_EQ(aggiungi->azione, Azione{Comando::aggiungiApp});
 
     // The switch works without any rule.
     premi(attivo, 0);
@@ -82,7 +82,7 @@ TEST_F(SchedaPresetAppTest, OneRowPerRuleWithIconNameModePickerAndRemoval) {
     EXPECT_TRUE(modo->testo.empty()) << "no label of its own";
     EXPECT_EQ(modo->larghezzaFissa, 150);
     EXPECT_TRUE(modo->spazio);
-    EXPECT_EQ(modo->azione, (Azione{"presetAppModo", photoshop.bundle, {0}}));
+    EXPECT_EQ(modo->azione, (Azione{Comando::presetAppModo, photoshop.bundle, {0}}));
     std::vector<OpzioneVista> attese;
     for (const ModoProArt& m : MonitorASUS::shared().modiProArt())
         attese.emplace_back(m.nome, m.code, m.code == 8);
@@ -96,7 +96,7 @@ TEST_F(SchedaPresetAppTest, OneRowPerRuleWithIconNameModePickerAndRemoval) {
     EXPECT_TRUE(togli->testo.empty());
     EXPECT_EQ(togli->icona, "minus.circle");
     EXPECT_EQ(togli->suggerimento, "Remove this app");
-    EXPECT_EQ(togli->azione, (Azione{"presetAppTogli", safari.bundle}));
+    EXPECT_EQ(togli->azione, (Azione{Comando::presetAppTogli, safari.bundle}));
     EXPECT_FALSE(d.blocco("presetapp", {"vuoto"}));
 }
 
@@ -118,13 +118,13 @@ TEST_F(SchedaPresetAppTest, ChoosingAModeChangesTheRuleAndNotTheMonitor) {
 TEST_F(SchedaPresetAppTest, ActionsForAnotherRuleOrModeChangeNothing) {
     preset().impostaRegole({photoshop, safari});
     const Azione scartate[] = {
-        {"presetAppModo", safari.bundle, {0, 14}},     // row 0 is Photoshop's
-        {"presetAppModo", photoshop.bundle, {2, 14}},  // no row 2
-        {"presetAppModo", photoshop.bundle, {-1, 14}},
-        {"presetAppModo", photoshop.bundle, {0, 99}},  // not a mode the monitor offers
-        {"presetAppModo", photoshop.bundle, {0}},
-        {"presetAppTogli", "com.apple.finder"},
-        {"presetAppAttivo", {}, {2}},
+        {Comando::presetAppModo, safari.bundle, {0, 14}},     // row 0 is Photoshop's
+        {Comando::presetAppModo, photoshop.bundle, {2, 14}},  // no row 2
+        {Comando::presetAppModo, photoshop.bundle, {-1, 14}},
+        {Comando::presetAppModo, photoshop.bundle, {0, 99}},  // not a mode the monitor offers
+        {Comando::presetAppModo, photoshop.bundle, {0}},
+        {Comando::presetAppTogli, "com.apple.finder"},
+        {Comando::presetAppAttivo, {}, {2}},
     };
     for (const Azione& azione : scartate) esegui(azione);
     EXPECT_EQ(preset().regole(), (std::vector<Regola>{photoshop, safari}));

@@ -24,7 +24,7 @@ TEST_F(SchedaRotazioneTest, WithTheSensorTheSwitchThenTheFourTurnsInOneRow) {
     EXPECT_EQ(automatica->tipo, Blocco::Tipo::interruttore);
     EXPECT_EQ(automatica->testo, "Rotazione automatica (sensore del monitor)");
     EXPECT_EQ(automatica->attivo, Prefs::shared().enabled());
-    EXPECT_EQ(automatica->azione, Azione{"rotazioneAuto"});
+    EXPECT_EQ(automatica->azione, Azione{Comando::rotazioneAuto});
 
     const std::optional<Blocco> manuale = d.blocco("rotazione", {"manuale"});
     EXPECT_EQ(manuale->colonne, 4);
@@ -32,7 +32,7 @@ TEST_F(SchedaRotazioneTest, WithTheSensorTheSwitchThenTheFourTurnsInOneRow) {
     EXPECT_EQ(opzioni(manuale), (std::vector<OpzioneVista>{
                                     {"0°", 0, true}, {"90°", 90, false}, {"270°", 270, false},
                                     {"180°", 180, false}}));
-    EXPECT_EQ(manuale->azione, Azione{"ruota"});
+    EXPECT_EQ(manuale->azione, Azione{Comando::ruota});
     EXPECT_EQ(d.blocco("rotazione", {"nota"})->testo,
               "Una scelta manuale sospende la rotazione automatica.");
 }

@@ -42,7 +42,7 @@ TEST_F(SchedaSistemaTest, AProArtShowsEveryCardInOrder) {
     EXPECT_EQ(volume->tipo, Blocco::Tipo::cursore);
     EXPECT_EQ(volume->testo, "Volume");
     EXPECT_EQ(volume->valore, "30");
-    EXPECT_EQ(volume->azione, (Azione{"imposta", {}, {Ctrl::volume}}));
+    EXPECT_EQ(volume->azione, (Azione{Comando::imposta, {}, {Ctrl::volume}}));
 }
 
 TEST_F(SchedaSistemaTest, TheLanguagePickerListsTheChoicesWithTheStoredOneSelected) {
@@ -56,7 +56,7 @@ TEST_F(SchedaSistemaTest, TheLanguagePickerListsTheChoicesWithTheStoredOneSelect
     EXPECT_EQ(opzioni(scelta), (std::vector<OpzioneVista>{{"Automatic (Mac language)", 0, false},
                                                           {"Italiano", 1, false},
                                                           {"English", 2, true}}));
-    EXPECT_EQ(scelta->azione, Azione{"lingua"});
+    EXPECT_EQ(scelta->azione, Azione{Comando::lingua});
 }
 
 TEST_F(SchedaSistemaTest, ChoosingALanguageDescribesTheTabInIt) {
@@ -73,7 +73,7 @@ TEST_F(SchedaSistemaTest, PowerSavingShowsTheCachedValueAndWritesOneOrZero) {
     EXPECT_FALSE(spento->attivo);
     EXPECT_TRUE(spento->abilitato);
     // The switch appends 1 or 0 itself.
-    EXPECT_EQ(spento->azione, (Azione{"imposta", {}, {Ctrl::risparmio}}));
+    EXPECT_EQ(spento->azione, (Azione{Comando::imposta, {}, {Ctrl::risparmio}}));
     premi(spento, 1);
     mondo.pompa();
     EXPECT_TRUE(descrivi().blocco("sistema", {"risparmio"})->attivo);
@@ -100,7 +100,7 @@ TEST_F(SchedaSistemaTest, OnlyTheOsdLanguagesTheMonitorDeclaresAreOffered) {
     EXPECT_TRUE(scelta->abilitato);
     EXPECT_EQ(opzioni(scelta),
               (std::vector<OpzioneVista>{{"Italiano", 5, true}, {"English", 2, false}}));
-    EXPECT_EQ(scelta->azione, (Azione{"imposta", {}, {Ctrl::lingua}}));
+    EXPECT_EQ(scelta->azione, (Azione{Comando::imposta, {}, {Ctrl::lingua}}));
 }
 
 TEST_F(SchedaSistemaTest, TheInformationRowsOfAProArt) {
@@ -121,7 +121,7 @@ TEST_F(SchedaSistemaTest, TheInformationRowsOfAProArt) {
     EXPECT_EQ(ripristina->testo, "Ripristina…");
     EXPECT_EQ(ripristina->stile, Blocco::Stile::distruttivo);
     EXPECT_TRUE(ripristina->abilitato);
-    EXPECT_EQ(ripristina->azione, Azione{"ripristinaFabbrica"});
+    EXPECT_EQ(ripristina->azione, Azione{Comando::ripristinaFabbrica});
 }
 
 TEST_F(SchedaSistemaTest, TheColourProfileRowNamesTheAssignedProfile) {

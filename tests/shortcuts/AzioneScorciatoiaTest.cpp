@@ -22,6 +22,13 @@ namespace {
 
 using A = AzioneScorciatoia;
 
+// Presses the action's hot key as the system delivers it: the registry hands the action to what
+// the application started it with, on the main queue.
+void premi(MondoPannello& w, A azione) {
+    w.mondo.computer->notifiche().tastoRapido.notifica(azione.indice());
+    w.mondo.code().principale().pompa();
+}
+
 class AzioneScorciatoiaTest : public ::testing::Test {
   protected:
     std::vector<std::string> disponibili() const {
@@ -175,7 +182,7 @@ TEST_F(AzioneScorciatoiaTest, BrightnessStepsFromTheCachedValue) {
         ModelloMonitor modello = ModelloMonitor::pa27jcv();
         modello.vcp[0x10].corrente = static_cast<std::uint16_t>(caso.corrente);
         mondo.collega(std::move(modello));
-        caso.azione.esegui();
+        premi(mondo, caso.azione);
         mondo.attendi(5s);
         const auto scritture = mondo.mondo.scrittureDi(0x10);
         ASSERT_EQ(scritture.size(), 1u) << caso.corrente;
@@ -185,8 +192,8 @@ TEST_F(AzioneScorciatoiaTest, BrightnessStepsFromTheCachedValue) {
 
 TEST_F(AzioneScorciatoiaTest, WithNoCachedBrightnessNothingIsWritten) {
     w.collega(false);
-    A(A::luminositaSu).esegui();
-    A(A::luminositaGiu).esegui();
+    premi(w, A::luminositaSu);
+    premi(w, A::luminositaGiu);
     w.attendi(5s);
     EXPECT_TRUE(w.mondo.scrittureDi(0x10).empty());
     EXPECT_EQ(Immagine::shared().valore(Ctrl::luminosita), std::nullopt);
@@ -199,7 +206,7 @@ TEST_F(AzioneScorciatoiaTest, ModeActionsWriteTheModeValue) {
                                       {A::modoP3, 0x0AFF},
                                       {A::modoNative, 0x01FF}};
     for (const auto& [azione, valore] : casi) {
-        azione.esegui();
+        premi(w, azione);
         w.attendi(5s);
         EXPECT_EQ(w.mondo.scrittureDi(0xE3).back().valore, valore) << azione.id();
     }
@@ -219,10 +226,10 @@ TEST_F(AzioneScorciatoiaTest, AModeActionAssignsTheModesColourProfile) {
             return trovato == s.profili.end() ? std::nullopt : trovato->second;
         });
     };
-    A(A::modoP3).esegui();
+    premi(w, A::modoP3);
     w.attendi(5s);
     EXPECT_EQ(assegnato(), ProfiliColore::cartella() / "ASUS_Display_DCIP3.icm");
-    A(A::modoSRGB).esegui();
+    premi(w, A::modoSRGB);
     w.attendi(5s);
     EXPECT_EQ(assegnato(), ProfiliColore::cartella() / "ASUS_Display_sRGB.icm");
 }
@@ -235,7 +242,7 @@ TEST_F(AzioneScorciatoiaTest, TheStudioDisplayCopyNeedsAStudioDisplayAndRunsTheC
     EXPECT_FALSE(copia.disponibile());
     w.mondo.computer->collegaDisplay(ComputerSimulato::studioDisplay());
     EXPECT_TRUE(copia.disponibile());
-    copia.esegui();
+    premi(w, copia);
     w.attendi(1s);
     ASSERT_FALSE(w.mondo.scrittureDi(0xE3).empty());
     EXPECT_EQ(w.mondo.scrittureDi(0xE3).front().valore, 0x0AFF);
@@ -252,7 +259,7 @@ TEST_F(AzioneScorciatoiaTest, SplitScreenAlternatesWithAllMac) {
         s.segnaPresente(dp);
     });
     for (const bool diviso : {true, false, true}) {
-        A(A::diviso).esegui();
+        premi(w, A::diviso);
         w.attendi(30s);
         EXPECT_EQ(w.mondo.monitor->divisoAcceso(), diviso);
         EXPECT_EQ(Schermo::mode(), diviso ? "pbp" : "mac");
@@ -262,7 +269,7 @@ TEST_F(AzioneScorciatoiaTest, SplitScreenAlternatesWithAllMac) {
 TEST_F(AzioneScorciatoiaTest, ARotationTurnsAutomaticRotationOffAndRotatesInTheBackground) {
     w.collega();
     ASSERT_TRUE(Prefs::shared().enabled());
-    A(A::ruota90).esegui();
+    premi(w, A::ruota90);
     EXPECT_FALSE(Prefs::shared().enabled());
     EXPECT_EQ(w.finestre.chiamate, std::vector<std::string>{"updateIcon"});
     EXPECT_TRUE(w.mondo.rotazioni().empty());
@@ -272,7 +279,7 @@ TEST_F(AzioneScorciatoiaTest, ARotationTurnsAutomaticRotationOffAndRotatesInTheB
 }
 
 TEST_F(AzioneScorciatoiaTest, TheControlPanelAction) {
-    A(A::pannello).esegui();
+    premi(w, A::pannello);
     EXPECT_EQ(w.finestre.chiamate, std::vector<std::string>{"showPannello"});
 }
 
@@ -296,21 +303,21 @@ TEST_F(AzioneScorciatoiaTest, ZoneActionsMoveTheFrontWindowIntoTheCurrentLayouts
         });
     };
 
-    A(A::zona2).esegui();  // the default layout's right column
+    premi(w, A::zona2);  // the default layout's right column
     EXPECT_EQ(finestra().posizione, (Punto{960, 25}));
     EXPECT_EQ(finestra().dimensione, (Dimensione{960, 1055}));
 
     w.mondo.impostazioni().imposta(std::string(Finestre::chiaveLayout), std::string("4q"));
-    A(A::zona4).esegui();
+    premi(w, A::zona4);
     EXPECT_EQ(finestra().posizione, (Punto{960, 552.5}));
 
     // A zone the layout does not have, or an unknown layout: the window stays.
-    A(A::zona1).esegui();
+    premi(w, A::zona1);
     const Punto dove = finestra().posizione;
     w.mondo.impostazioni().imposta(std::string(Finestre::chiaveLayout), std::string("2c"));
-    A(A::zona3).esegui();
+    premi(w, A::zona3);
     w.mondo.impostazioni().imposta(std::string(Finestre::chiaveLayout), std::string("9z"));
-    A(A::zona1).esegui();
+    premi(w, A::zona1);
     EXPECT_EQ(finestra().posizione, dove);
 }
 
@@ -324,7 +331,7 @@ TEST_F(AzioneScorciatoiaTest, NextMainDisplayTakesEveryDisplayInTurnAndWrapsArou
     ASSERT_LT(laptop, asus);
     ASSERT_LT(asus, studio);
     for (const IdDisplay atteso : {asus, studio, laptop, asus}) {
-        A(A::principaleSuccessivo).esegui();
+        premi(w, A::principaleSuccessivo);
         const std::vector<SchermoCollegato> elenco = Schermi::elenco();
         ASSERT_EQ(elenco.size(), 3u);
         for (const SchermoCollegato& s : elenco) EXPECT_EQ(s.principale, s.id == atteso) << s.nome;
@@ -332,7 +339,7 @@ TEST_F(AzioneScorciatoiaTest, NextMainDisplayTakesEveryDisplayInTurnAndWrapsArou
 }
 
 TEST_F(AzioneScorciatoiaTest, NextMainDisplayWithOneDisplayDoesNothing) {
-    A(A::principaleSuccessivo).esegui();
+    premi(w, A::principaleSuccessivo);
     EXPECT_TRUE(w.mondo.computer->leggi(
         [](const ComputerSimulato::Stato& s) { return s.configurazioniCompletate.empty(); }));
 }

@@ -14,6 +14,7 @@
 #include "../base/CartellaTemporanea.h"
 #include "../base/ScrittoreUcciso.h"
 #include "../panel/MondoPannello.h"
+#include "app/EseguiScorciatoia.h"
 #include "base/ImpostazioniFile.h"
 
 namespace velarco {
@@ -113,6 +114,23 @@ TEST_F(ScorciatoieTest, IdentifiersAbove18AreIgnored) {
     w.mondo.computer->notifiche().tastoRapido.notifica(0);
     w.mondo.pompa();
     EXPECT_EQ(aperture(), 1);
+}
+
+// The registry knows no action's effect: a press hands the action to the function it was
+// started with, on the main queue.
+TEST(ScorciatoieAvviateTest, APressHandsItsActionToWhatStartedTheRegistry) {
+    MondoSimulato mondo;
+    std::vector<AzioneScorciatoia> ricevute;
+    Scorciatoie::shared().avvia([&](AzioneScorciatoia azione) { ricevute.push_back(azione); });
+    for (const std::uint32_t id : {12u, 19u, 0u, 18u, 12u}) {
+        mondo.computer->notifiche().tastoRapido.notifica(id);
+    }
+    CodaManuale& principale = mondo.code().principale();
+    for (int consegna = 0; consegna < 5; ++consegna) ASSERT_TRUE(principale.passo());
+    EXPECT_TRUE(ricevute.empty()) << "never inside the event's delivery";
+    principale.pompa();
+    EXPECT_EQ(ricevute, (std::vector<AzioneScorciatoia>{A::ruota90, A::pannello,
+                                                        A::principaleSuccessivo, A::ruota90}));
 }
 
 TEST_F(ScorciatoieTest, ARefusedRegistrationIsReportedAndTheOthersStillWork) {
@@ -293,7 +311,7 @@ TEST(ScorciatoieMemorizzateTest, AnyStoredShapeAndAnyPressIdentifierAreSafe) {
         MondoSimulato mondo(ModelloMonitor::pa27jcv());
         mondo.impostazioni().imposta(std::string(Scorciatoie::chiave), byte(testo));
         Scorciatoie& registro = Scorciatoie::shared();
-        registro.avvia();
+        registro.avvia(eseguiScorciatoia);
         for (int i = 0; i < 200; ++i) {
             const auto id = static_cast<std::uint32_t>(i % 2 ? caso() : caso() % 40);
             mondo.computer->notifiche().tastoRapido.notifica(id);
@@ -315,7 +333,7 @@ TEST(ScorciatoieMemorizzateTest, AValueThatDoesNotDecodeLoadsNothingAndIsKeptAsi
         Impostazioni& impostazioni = mondo.impostazioni();
         impostazioni.imposta(std::string(Scorciatoie::chiave), illeggibile);
         Scorciatoie& registro = Scorciatoie::shared();
-        registro.avvia();
+        registro.avvia(eseguiScorciatoia);
         EXPECT_TRUE(registro.assegnate().empty());
         EXPECT_TRUE(
             mondo.computer->leggi([](const Stato& s) { return s.tastiRegistrati.empty(); }));

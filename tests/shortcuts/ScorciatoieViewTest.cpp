@@ -157,12 +157,12 @@ TEST_F(ScorciatoieViewTest, ARowShowsTheTitleTheCombinationAndTheRemoveButton) {
     EXPECT_EQ(box.stile, Blocco::Stile::normale);
     EXPECT_FALSE(box.attivo);
     EXPECT_TRUE(box.spazio);
-    EXPECT_EQ(box.azione, (Azione{"registra", "ruota90"}));
+    EXPECT_EQ(box.azione, (Azione{Comando::registra, "ruota90"}));
     const Blocco& togli = riga->figli[2];
     EXPECT_EQ(togli.tipo, Blocco::Tipo::pulsante);
     EXPECT_EQ(togli.icona, "xmark.circle.fill");
     EXPECT_EQ(togli.suggerimento, "Togli la scorciatoia");
-    EXPECT_EQ(togli.azione, (Azione{"togli", "ruota90"}));
+    EXPECT_EQ(togli.azione, (Azione{Comando::togli, "ruota90"}));
 
     // Without a combination: "None", muted, and nothing to remove.
     const Blocco* vuota = trova(v, "riga.ruota0");
@@ -296,9 +296,9 @@ TEST_F(ScorciatoieViewTest, TheElementsActionsRecordAndRemove) {
     EXPECT_EQ(vista.registra(), A::ruota0);
     EXPECT_TRUE(vista.esegui(*trova(v, "togli.pannello")->azione));
     EXPECT_TRUE(s().assegnate().empty());
-    for (const Azione& altra : {Azione{"registra", "sconosciuta"}, Azione{"togli", ""},
-                                Azione{"imposta", "ruota0"}}) {
-        EXPECT_FALSE(vista.esegui(altra)) << altra.id << " " << altra.parametro;
+    for (const Azione& altra : {Azione{Comando::registra, "sconosciuta"},
+                                Azione{Comando::togli, ""}, Azione{Comando::imposta, "ruota0"}}) {
+        EXPECT_FALSE(vista.esegui(altra)) << altra.comando.nome() << " " << altra.parametro;
     }
     EXPECT_EQ(vista.registra(), A::ruota0);
 }

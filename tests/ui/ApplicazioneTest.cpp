@@ -175,7 +175,10 @@ TEST(ApplicazioneMenuDelDesktopTest, StepsInTheMenuAndTheSlidersInAPopupOfOurOwn
 TEST_F(ApplicazioneTest, ShellItemsComeBeforeTheLastGroupAndDoTheirOwnThing) {
     int chiamate = 0;
     applicazione.aggiungiVoce(
-        [] { return VoceMenu::comando("monitorSimulato", "Monitor simulato…", Azione{"mostra"}); },
+        [] {
+            return VoceMenu::comando("monitorSimulato", "Monitor simulato…",
+                                     Azione{Comando::mostraMonitorSimulato});
+        },
         [&chiamate] { ++chiamate; });
     const QList<QAction*> voci = applicazione.menu().actions();
     ASSERT_GE(voci.size(), 3);

@@ -58,7 +58,7 @@ TEST_F(ElencoElementiTest, TheSameKeysAndKindsAreUpdatedInPlace) {
 TEST_F(ElencoElementiTest, ARowHoldsItsChildrenAndTheirActions) {
     Blocco pulsante = di(Blocco::Tipo::pulsante, "rileva", "Rileva collegamenti");
     pulsante.spazio = true;
-    pulsante.azione = Azione{"rilevaCollegamenti"};
+    pulsante.azione = Azione{Comando::rilevaCollegamenti};
     Blocco riga = di(Blocco::Tipo::riga, "mac");
     riga.figli = {di(Blocco::Tipo::testo, "etichetta", "Il Mac è su"), pulsante};
     elenco.mostra({riga});
@@ -66,7 +66,7 @@ TEST_F(ElencoElementiTest, ARowHoldsItsChildrenAndTheirActions) {
     ASSERT_NE(trovato, nullptr);
     trovato->findChild<QAbstractButton*>()->click();
     ASSERT_EQ(invii.azioni.size(), 1u);
-    EXPECT_EQ(invii.azioni[0], Azione{"rilevaCollegamenti"});
+    EXPECT_EQ(invii.azioni[0], Azione{Comando::rilevaCollegamenti});
 }
 
 // A rule row of the per-app tab: on a card, the app's icon (its initial on a tile where the
@@ -77,7 +77,7 @@ TEST_F(ElencoElementiTest, ARuleRowHoldsTheAppIconAndAPlainRemoveButtonOnACard) 
     Blocco togli = di(Blocco::Tipo::pulsante, "togli");
     togli.icona = "minus.circle";
     togli.suggerimento = "Togli questa app";
-    togli.azione = Azione{"presetAppTogli", "com.apple.Safari"};
+    togli.azione = Azione{Comando::presetAppTogli, "com.apple.Safari"};
     Blocco riga = di(Blocco::Tipo::riga, "regola.0");
     riga.fondo = true;
     riga.figli = {icona, di(Blocco::Tipo::testo, "nome", "Safari"), togli};
@@ -103,7 +103,7 @@ TEST_F(ElencoElementiTest, ARuleRowHoldsTheAppIconAndAPlainRemoveButtonOnACard) 
     EXPECT_EQ(premuto->sizeHint().width(), premuto->sizeHint().height()) << "only its symbol";
     premuto->click();
     ASSERT_EQ(invii.azioni.size(), 1u);
-    EXPECT_EQ(invii.azioni[0], (Azione{"presetAppTogli", "com.apple.Safari"}));
+    EXPECT_EQ(invii.azioni[0], (Azione{Comando::presetAppTogli, "com.apple.Safari"}));
 }
 
 }  // namespace

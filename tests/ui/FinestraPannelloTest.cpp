@@ -46,7 +46,7 @@ class FinestraPannelloTest : public ::testing::Test {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void apri(const char* scheda) {
-        AzioniPannello::shared().esegui(Azione{"scheda", scheda});
+        AzioniPannello::shared().esegui(Azione{Comando::scheda, scheda});
         finestra->mostra();
         giro();
     }
@@ -270,7 +270,7 @@ TEST_F(FinestraPannelloTest, ATabOrALanguageChangeBuildsTheContentAnewFromTheTop
 
     QPointer<WidgetSezione> prima = finestra->sezione("colore");
     // English: its place in Lingua::tutte().
-    AzioniPannello::shared().esegui(Azione{"lingua", {}, {2}});
+    AzioniPannello::shared().esegui(Azione{Comando::lingua, {}, {2}});
     giro();
     EXPECT_TRUE(prima.isNull());
     EXPECT_EQ(barra.value(), 0);

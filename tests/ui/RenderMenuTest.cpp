@@ -35,11 +35,11 @@ class RenderMenuTest : public ::testing::Test {
 };
 
 std::vector<VoceMenu> esempio(const std::string& titoloMac, std::optional<int> luminosita) {
-    VoceMenu mac = VoceMenu::comando("mac", titoloMac, Azione{"setMode", "mac"});
+    VoceMenu mac = VoceMenu::comando("mac", titoloMac, Azione{Comando::setMode, "mac"});
     mac.rientro = 1;
     mac.spunta = VoceMenu::Spunta::si;
     mac.suggerimento = "Passa al Mac";
-    VoceMenu esci = VoceMenu::comando("esci", "Esci", Azione{"esci"});
+    VoceMenu esci = VoceMenu::comando("esci", "Esci", Azione{Comando::esci});
     esci.tasto = "q";
     return {
         VoceMenu::intestazione("schermo", "Schermo"),
@@ -108,12 +108,12 @@ TEST_F(RenderMenuTest, AddsRemovesAndReordersByKey) {
 TEST_F(RenderMenuTest, ChoosingAnItemSendsItsCurrentAction) {
     render.aggiorna(esempio("Tutto Mac", 40));
     auto cambiato = esempio("Tutto Mac", 40);
-    cambiato[1].azione = Azione{"setMode", "pbp"};
+    cambiato[1].azione = Azione{Comando::setMode, "pbp"};
     render.aggiorna(cambiato);
 
     render.azioneDi("mac")->trigger();
     render.azioneDi("schermo")->trigger();  // a header does nothing
-    EXPECT_EQ(scelte, (std::vector<Azione>{{"setMode", "pbp"}}));
+    EXPECT_EQ(scelte, (std::vector<Azione>{{Comando::setMode, "pbp"}}));
 }
 
 TEST_F(RenderMenuTest, MovingASliderReportsEachValueAndShowsIt) {
@@ -128,14 +128,14 @@ TEST_F(RenderMenuTest, MovingASliderReportsEachValueAndShowsIt) {
 }
 
 TEST_F(RenderMenuTest, SubmenusRenderAndChangeShape) {
-    VoceMenu modo = VoceMenu::comando("modo", "Standard", Azione{"scegli", "", {0xE3, 255}});
+    VoceMenu modo = VoceMenu::comando("modo", "Standard", Azione{Comando::scegli, "", {0xE3, 255}});
     VoceMenu modi = VoceMenu::sottomenuDi("modi", "Modalità ProArt", {modo});
     render.aggiorna({modi});
     QMenu* sottomenu = render.azioneDi("modi")->menu();
     ASSERT_NE(sottomenu, nullptr);
     ASSERT_EQ(sottomenu->actions().size(), 1);
     sottomenu->actions()[0]->trigger();
-    EXPECT_EQ(scelte, (std::vector<Azione>{{"scegli", "", {0xE3, 255}}}));
+    EXPECT_EQ(scelte, (std::vector<Azione>{{Comando::scegli, "", {0xE3, 255}}}));
 
     // Refreshing the submenu keeps its items.
     QAction* standard = sottomenu->actions()[0];
@@ -151,7 +151,7 @@ TEST_F(RenderMenuTest, SubmenusRenderAndChangeShape) {
 }
 
 TEST_F(RenderMenuTest, MixedCheckShowsADashInsteadOfACheckMark) {
-    VoceMenu mista = VoceMenu::comando("m", "Alcune", Azione{"x"});
+    VoceMenu mista = VoceMenu::comando("m", "Alcune", Azione{Comando::toggleAuto});
     mista.spunta = VoceMenu::Spunta::mista;
     render.aggiorna({mista});
     EXPECT_FALSE(render.azioneDi("m")->isChecked());

@@ -11,9 +11,10 @@ namespace velarco {
 namespace {
 
 std::vector<VoceMenu> menuCompleto() {
-    VoceMenu pannello = VoceMenu::comando("pannello", "Apri pannello…", Azione{"showPannello"});
+    VoceMenu pannello =
+        VoceMenu::comando("pannello", "Apri pannello…", Azione{Comando::showPannello});
     pannello.tasto = "p";
-    VoceMenu esci = VoceMenu::comando("esci", "Esci", Azione{"esci"});
+    VoceMenu esci = VoceMenu::comando("esci", "Esci", Azione{Comando::esci});
     esci.tasto = "q";
     return {
         VoceMenu::soloTesto("stato", "ASUS ProArt"),
@@ -21,10 +22,12 @@ std::vector<VoceMenu> menuCompleto() {
         VoceMenu::soloTesto("avviso", "Sensore non leggibile"),
         VoceMenu::separatore("sep.stato"),
         VoceMenu::intestazione("schermo", "Schermo"),
-        VoceMenu::comando("schermo.mac", "Tutto Mac", Azione{"setMode", "mac"}),
+        VoceMenu::comando("schermo.mac", "Tutto Mac", Azione{Comando::setMode, "mac"}),
         VoceMenu::separatore("sep.schermo"),
         VoceMenu::intestazione("immagine", "Immagine"),
-        VoceMenu::sottomenuDi("modo", "Modalità", {VoceMenu::comando("m", "Standard", {"x"})}),
+        VoceMenu::sottomenuDi(
+            "modo", "Modalità",
+            {VoceMenu::comando("m", "Standard", {Comando::scegli, {}, {0xE3, 255}})}),
         VoceMenu::conCursore("lum", RigaCursore{0x10, "Luminosità", 40, 0, 100}),
         VoceMenu::soloTesto("nota", "una riga più in basso"),
         VoceMenu::conCursore("vol", RigaCursore{0x62, "Volume", 5, 0, 100}),
@@ -67,7 +70,7 @@ TEST(RiquadroVassoioTest, RendersRealSlidersThatSetTheirControl) {
     EXPECT_EQ(mossi, (std::vector<std::pair<std::uint8_t, int>>{{0x10, 41}}));
 
     riquadro.render().azioneDi("esci")->trigger();
-    EXPECT_EQ(scelte, std::vector<Azione>{Azione{"esci"}});
+    EXPECT_EQ(scelte, std::vector<Azione>{Azione{Comando::esci}});
     EXPECT_EQ(riquadro.menu().actions().size(), 9);
 }
 

@@ -15,7 +15,7 @@ Blocco dueColonne() {
     b.tipo = Blocco::Tipo::anteprimaZone;
     b.chiave = "zone";
     b.zone = {{"sx", "Sinistra", 0, 0, 0.5, 1}, {"dx", "Destra", 0.5, 0, 0.5, 1}};
-    b.azione = Azione{"zona", "2c"};
+    b.azione = Azione{Comando::zona, "2c"};
     return b;
 }
 
@@ -50,7 +50,7 @@ TEST(WidgetAnteprimaZoneTest, HighlightsOnlyTheZoneUnderThePointerAndAClickSends
     manda(anteprima, QEvent::MouseButtonPress, {300, 100}, Qt::LeftButton);
     manda(anteprima, QEvent::MouseButtonRelease, {300, 100}, Qt::LeftButton);
     ASSERT_EQ(invii.azioni.size(), 1u);
-    EXPECT_EQ(invii.azioni[0], (Azione{"zona", "2c", {1}}));
+    EXPECT_EQ(invii.azioni[0], (Azione{Comando::zona, "2c", {1}}));
 }
 
 }  // namespace

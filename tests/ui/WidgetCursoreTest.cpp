@@ -19,7 +19,7 @@ Blocco luminosita(std::optional<int> cur, int max = 100) {
     b.max = max;
     b.valore = cur ? std::to_string(*cur) : "\u2014";
     b.abilitato = cur.has_value();
-    b.azione = Azione{"imposta", {}, {0x10}};
+    b.azione = Azione{Comando::imposta, {}, {0x10}};
     return b;
 }
 
@@ -36,7 +36,7 @@ TEST(WidgetCursoreTest, SendsEveryPositionRoundedToTheNearestInteger) {
     ASSERT_EQ(invii.azioni.size(), 4u);
     const std::vector<std::int64_t> attesi[] = {{0x10, 50}, {0x10, 50}, {0x10, 20}, {0x10, 80}};
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(invii.azioni[i], (Azione{"imposta", {}, attesi[i]}));
+        EXPECT_EQ(invii.azioni[i], (Azione{Comando::imposta, {}, attesi[i]}));
     }
 }
 

@@ -63,9 +63,9 @@ TEST(WidgetRigaCursoreTest, TitleLinesUpWithTheTextOfTheMenusItems) {
     font.setPointSizeF(font.pointSizeF() + 3);
     menu.setFont(font);
     RenderMenu render(menu, {});
-    VoceMenu spunta = VoceMenu::comando("auto", "Il testo", Azione{"x"});
+    VoceMenu spunta = VoceMenu::comando("auto", "Il testo", Azione{Comando::toggleAuto});
     spunta.spunta = VoceMenu::Spunta::si;
-    render.aggiorna({spunta, VoceMenu::comando("voce", "Il testo", Azione{"x"}),
+    render.aggiorna({spunta, VoceMenu::comando("voce", "Il testo", Azione{Comando::toggleAuto}),
                      VoceMenu::conCursore("lum", RigaCursore{0x10, "Il testo", 40, 0, 100})});
     menu.ensurePolished();
     menu.adjustSize();

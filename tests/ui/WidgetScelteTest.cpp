@@ -22,7 +22,7 @@ Blocco modi(int quante, bool abilitato, long long selezionata = -1) {
         b.opzioni.push_back({"Modo " + std::to_string(i), valore, valore == selezionata});
     }
     b.abilitato = abilitato;
-    b.azione = Azione{"imposta", {}, {0xDC}};
+    b.azione = Azione{Comando::imposta, {}, {0xDC}};
     return b;
 }
 
@@ -43,7 +43,7 @@ TEST(WidgetScelteTest, FillsRowByRowAndAPressSendsItsValueOnce) {
 
     scelte.pulsanti()[2]->click();
     ASSERT_EQ(invii.azioni.size(), 1u);
-    EXPECT_EQ(invii.azioni[0], (Azione{"imposta", {}, {0xDC, 2 * 256 + 255}}));
+    EXPECT_EQ(invii.azioni[0], (Azione{Comando::imposta, {}, {0xDC, 2 * 256 + 255}}));
 
     // The same buttons, with the new selection the next description gives.
     const QAbstractButton* primo = scelte.pulsanti()[0];

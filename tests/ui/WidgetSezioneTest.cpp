@@ -36,13 +36,13 @@ TEST(WidgetSezioneTest, AFoldableHeaderAsksForTheOtherStateAndTheDescriptionDeci
 
     sezione.testata().click();
     ASSERT_EQ(invii.azioni.size(), 1u);
-    EXPECT_EQ(invii.azioni[0], (Azione{"sezione", "colore", {0}}));
+    EXPECT_EQ(invii.azioni[0], (Azione{Comando::sezione, "colore", {0}}));
     EXPECT_TRUE(sezione.contenuto().isVisibleTo(&sezione)) << "until described folded";
 
     sezione.mostra(colore(true, false));
     EXPECT_FALSE(sezione.contenuto().isVisibleTo(&sezione)) << "folded content goes at once";
     sezione.testata().click();
-    EXPECT_EQ(invii.azioni.back(), (Azione{"sezione", "colore", {1}}));
+    EXPECT_EQ(invii.azioni.back(), (Azione{Comando::sezione, "colore", {1}}));
     sezione.mostra(colore(true, true));
     EXPECT_TRUE(sezione.contenuto().isVisibleTo(&sezione));
     EXPECT_NE(sezione.contenuto().graphicsEffect(), nullptr) << "unfolded content fades in";

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace velarco {
+
+// What a menu item, a panel element, a white-matching control or a shortcut-editor box asks
+// for when used. Each is carried out by the dispatcher of its group below (panel elements also
+// send three of the menu's); every dispatcher names the others' cases too, so a new case does
+// not compile until each has decided. The case name is the action's name in text dumps. Wraps
+// an enumeration so that the cases read `Comando::scegli`, like Ctrl.
+class Comando {
+  public:
+    enum Caso : std::uint8_t {
+        // The status-bar menu's (MenuBarra).
+        showPannello,
+        scegliPrincipale,
+        setMode,
+        rilevaCollegamenti,
+        resetMouse,
+        toggleAcquisizione,
+        scegli,
+        openDisplaySettings,
+        applicaProfiloStudio,
+        apriAbbina,
+        disponi,
+        toggleAuto,
+        manual,
+        showPrefs,
+        // The shell's own menu items.
+        esci,
+        mostraMonitorSimulato,
+        // The control panel's (AzioniPannello), besides rilevaCollegamenti, resetMouse and
+        // applicaProfiloStudio.
+        imposta,
+        modalitaSchermo,
+        modoSchermo,
+        ingresso,
+        autorizzaAccessibilita,
+        ripristinaFabbrica,
+        ruota,
+        rotazioneAuto,
+        rendiPrincipale,
+        acquisizione,
+        finestraOBS,
+        impostaMac,
+        scheda,
+        sezione,
+        lingua,
+        layout,
+        zona,
+        presetAppAttivo,
+        aggiungiApp,
+        presetAppTogli,
+        presetAppModo,
+        abbinaBianco,
+        profiloAutomatico,
+        // The white matching's (AbbinaView), besides the panel's imposta.
+        campitura,
+        studio,
+        pareggiaLuminosita,
+        guadagniNeutri,
+        salvaCorrezione,
+        chiudi,
+        // The shortcut editor's (ScorciatoieView).
+        registra,
+        togli,
+    };
+
+    constexpr Comando(Caso caso) : caso_(caso) {}
+    constexpr operator Caso() const { return caso_; }
+
+    // Every case in declaration order.
+    static const std::array<Comando, 47> allCases;
+
+    // The case name ("scegli"), and back; none for a name no case has.
+    std::string_view nome() const;
+    static std::optional<Comando> daNome(std::string_view nome);
+
+  private:
+    Caso caso_;
+};
+
+}  // namespace velarco
