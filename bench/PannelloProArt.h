@@ -5,8 +5,8 @@
 
 #include "ScrivaniaProArt.h"
 #include "base/Impostazioni.h"
+#include "descrizioni/Blocchi.h"
 #include "mondo/Mondo.h"
-#include "panel/Blocchi.h"
 #include "panel/PannelloModel.h"
 #include "panel/Scheda.h"
 #include "panel/VistaPannello.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/Azione.h"
 #include "app/MenuBarra.h"
+#include "descrizioni/Azione.h"
 #include "macpc/Schermo.h"
 #include "monitor/Ctrl.h"
 #include "monitor/Immagine.h"

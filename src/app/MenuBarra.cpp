@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "app/AppDelegate.h"
-#include "app/AvvisiPiattaforma.h"
 #include "app/Prefs.h"
 #include "base/L.h"
 #include "colour/Profili.h"
 #include "colour/ProfiliColore.h"
+#include "descrizioni/AvvisiPiattaforma.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
 #include "mondo/Mondo.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/Azione.h"
 #include "app/VoceMenu.h"
+#include "descrizioni/Azione.h"
 #include "monitor/LimitiVCP.h"
 
 namespace velarco {

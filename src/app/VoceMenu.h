@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Azione.h"
 #include "app/RigaCursore.h"
+#include "descrizioni/Azione.h"
 
 namespace velarco {
 

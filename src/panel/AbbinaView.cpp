@@ -9,9 +9,10 @@
 #include "base/L.h"
 #include "colour/Profili.h"
 #include "colour/StudioDisplay.h"
+#include "descrizioni/Blocchi.h"
 #include "monitor/MonitorASUS.h"
 #include "panel/AzioniPannello.h"
-#include "panel/Blocchi.h"
+#include "panel/CursoriPannello.h"
 #include "panel/PannelloModel.h"
 #include "panel/RigaGuadagno.h"
 
@@ -79,7 +80,7 @@ std::vector<Blocco> AbbinaView::descrivi() const {
     blocchi.push_back(RigaGuadagno::descrivi(m_, "Blu", Ctrl::gainB, Tema::control));
 
     blocchi.push_back(Blocchi::etichetta("etichetta.luminosita", "Luminosità"));
-    blocchi.push_back(Blocchi::cursore(m_, MonitorASUS::shared().modello(), Ctrl::luminosita));
+    blocchi.push_back(CursoriPannello::cursore(m_, MonitorASUS::shared().modello(), Ctrl::luminosita));
 
     Blocco studio;
     studio.tipo = Blocco::Tipo::cursore;
@@ -134,7 +135,7 @@ void AbbinaView::esegui(const Azione& azione) {
                 impostaStudio(*valore / 100.0);
             break;
         case Comando::pareggiaLuminosita: {
-            const int asus = Blocchi::valore(m_, Ctrl::luminosita).value_or(100);
+            const int asus = CursoriPannello::valore(m_, Ctrl::luminosita).value_or(100);
             impostaStudio(std::min(asus / 100.0 * Profili::nitProArt / Profili::nitStudio, 1.0));
             break;
         }
@@ -142,9 +143,9 @@ void AbbinaView::esegui(const Azione& azione) {
             for (const Ctrl c : guadagni) m_.imposta(c, guadagnoNeutro);
             break;
         case Comando::salvaCorrezione: {
-            const std::optional<int> r = Blocchi::valore(m_, Ctrl::gainR);
-            const std::optional<int> g = Blocchi::valore(m_, Ctrl::gainG);
-            const std::optional<int> b = Blocchi::valore(m_, Ctrl::gainB);
+            const std::optional<int> r = CursoriPannello::valore(m_, Ctrl::gainR);
+            const std::optional<int> g = CursoriPannello::valore(m_, Ctrl::gainG);
+            const std::optional<int> b = CursoriPannello::valore(m_, Ctrl::gainB);
             Profili::salvaCorrezione(r, g, b);
             if (r && g && b) salvato_ = true;
             break;

@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/Azione.h"
-#include "panel/Blocco.h"
+#include "descrizioni/Azione.h"
+#include "descrizioni/Blocco.h"
 
 namespace velarco {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Azione.h"
+#include "descrizioni/Azione.h"
 
 namespace velarco {
 

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "base/L.h"
-#include "panel/Blocchi.h"
+#include "descrizioni/Blocchi.h"
+#include "panel/CursoriPannello.h"
 #include "panel/PannelloModel.h"
 
 namespace velarco {
@@ -36,7 +37,7 @@ Blocco RigaGuadagno::descrivi(const PannelloModel& m, std::string_view nome, Ctr
     std::vector<Blocco> figli{std::move(punto), std::move(etichetta), std::move(valore)};
     for (const int passo : passi) {
         const std::string testo = (passo > 0 ? "+" : "-") + std::to_string(std::abs(passo));
-        Azione azione = Blocchi::imposta(c);
+        Azione azione = CursoriPannello::imposta(c);
         if (noto) {
             // A maximum not read yet bounds nothing.
             const int massimo = trovato->second.max > 0 ? trovato->second.max : 0xFFFF;

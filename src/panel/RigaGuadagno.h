@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "app/Tema.h"
+#include "descrizioni/Blocco.h"
+#include "descrizioni/Tema.h"
 #include "monitor/Ctrl.h"
-#include "panel/Blocco.h"
 
 namespace velarco {
 

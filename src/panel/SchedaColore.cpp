@@ -3,8 +3,9 @@
 #include <optional>
 #include <utility>
 
+#include "descrizioni/Blocchi.h"
 #include "monitor/MonitorASUS.h"
-#include "panel/Blocchi.h"
+#include "panel/CursoriPannello.h"
 #include "panel/PannelloModel.h"
 
 namespace velarco::SchedaColore {
@@ -21,23 +22,23 @@ Sezione colore(const PannelloModel& m) {
     const std::vector<Opzione> temperature = monitor.temperature();
     if (monitor.supporta(Ctrl::temperatura) && !temperature.empty()) {
         // A preset is one exact value.
-        const std::optional<int> attuale = Blocchi::valore(m, Ctrl::temperatura);
+        const std::optional<int> attuale = CursoriPannello::valore(m, Ctrl::temperatura);
         sezione.contenuto.push_back(Blocchi::etichetta("temperatura.titolo", "Temperatura colore"));
         sezione.contenuto.push_back(Blocchi::scelte(
             "temperatura", Blocchi::opzioni(temperature, [&](int v) { return attuale == v; }),
-            m.abilitato(Ctrl::temperatura), Blocchi::imposta(Ctrl::temperatura)));
+            m.abilitato(Ctrl::temperatura), CursoriPannello::imposta(Ctrl::temperatura)));
     }
     if (monitor.supporta(Ctrl::gamma)) {
         // The choice is the high byte; the monitor reports a low byte of its own.
-        const std::optional<int> attuale = Blocchi::valore(m, Ctrl::gamma);
+        const std::optional<int> attuale = CursoriPannello::valore(m, Ctrl::gamma);
         sezione.contenuto.push_back(Blocchi::etichetta("gamma.titolo", "Gamma"));
         sezione.contenuto.push_back(Blocchi::scelte(
             "gamma",
             Blocchi::opzioni(monitor.gamma(),
                              [&](int v) { return attuale && (*attuale >> 8) == (v >> 8); }),
-            m.abilitato(Ctrl::gamma), Blocchi::imposta(Ctrl::gamma), 5));
+            m.abilitato(Ctrl::gamma), CursoriPannello::imposta(Ctrl::gamma), 5));
     }
-    aggiungi(sezione, Blocchi::cursoriSupportati(m, {{"Saturazione", Ctrl::saturazione},
+    aggiungi(sezione, CursoriPannello::cursoriSupportati(m, {{"Saturazione", Ctrl::saturazione},
                                                      {"Tinta", Ctrl::tinta},
                                                      {"Filtro luce blu", Ctrl::lucBlu}}));
     return sezione;
@@ -50,7 +51,7 @@ Sezione bilanciamento(const PannelloModel& m, bool guadagni, bool offset) {
         sezione.contenuto.push_back(
             Blocchi::etichetta("guadagno.titolo", "Guadagno · bilanciamento del bianco"));
         aggiungi(sezione,
-                 Blocchi::cursoriSupportati(
+                 CursoriPannello::cursoriSupportati(
                      m, {{"Rosso", Ctrl::gainR}, {"Verde", Ctrl::gainG}, {"Blu", Ctrl::gainB}}));
     }
     if (guadagni && offset) sezione.contenuto.push_back(Blocchi::divisore("divisore"));
@@ -58,7 +59,7 @@ Sezione bilanciamento(const PannelloModel& m, bool guadagni, bool offset) {
         sezione.contenuto.push_back(
             Blocchi::etichetta("offset.titolo", "Offset · livello del nero"));
         aggiungi(sezione,
-                 Blocchi::cursoriSupportati(
+                 CursoriPannello::cursoriSupportati(
                      m, {{"Rosso", Ctrl::offR}, {"Verde", Ctrl::offG}, {"Blu", Ctrl::offB}}));
     }
     return sezione;

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "base/L.h"
-#include "panel/Blocchi.h"
+#include "descrizioni/Blocchi.h"
 #include "windows/Finestre.h"
 
 namespace velarco::SchedaFinestre {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "panel/Blocco.h"
+#include "descrizioni/Blocco.h"
 #include "windows/Finestre.h"
 
 namespace velarco {

@@ -9,9 +9,9 @@
 #include "base/L.h"
 #include "colour/Profili.h"
 #include "colour/ProfiliColore.h"
+#include "descrizioni/Blocchi.h"
 #include "monitor/Ctrl.h"
 #include "monitor/MonitorASUS.h"
-#include "panel/Blocchi.h"
 #include "panel/PannelloModel.h"
 
 namespace velarco::SchedaGenerale {

@@ -3,8 +3,9 @@
 #include <optional>
 
 #include "base/L.h"
+#include "descrizioni/Blocchi.h"
 #include "monitor/MonitorASUS.h"
-#include "panel/Blocchi.h"
+#include "panel/CursoriPannello.h"
 #include "panel/PannelloModel.h"
 
 namespace velarco::SchedaImmagine {
@@ -17,7 +18,7 @@ Sezione modalita(const PannelloModel& m) {
                                        modo ? std::optional(modo->nome) : std::nullopt);
     // The mode's code is the value's high byte: the low byte is whatever the monitor reports.
     std::optional<int> codice;
-    if (const std::optional<int> valore = Blocchi::valore(m, Ctrl::modo)) codice = *valore >> 8;
+    if (const std::optional<int> valore = CursoriPannello::valore(m, Ctrl::modo)) codice = *valore >> 8;
     const bool hdr = modo && modo->isHDR();
     std::vector<Blocco::Opzione> opzioni;
     for (const ModoProArt& scelta : MonitorASUS::shared().modiProArt()) {
@@ -25,7 +26,7 @@ Sezione modalita(const PannelloModel& m) {
     }
     // In HDR the monitor follows the Mac's signal, so no mode can be chosen.
     sezione.contenuto.push_back(Blocchi::scelte("modi", std::move(opzioni), m.collegato() && !hdr,
-                                                Blocchi::imposta(Ctrl::modo)));
+                                                CursoriPannello::imposta(Ctrl::modo)));
     if (hdr) {
         sezione.contenuto.push_back(Blocchi::testo(
             "hdr",
@@ -39,7 +40,7 @@ Sezione modalita(const PannelloModel& m) {
 
 Sezione immagine(const PannelloModel& m) {
     Sezione sezione = Blocchi::sezione("Immagine", "sun.max", "immagine");
-    sezione.contenuto = Blocchi::cursoriSupportati(m, {{"Luminosità", Ctrl::luminosita},
+    sezione.contenuto = CursoriPannello::cursoriSupportati(m, {{"Luminosità", Ctrl::luminosita},
                                                        {"Contrasto", Ctrl::contrasto},
                                                        {"Nitidezza", Ctrl::nitidezza}});
     return sezione;

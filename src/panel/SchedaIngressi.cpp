@@ -5,11 +5,12 @@
 
 #include "base/Impostazioni.h"
 #include "base/L.h"
+#include "descrizioni/Blocchi.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
 #include "mondo/Mondo.h"
 #include "monitor/MonitorASUS.h"
-#include "panel/Blocchi.h"
+#include "panel/CursoriPannello.h"
 #include "panel/PannelloModel.h"
 
 namespace velarco::SchedaIngressi {
@@ -117,7 +118,7 @@ Sezione macPC(const PannelloModel& m, const MonitorASUS& monitor) {
 Sezione ingresso(const PannelloModel& m, const std::vector<Opzione>& ingressi) {
     Sezione s = Blocchi::sezione("Ingresso", "cable.connector", "ingresso", ingressoAttuale(m));
     const Collegamenti::Stato& stato = m.collegamenti();
-    const std::optional<int> corrente = Blocchi::valore(m, Ctrl::ingresso);
+    const std::optional<int> corrente = CursoriPannello::valore(m, Ctrl::ingresso);
 
     std::vector<Blocco::Opzione> opzioni;
     opzioni.reserve(ingressi.size());
@@ -160,7 +161,7 @@ Sezione ingresso(const PannelloModel& m, const std::vector<Opzione>& ingressi) {
 }  // namespace
 
 std::optional<std::string> ingressoAttuale(const PannelloModel& m) {
-    const std::optional<int> corrente = Blocchi::valore(m, Ctrl::ingresso);
+    const std::optional<int> corrente = CursoriPannello::valore(m, Ctrl::ingresso);
     if (!corrente) return std::nullopt;
     for (const Opzione& x : MonitorASUS::shared().ingressi()) {
         if (x.valore == *corrente) return x.nome;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "panel/Blocco.h"
+#include "descrizioni/Blocco.h"
 
 namespace velarco {
 

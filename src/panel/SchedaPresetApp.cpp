@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "base/L.h"
+#include "descrizioni/Blocchi.h"
 #include "monitor/MonitorASUS.h"
-#include "panel/Blocchi.h"
 #include "perapp/PresetApp.h"
 
 namespace velarco::SchedaPresetApp {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "panel/Blocco.h"
+#include "descrizioni/Blocco.h"
 
 namespace velarco {
 

@@ -5,9 +5,10 @@
 
 #include "base/L.h"
 #include "base/Lingua.h"
+#include "descrizioni/Blocchi.h"
 #include "monitor/MonitorASUS.h"
 #include "monitor/Sistema.h"
-#include "panel/Blocchi.h"
+#include "panel/CursoriPannello.h"
 #include "panel/PannelloModel.h"
 #include "panel/SchedaIngressi.h"
 
@@ -58,19 +59,19 @@ Sezione lingua() {
 Sezione monitor(const PannelloModel& m, const MonitorASUS& asus) {
     Sezione s = Blocchi::sezione("Monitor", "gearshape", "sistema");
     if (asus.supporta(Ctrl::risparmio)) {
-        const std::optional<int> risparmio = Blocchi::valore(m, Ctrl::risparmio);
+        const std::optional<int> risparmio = CursoriPannello::valore(m, Ctrl::risparmio);
         s.contenuto.push_back(Blocchi::interruttore(
             "risparmio", "Risparmio energetico del monitor", risparmio && *risparmio != 0,
-            m.abilitato(Ctrl::risparmio), Blocchi::imposta(Ctrl::risparmio)));
+            m.abilitato(Ctrl::risparmio), CursoriPannello::imposta(Ctrl::risparmio)));
     }
     if (asus.supporta(Ctrl::lingua)) {
-        const int corrente = Blocchi::valore(m, Ctrl::lingua).value_or(0);
+        const int corrente = CursoriPannello::valore(m, Ctrl::lingua).value_or(0);
         s.contenuto.push_back(rigaConSelettore(
             "linguaOsd", "Lingua dell'OSD",
             Blocchi::selettore("scelta",
                                Blocchi::opzioni(asus.filtra(Sistema::lingue(), Ctrl::lingua),
                                                 [corrente](int v) { return v == corrente; }),
-                               m.abilitato(Ctrl::lingua), Blocchi::imposta(Ctrl::lingua), 170)));
+                               m.abilitato(Ctrl::lingua), CursoriPannello::imposta(Ctrl::lingua), 170)));
     }
     return s;
 }
@@ -83,7 +84,7 @@ Sezione informazioni(const PannelloModel& m, const MonitorASUS& asus) {
     s.contenuto.push_back(Blocchi::rigaInfo("firmware", "Firmware", info.firmware));
     s.contenuto.push_back(Blocchi::rigaInfo("seriale", "Numero di serie", info.seriale));
     if (asus.supporta(Ctrl::ore)) {
-        const std::optional<int> ore = Blocchi::valore(m, Ctrl::ore);
+        const std::optional<int> ore = CursoriPannello::valore(m, Ctrl::ore);
         s.contenuto.push_back(Blocchi::rigaInfo(
             "ore", "Ore di utilizzo", ore ? std::to_string(*ore) + " h" : mancante));
     }
@@ -123,7 +124,7 @@ std::vector<Sezione> sezioni(const PannelloModel& m) {
     }
     if (asus.supporta(Ctrl::volume)) {
         Sezione audio = Blocchi::sezione("Audio", "speaker.wave.2", "audio");
-        audio.contenuto.push_back(Blocchi::cursore(m, "Volume", Ctrl::volume));
+        audio.contenuto.push_back(CursoriPannello::cursore(m, "Volume", Ctrl::volume));
         elenco.push_back(std::move(audio));
     }
     // The updates card comes here, between the audio and the information cards, with the

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "panel/Blocco.h"
+#include "descrizioni/Blocco.h"
+#include "descrizioni/DescrizioneTestuale.h"
 #include "panel/Scheda.h"
 
 namespace velarco {
@@ -43,10 +44,5 @@ struct VistaPannello {
 // The panel as text, for tests and snapshots: the header, the tab list, then each section and
 // its elements one per line (kind, key, text, value, enabled, selected), children indented.
 std::string descrizioneTestuale(const VistaPannello& vista);
-// One section as that dump writes it, and one element (with its children) unindented.
-std::string descrizioneTestuale(const Sezione& sezione);
-std::string descrizioneTestuale(const Blocco& blocco);
-// Elements alone, one per line in the same form (the white-matching controls).
-std::string descrizioneTestuale(const std::vector<Blocco>& blocchi);
 
 }  // namespace velarco

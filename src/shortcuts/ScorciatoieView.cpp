@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "base/L.h"
-#include "panel/Blocchi.h"
-#include "panel/VistaPannello.h"
+#include "descrizioni/Blocchi.h"
+#include "descrizioni/DescrizioneTestuale.h"
 #include "shortcuts/Scorciatoie.h"
 
 namespace velarco {

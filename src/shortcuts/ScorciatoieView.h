@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Azione.h"
-#include "panel/Blocco.h"
+#include "descrizioni/Azione.h"
+#include "descrizioni/Blocco.h"
 #include "shortcuts/AzioneScorciatoia.h"
 #include "shortcuts/Combinazione.h"
 

@@ -11,9 +11,9 @@
 
 #include "app/AppDelegate.h"
 #include "app/FinestreApp.h"
-#include "app/Tema.h"
 #include "base/ImpostazioniFile.h"
 #include "base/Lingua.h"
+#include "descrizioni/Tema.h"
 #include "ui/RenderMenu.h"
 
 class QSystemTrayIcon;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "panel/Blocco.h"
+#include "descrizioni/Blocco.h"
 #include "ui/Elemento.h"
 
 namespace velarco {

@@ -5,9 +5,9 @@
 #include <functional>
 #include <optional>
 
-#include "app/Azione.h"
-#include "app/Tema.h"
-#include "panel/Blocco.h"
+#include "descrizioni/Azione.h"
+#include "descrizioni/Blocco.h"
+#include "descrizioni/Tema.h"
 
 namespace velarco {
 

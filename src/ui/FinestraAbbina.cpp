@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "app/Tema.h"
 #include "base/L.h"
+#include "descrizioni/Tema.h"
 #include "panel/PannelloModel.h"
 #include "ui/ElencoElementi.h"
 #include "ui/TemaQt.h"

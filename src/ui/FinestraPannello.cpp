@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/Tema.h"
 #include "base/Impostazioni.h"
 #include "base/Lingua.h"
+#include "descrizioni/Tema.h"
 #include "mondo/Mondo.h"
 #include "panel/AzioniPannello.h"
 #include "panel/PannelloModel.h"

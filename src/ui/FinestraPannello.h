@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Tema.h"
+#include "descrizioni/Tema.h"
 #include "panel/VistaPannello.h"
 
 class QScrollArea;

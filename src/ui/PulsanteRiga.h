@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 
-#include "app/Tema.h"
+#include "descrizioni/Tema.h"
 
 class QHBoxLayout;
 

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "app/Tema.h"
+#include "descrizioni/Tema.h"
 
 class QAbstractButton;
 class QWidget;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "panel/Blocco.h"
+#include "descrizioni/Blocco.h"
 #include "ui/Elemento.h"
 
 class QAbstractButton;

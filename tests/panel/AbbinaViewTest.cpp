@@ -9,7 +9,8 @@
 
 #include "ProvaPannello.h"
 #include "colour/Profili.h"
-#include "panel/Blocchi.h"
+#include "descrizioni/Blocchi.h"
+#include "panel/CursoriPannello.h"
 #include "panel/RigaGuadagno.h"
 
 namespace velarco {
@@ -181,7 +182,7 @@ TEST_F(AbbinaViewTest, StepsAreKeptWithinZeroAndTheMaximum) {
         m().imposta(Ctrl::gainR, caso.corrente);
         mondo.pompa();
         usa(caso.pulsante);
-        EXPECT_EQ(Blocchi::valore(m(), Ctrl::gainR), caso.atteso);
+        EXPECT_EQ(CursoriPannello::valore(m(), Ctrl::gainR), caso.atteso);
         EXPECT_EQ(mondo.monitor->valore(0x16), caso.atteso);
     }
 }
@@ -235,7 +236,7 @@ TEST_F(AbbinaViewTest, SavingWithAnUnknownGainStoresNothing) {
     m().imposta(Ctrl::gainR, 90);
     m().imposta(Ctrl::gainG, 95);  // blue never read
     aggiorna();
-    ASSERT_FALSE(Blocchi::valore(m(), Ctrl::gainB));
+    ASSERT_FALSE(CursoriPannello::valore(m(), Ctrl::gainB));
     usa("salvaCorrezione");
     EXPECT_FALSE(Profili::correzione());
     EXPECT_FALSE(mondo.impostazioni().valore(Profili::chiaveGuadagni));
@@ -265,7 +266,7 @@ TEST_F(AbbinaViewTest, MatchingBrightnessGivesTheStudioDisplayTheMonitorsNits) {
     MondoPannello::collega(false);
     collegaStudio(1.0);
     aggiorna();
-    ASSERT_FALSE(Blocchi::valore(m(), Ctrl::luminosita));
+    ASSERT_FALSE(CursoriPannello::valore(m(), Ctrl::luminosita));
     usa("pareggiaLuminosita");
     EXPECT_NEAR(vista().studio(), 400.0 / 600.0, 1e-9);
     EXPECT_NEAR(luminositaStudio().value_or(-1), 0.667, 1e-3);
@@ -299,7 +300,7 @@ TEST_F(AbbinaViewTest, AppearingStartsTheModelAndReadsTheStudioDisplayAgain) {
     vista().appare();
     mondo.pompa();
     EXPECT_DOUBLE_EQ(vista().studio(), 0.6);
-    EXPECT_EQ(Blocchi::valore(m(), Ctrl::gainR), mondo.monitor->valore(0x16));
+    EXPECT_EQ(CursoriPannello::valore(m(), Ctrl::gainR), mondo.monitor->valore(0x16));
 
     // A brightness that cannot be read keeps the one shown.
     mondo.computer->scollegaDisplay(3);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ProvaPannello.h"
+#include "descrizioni/Blocco.h"
 #include "panel/AzioniPannello.h"
-#include "panel/Blocco.h"
 #include "panel/Scheda.h"
 
 namespace velarco {

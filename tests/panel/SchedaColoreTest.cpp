@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "ProvaPannello.h"
+#include "descrizioni/Blocchi.h"
 #include "panel/AzioniPannello.h"
-#include "panel/Blocchi.h"
 
 namespace velarco {
 namespace {

@@ -11,8 +11,8 @@
 #include "../DisplayFissi.h"
 #include "ProvaPannello.h"
 #include "base/Lingua.h"
+#include "descrizioni/Blocchi.h"
 #include "macpc/Schermo.h"
-#include "panel/Blocchi.h"
 #include "platform/Piattaforma.h"
 #include "platform/ServiziAV.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/Azione.h"
+#include "descrizioni/Azione.h"
 #include "ui/Elemento.h"
 
 namespace velarco {

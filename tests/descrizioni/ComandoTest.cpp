@@ -1,4 +1,4 @@
-#include "app/Comando.h"
+#include "descrizioni/Comando.h"
 
 #include <gtest/gtest.h>
 

@@ -8,16 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "descrizioni/Blocco.h"
 #include "monitor/Ctrl.h"
 #include "monitor/Opzione.h"
-#include "panel/Blocco.h"
 #include "platform/ParoleDiSistema.h"
 #include "windows/Finestre.h"
 #include "windows/SchermoCollegato.h"
 
 namespace velarco {
-
-class PannelloModel;
 
 // The panel's building blocks as the tabs use them: each one fills a Blocco or a Sezione the
 // same way everywhere (texts through L in this system's words, a slider's value and range from
@@ -33,19 +31,6 @@ ParoleDiSistema& parole();
 Sezione sezione(std::string_view titolo, std::string_view icona, std::string chiave,
                 std::optional<std::string> nota = std::nullopt, bool aperta = true,
                 bool collassabile = false);
-
-// The cached value of control `c` in the model; none while unknown.
-std::optional<int> valore(const PannelloModel& m, Ctrl c);
-
-// What an element that sets control `c` sends: {"imposta", {code}}, the value appended.
-Azione imposta(Ctrl c);
-
-// A slider for control `c`: value text the decimal number or "—", range 0…max (at least 1;
-// 0…100 while unknown), enabled by the model's rule; sends {"imposta", {code, value}}.
-Blocco cursore(const PannelloModel& m, std::string_view titolo, Ctrl c);
-// The sliders of the controls the monitor supports (MonitorASUS::supporta), in the order given.
-std::vector<Blocco> cursoriSupportati(
-    const PannelloModel& m, std::initializer_list<std::pair<std::string_view, Ctrl>> cursori);
 
 // An option grid: labels through L, `selezionata` set by the caller per option.
 Blocco scelte(std::string chiave, std::vector<Blocco::Opzione> opzioni, bool abilitato,

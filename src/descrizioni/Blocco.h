@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Azione.h"
-#include "app/Tema.h"
+#include "descrizioni/Azione.h"
+#include "descrizioni/Tema.h"
 
 namespace velarco {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Comando.h"
+#include "descrizioni/Comando.h"
 
 namespace velarco {
 

@@ -1,4 +1,4 @@
-#include "app/AvvisiPiattaforma.h"
+#include "descrizioni/AvvisiPiattaforma.h"
 
 #include <cerrno>
 #include <cstring>

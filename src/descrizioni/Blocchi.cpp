@@ -1,14 +1,12 @@
-#include "panel/Blocchi.h"
+#include "descrizioni/Blocchi.h"
 
 #include <cstdint>
 #include <utility>
 
-#include "app/AvvisiPiattaforma.h"
 #include "base/Impostazioni.h"
 #include "base/L.h"
+#include "descrizioni/AvvisiPiattaforma.h"
 #include "mondo/Mondo.h"
-#include "monitor/MonitorASUS.h"
-#include "panel/PannelloModel.h"
 #include "platform/Piattaforma.h"
 
 namespace velarco::Blocchi {
@@ -32,45 +30,6 @@ Sezione sezione(std::string_view titolo, std::string_view icona, std::string chi
                Mondo::corrente().impostazioni().booleano(chiaveSezione(chiave)).value_or(aperta);
     s.chiave = std::move(chiave);
     return s;
-}
-
-std::optional<int> valore(const PannelloModel& m, Ctrl c) {
-    const auto trovato = m.valori().find(c);
-    if (trovato == m.valori().end()) return std::nullopt;
-    return trovato->second.cur;
-}
-
-Azione imposta(Ctrl c) {
-    return Azione{Comando::imposta, {}, {c.rawValue()}};
-}
-
-Blocco cursore(const PannelloModel& m, std::string_view titolo, Ctrl c) {
-    Blocco b;
-    b.tipo = Blocco::Tipo::cursore;
-    b.chiave = std::string(c.nome());
-    b.testo = parole().testo(titolo);
-    b.abilitato = m.abilitato(c);
-    const auto trovato = m.valori().find(c);
-    if (trovato != m.valori().end()) {
-        b.cur = trovato->second.cur;
-        b.max = trovato->second.max < 1 ? 1 : trovato->second.max;
-        b.valore = std::to_string(trovato->second.cur);
-    } else {
-        b.max = 100;
-        b.valore = "\u2014";
-    }
-    b.azione = imposta(c);
-    return b;
-}
-
-std::vector<Blocco> cursoriSupportati(
-    const PannelloModel& m, std::initializer_list<std::pair<std::string_view, Ctrl>> cursori) {
-    const MonitorASUS& monitor = MonitorASUS::shared();
-    std::vector<Blocco> blocchi;
-    for (const auto& [titolo, c] : cursori) {
-        if (monitor.supporta(c.rawValue())) blocchi.push_back(cursore(m, titolo, c));
-    }
-    return blocchi;
 }
 
 Blocco scelte(std::string chiave, std::vector<Blocco::Opzione> opzioni, bool abilitato,
