@@ -16,7 +16,7 @@
 #include "PannelloProArt.h"
 #include "ScrivaniaProArt.h"
 #include "panel/PannelloModel.h"
-#include "panel/VistaPannello.h"
+#include "panel/PannelloView.h"
 
 namespace velarco {
 namespace {
@@ -55,11 +55,11 @@ void BM_DescriviSchedaPiuPiena(benchmark::State& state) {
     const Scheda scheda = preparaPannelloProArt(mondo);
     const PannelloModel& m = PannelloModel::shared();
     for (auto _ : state) {
-        VistaPannello vista = VistaPannello::descrivi(m);
+        PannelloView vista = PannelloView::descrivi(m);
         benchmark::DoNotOptimize(vista);
     }
     state.SetLabel(std::string(scheda.rawValue()));
-    state.counters["elementi"] = static_cast<double>(elementiDi(VistaPannello::descrivi(m)));
+    state.counters["elementi"] = static_cast<double>(elementiDi(PannelloView::descrivi(m)));
 }
 BENCHMARK(BM_DescriviSchedaPiuPiena)
     ->Repetitions(9)

@@ -8,8 +8,8 @@
 #include "descrizioni/Blocchi.h"
 #include "mondo/Mondo.h"
 #include "panel/PannelloModel.h"
+#include "panel/PannelloView.h"
 #include "panel/Scheda.h"
-#include "panel/VistaPannello.h"
 
 namespace velarco {
 
@@ -24,7 +24,7 @@ inline std::size_t elementiDi(const std::vector<Blocco>& blocchi) {
     return n;
 }
 
-inline std::size_t elementiDi(const VistaPannello& vista) {
+inline std::size_t elementiDi(const PannelloView& vista) {
     std::size_t n = 0;
     for (const Sezione& s : vista.sezioni) n += elementiDi(s.contenuto);
     return n;
@@ -41,14 +41,14 @@ inline Scheda preparaPannelloProArt(MondoSimulato& mondo) {
     std::size_t massimo = 0;
     for (const Scheda s : Scheda::allCases) {
         impostazioni.imposta(Scheda::chiave, std::string(s.rawValue()));
-        const VistaPannello vista = VistaPannello::descrivi(m);
+        const PannelloView vista = PannelloView::descrivi(m);
         if (elementiDi(vista) > massimo) {
             massimo = elementiDi(vista);
             piuPiena = s;
         }
     }
     impostazioni.imposta(Scheda::chiave, std::string(piuPiena.rawValue()));
-    for (const Sezione& s : VistaPannello::descrivi(m).sezioni) {
+    for (const Sezione& s : PannelloView::descrivi(m).sezioni) {
         impostazioni.imposta(Blocchi::chiaveSezione(s.chiave), true);
     }
     return piuPiena;

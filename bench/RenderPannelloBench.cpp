@@ -36,7 +36,7 @@ void BM_RenderPannelloNuovo(benchmark::State& state) {
     }
     state.SetLabel(std::string(scheda.rawValue()));
     state.counters["elementi"] =
-        static_cast<double>(elementiDi(VistaPannello::descrivi(PannelloModel::shared())));
+        static_cast<double>(elementiDi(PannelloView::descrivi(PannelloModel::shared())));
 }
 BENCHMARK(BM_RenderPannelloNuovo)
     ->Repetitions(9)
@@ -65,7 +65,7 @@ void BM_RenderPannelloAggiornato(benchmark::State& state) {
     PannelloModel& m = PannelloModel::shared();
     const bool muovi = state.range(0) != 0;
     std::vector<Ctrl> controlli;
-    for (const Sezione& s : VistaPannello::descrivi(m).sezioni) {
+    for (const Sezione& s : PannelloView::descrivi(m).sezioni) {
         for (const Ctrl c : cursori(s.contenuto)) controlli.push_back(c);
     }
     FinestraPannello finestra;

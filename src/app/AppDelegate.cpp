@@ -10,6 +10,7 @@
 #include "app/RigaDiComando.h"
 #include "app/Riposo.h"
 #include "colour/ProfiliColore.h"
+#include "finestre/Disposizione.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
 #include "mondo/Mondo.h"
@@ -20,7 +21,6 @@
 #include "perapp/PresetApp.h"
 #include "platform/Piattaforma.h"
 #include "shortcuts/Scorciatoie.h"
-#include "windows/Disposizione.h"
 
 namespace velarco {
 

@@ -7,11 +7,11 @@
 
 #include "app/MenuBarra.h"
 #include "descrizioni/Azione.h"
+#include "finestre/Finestre.h"
+#include "finestre/Schermi.h"
 #include "macpc/Schermo.h"
 #include "monitor/Ctrl.h"
 #include "monitor/Immagine.h"
-#include "windows/Finestre.h"
-#include "windows/Schermi.h"
 
 namespace velarco {
 

@@ -11,6 +11,8 @@
 #include "colour/Profili.h"
 #include "colour/ProfiliColore.h"
 #include "descrizioni/AvvisiPiattaforma.h"
+#include "finestre/Finestre.h"
+#include "finestre/Schermi.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
 #include "mondo/Mondo.h"
@@ -23,8 +25,6 @@
 #include "monitor/Opzione.h"
 #include "platform/Piattaforma.h"
 #include "platform/ServiziAV.h"
-#include "windows/Finestre.h"
-#include "windows/Schermi.h"
 
 namespace velarco {
 

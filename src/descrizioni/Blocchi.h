@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "descrizioni/Blocco.h"
+#include "finestre/Finestre.h"
+#include "finestre/SchermoCollegato.h"
 #include "monitor/Ctrl.h"
 #include "monitor/Opzione.h"
 #include "platform/ParoleDiSistema.h"
-#include "windows/Finestre.h"
-#include "windows/SchermoCollegato.h"
 
 namespace velarco {
 

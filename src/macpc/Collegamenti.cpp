@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Fnv.h"
+#include "finestre/Disposizione.h"
 #include "macpc/Commutazioni.h"
 #include "macpc/Schermo.h"
 #include "mondo/Mondo.h"
@@ -19,7 +20,6 @@
 #include "monitor/DDC.h"
 #include "monitor/MonitorASUS.h"
 #include "platform/Piattaforma.h"
-#include "windows/Disposizione.h"
 
 namespace velarco {
 

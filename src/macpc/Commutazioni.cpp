@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/L.h"
+#include "finestre/Disposizione.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
 #include "mondo/Mondo.h"
@@ -11,7 +12,6 @@
 #include "monitor/DDC.h"
 #include "monitor/MonitorASUS.h"
 #include "platform/Piattaforma.h"
-#include "windows/Disposizione.h"
 
 namespace velarco {
 

@@ -8,12 +8,12 @@
 
 #include "base/File.h"
 #include "base/Utf8.h"
+#include "finestre/Disposizione.h"
 #include "macpc/Collegamenti.h"
 #include "mondo/Mondo.h"
 #include "monitor/Ctrl.h"
 #include "monitor/MonitorASUS.h"
 #include "platform/Piattaforma.h"
-#include "windows/Disposizione.h"
 
 namespace velarco {
 

@@ -14,6 +14,7 @@
 #include "base/Lingua.h"
 #include "colour/ProfiliColore.h"
 #include "descrizioni/Blocchi.h"
+#include "finestre/Finestre.h"
 #include "macpc/Collegamenti.h"
 #include "mondo/Mondo.h"
 #include "monitor/LimitiVCP.h"
@@ -24,7 +25,6 @@
 #include "panel/SchedaFinestre.h"
 #include "panel/SchedaIngressi.h"
 #include "perapp/PresetApp.h"
-#include "windows/Finestre.h"
 
 namespace velarco {
 

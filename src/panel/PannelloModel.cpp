@@ -5,12 +5,12 @@
 #include "app/AppDelegate.h"
 #include "app/Prefs.h"
 #include "colour/ProfiliColore.h"
+#include "finestre/Schermi.h"
 #include "macpc/Schermo.h"
 #include "mondo/Mondo.h"
 #include "monitor/DDC.h"
 #include "monitor/Immagine.h"
 #include "monitor/Monitor.h"
-#include "windows/Schermi.h"
 
 namespace velarco {
 

@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "finestre/SchermoCollegato.h"
 #include "macpc/Collegamenti.h"
 #include "monitor/Ctrl.h"
 #include "monitor/ErroreDDC.h"
 #include "monitor/ModoProArt.h"
 #include "platform/Display.h"
-#include "windows/SchermoCollegato.h"
 
 namespace velarco {
 

@@ -6,7 +6,7 @@
 
 #include "base/L.h"
 #include "descrizioni/Blocchi.h"
-#include "windows/Finestre.h"
+#include "finestre/Finestre.h"
 
 namespace velarco::SchedaFinestre {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "descrizioni/Blocco.h"
-#include "windows/Finestre.h"
+#include "finestre/Finestre.h"
 
 namespace velarco {
 

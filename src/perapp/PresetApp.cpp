@@ -7,12 +7,12 @@
 
 #include "base/L.h"
 #include "colour/ProfiliColore.h"
+#include "finestre/Finestre.h"
 #include "mondo/Mondo.h"
 #include "monitor/Ctrl.h"
 #include "monitor/Immagine.h"
 #include "monitor/MonitorASUS.h"
 #include "platform/Piattaforma.h"
-#include "windows/Finestre.h"
 
 namespace velarco {
 

@@ -8,6 +8,8 @@
 
 #include "app/AppDelegate.h"
 #include "colour/ProfiliColore.h"
+#include "finestre/Disposizione.h"
+#include "finestre/Finestre.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
 #include "monitor/Ctrl.h"
@@ -17,8 +19,6 @@
 #include "platform/Piattaforma.h"
 #include "scenari/MondoScenario.h"
 #include "shortcuts/Scorciatoie.h"
-#include "windows/Disposizione.h"
-#include "windows/Finestre.h"
 
 namespace velarco {
 

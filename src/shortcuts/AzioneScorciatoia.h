@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "windows/Finestre.h"
+#include "finestre/Finestre.h"
 
 namespace velarco {
 

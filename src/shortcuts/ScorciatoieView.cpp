@@ -58,8 +58,8 @@ Blocco ScorciatoieView::riga(AzioneScorciatoia azione) const {
     return Blocchi::riga("riga." + id, std::move(figli));
 }
 
-ScorciatoieView::Vista ScorciatoieView::descrivi() const {
-    Vista vista;
+ScorciatoieView::Descrizione ScorciatoieView::descrivi() const {
+    Descrizione vista;
     ParoleDiSistema& parole = Blocchi::parole();
     vista.istruzioni = Blocchi::testo(
         "istruzioni",
@@ -204,7 +204,7 @@ bool ScorciatoieView::esegui(const Azione& azione) {
     return false;
 }
 
-std::string descrizioneTestuale(const ScorciatoieView::Vista& vista) {
+std::string descrizioneTestuale(const ScorciatoieView::Descrizione& vista) {
     std::string testo = descrizioneTestuale(vista.istruzioni);
     for (const Sezione& gruppo : vista.gruppi) testo += descrizioneTestuale(gruppo);
     testo += "\n" + descrizioneTestuale(vista.nota);

@@ -22,7 +22,7 @@ class Scorciatoie;
 class ScorciatoieView {
   public:
     // The editor as plain data, its texts in the interface language.
-    struct Vista {
+    struct Descrizione {
         Blocco istruzioni;
         // The available actions by group, in the order of their first action; each group's
         // content is its name as a label, then a row per action ("riga.<id>": the title, the
@@ -31,13 +31,13 @@ class ScorciatoieView {
         std::vector<Sezione> gruppi;
         Blocco nota;
 
-        bool operator==(const Vista&) const = default;
+        bool operator==(const Descrizione&) const = default;
     };
 
     explicit ScorciatoieView(Scorciatoie& s);
 
     // Listed only while available, at the time of the call.
-    Vista descrivi() const;
+    Descrizione descrivi() const;
 
     std::optional<AzioneScorciatoia> registra() const { return registra_; }
     const std::map<AzioneScorciatoia, std::string>& avviso() const { return avviso_; }
@@ -70,6 +70,6 @@ class ScorciatoieView {
 
 // The editor as text, for tests and snapshots: the instructions, each group and its elements
 // as the panel's dump writes them, then the note.
-std::string descrizioneTestuale(const ScorciatoieView::Vista& vista);
+std::string descrizioneTestuale(const ScorciatoieView::Descrizione& vista);
 
 }  // namespace velarco

@@ -14,8 +14,8 @@
 #include "app/VoceMenu.h"
 #include "mondo/Mondo.h"
 #include "panel/PannelloModel.h"
+#include "panel/PannelloView.h"
 #include "panel/Scheda.h"
-#include "panel/VistaPannello.h"
 #include "perapp/PresetApp.h"
 #include "shortcuts/Scorciatoie.h"
 #include "ui/AbbinaBianco.h"
@@ -27,7 +27,7 @@
 #include "ui/RilevaVassoio.h"
 #include "ui/RiquadroVassoio.h"
 #include "ui/TemaQt.h"
-#include "ui/VistaScorciatoie.h"
+#include "ui/WidgetScorciatoie.h"
 
 namespace velarco {
 
@@ -409,9 +409,9 @@ void Applicazione::registraAbbina(Istantanee& istantanee) {
 void Applicazione::registraPannello(Istantanee& istantanee, const QString& monitor) {
     // What an open panel shows after its first refresh.
     PannelloModel::shared().aggiorna();
-    const VistaPannello vista = VistaPannello::descrivi(PannelloModel::shared());
+    const PannelloView vista = PannelloView::descrivi(PannelloModel::shared());
     std::vector<Scheda> schede;
-    for (const VistaPannello::VoceScheda& voce : vista.schede) schede.push_back(voce.scheda);
+    for (const PannelloView::VoceScheda& voce : vista.schede) schede.push_back(voce.scheda);
     if (std::ranges::find(schede, vista.scheda) == schede.end()) schede.push_back(vista.scheda);
     const auto registra = [&](Scheda scheda, const QString& parola, bool conRegole) {
         for (const Variante& v : varianti) {

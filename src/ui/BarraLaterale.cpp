@@ -26,7 +26,7 @@ class PulsanteScheda final : public QAbstractButton {
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
 
-    void imposta(const VistaPannello::VoceScheda& voce) {
+    void imposta(const PannelloView::VoceScheda& voce) {
         voce_ = voce;
         setText(QString::fromStdString(voce.titolo));
         setFont(Caratteri::richiamo(voce.selezionata));
@@ -57,7 +57,7 @@ class PulsanteScheda final : public QAbstractButton {
     }
 
   private:
-    VistaPannello::VoceScheda voce_{Scheda::predefinita, {}, {}, false};
+    PannelloView::VoceScheda voce_{Scheda::predefinita, {}, {}, false};
 };
 
 // The connection dot: green with a monitor, red without.
@@ -118,9 +118,9 @@ BarraLaterale::BarraLaterale(Elemento::Invia invia, QWidget* genitore)
     colonna->addStretch();
 }
 
-void BarraLaterale::mostra(const VistaPannello& vista) {
+void BarraLaterale::mostra(const PannelloView& vista) {
     icona_->setPixmap(IconeSimboli::iconaApplicazione(40, devicePixelRatioF()));
-    const VistaPannello::Intestazione& testa = vista.intestazione;
+    const PannelloView::Intestazione& testa = vista.intestazione;
     titolo_->setText(QString::fromStdString(testa.titolo));
     stato_->setText(QString::fromStdString(testa.stato));
     TemaQt::coloraTesto(*titolo_, Tema::text);
@@ -138,7 +138,7 @@ void BarraLaterale::mostra(const VistaPannello& vista) {
             pulsante->deleteLater();
         }
         pulsanti_.clear();
-        for (const VistaPannello::VoceScheda& voce : vista.schede) {
+        for (const PannelloView::VoceScheda& voce : vista.schede) {
             auto* pulsante = new PulsanteScheda(this);
             const std::string raw(voce.scheda.rawValue());
             connect(pulsante, &QAbstractButton::clicked, this, [this, raw] {

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "panel/VistaPannello.h"
+#include "panel/PannelloView.h"
 #include "ui/Elemento.h"
 
 class QAbstractButton;
@@ -21,7 +21,7 @@ class BarraLaterale final : public QWidget {
 
     explicit BarraLaterale(Elemento::Invia invia, QWidget* genitore = nullptr);
 
-    void mostra(const VistaPannello& vista);
+    void mostra(const PannelloView& vista);
 
     QLabel& titolo() { return *titolo_; }
     QLabel& stato() { return *stato_; }
@@ -40,7 +40,7 @@ class BarraLaterale final : public QWidget {
     QLabel* stato_;
     QVBoxLayout* elenco_;
     std::vector<QAbstractButton*> pulsanti_;
-    std::vector<VistaPannello::VoceScheda> voci_;
+    std::vector<PannelloView::VoceScheda> voci_;
 };
 
 }  // namespace velarco

@@ -124,7 +124,7 @@ void FinestraPannello::esegui(const Azione& azione) {
 
 void FinestraPannello::aggiorna() {
     ridisegno_.stop();
-    VistaPannello vista = VistaPannello::descrivi(modello_);
+    PannelloView vista = PannelloView::descrivi(modello_);
     const std::string lingua(Lingua::codice());
     const Tema::Aspetto aspetto = TemaQt::aspetto();
     const qreal rapporto = devicePixelRatioF();

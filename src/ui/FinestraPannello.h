@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "descrizioni/Tema.h"
-#include "panel/VistaPannello.h"
+#include "panel/PannelloView.h"
 
 class QScrollArea;
 class QVBoxLayout;
@@ -39,7 +39,7 @@ class FinestraPannello final : public QWidget {
     // Lays the window out at its first size without showing it, ready to be drawn.
     void preparaIstantanea();
 
-    const VistaPannello& vista() const { return vista_; }
+    const PannelloView& vista() const { return vista_; }
     BarraLaterale& barra() { return *barra_; }
     QScrollArea& scorrimento() { return *scorrimento_; }
     // The card with that key; null when the tab shows none.
@@ -60,7 +60,7 @@ class FinestraPannello final : public QWidget {
 
     PannelloModel& modello_;
     std::vector<int> osservatori_;
-    VistaPannello vista_;
+    PannelloView vista_;
     std::string lingua_;
     // The appearance and the pixel ratio the widgets were last drawn for.
     Tema::Aspetto aspetto_ = Tema::Aspetto::chiaro;

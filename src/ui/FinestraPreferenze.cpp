@@ -11,8 +11,8 @@
 #include "mondo/Mondo.h"
 #include "ui/IconeSimboli.h"
 #include "ui/TemaQt.h"
-#include "ui/VistaPrefs.h"
-#include "ui/VistaScorciatoie.h"
+#include "ui/WidgetPrefs.h"
+#include "ui/WidgetScorciatoie.h"
 
 namespace velarco {
 
@@ -28,8 +28,8 @@ FinestraPreferenze::FinestraPreferenze(std::function<void()> chiusa)
                            Qt::WindowCloseButtonHint),
       chiusa_(std::move(chiusa)),
       schede_(new QTabWidget(this)),
-      generale_(new VistaPrefs),
-      scorciatoie_(new VistaScorciatoie) {
+      generale_(new WidgetPrefs),
+      scorciatoie_(new WidgetScorciatoie) {
     auto* colonna = new QVBoxLayout(this);
     colonna->setContentsMargins(10, 10, 10, 10);
     colonna->setSizeConstraint(QLayout::SetFixedSize);

@@ -9,8 +9,8 @@ class QTabWidget;
 
 namespace velarco {
 
-class VistaPrefs;
-class VistaScorciatoie;
+class WidgetPrefs;
+class WidgetScorciatoie;
 
 // The preferences window: the general tab and the shortcut editor, titled and closable only, created once and then only hidden and
 // shown again, centred the first time. Its tabs are chosen by the setting "schedaPreferenze"
@@ -30,8 +30,8 @@ class FinestraPreferenze final : public QWidget {
     // The same without showing it: texts and values of this moment, on the stored tab.
     void aggiorna();
 
-    VistaPrefs& generale() { return *generale_; }
-    VistaScorciatoie& scorciatoie() { return *scorciatoie_; }
+    WidgetPrefs& generale() { return *generale_; }
+    WidgetScorciatoie& scorciatoie() { return *scorciatoie_; }
     QTabWidget& schede() { return *schede_; }
 
   protected:
@@ -46,8 +46,8 @@ class FinestraPreferenze final : public QWidget {
 
     std::function<void()> chiusa_;
     QTabWidget* schede_;
-    VistaPrefs* generale_;
-    VistaScorciatoie* scorciatoie_;
+    WidgetPrefs* generale_;
+    WidgetScorciatoie* scorciatoie_;
     std::vector<Scheda> elenco_;  // in the order of the tabs
     bool centrata_ = false;
 };

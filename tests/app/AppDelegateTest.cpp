@@ -9,19 +9,19 @@
 #include <thread>
 #include <vector>
 
-#include "../MondoSimulato.h"
 #include "../DisplayFissi.h"
+#include "../MondoSimulato.h"
 #include "app/FinestreApp.h"
 #include "app/Prefs.h"
 #include "base/File.h"
 #include "colour/ProfiliColore.h"
+#include "finestre/Finestre.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
 #include "monitor/Immagine.h"
-#include "monitor/Monitor.h"
 #include "monitor/Immagine.h"
+#include "monitor/Monitor.h"
 #include "monitor/MonitorASUS.h"
-#include "windows/Finestre.h"
 
 namespace velarco {
 namespace {

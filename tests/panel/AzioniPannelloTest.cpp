@@ -14,12 +14,12 @@
 #include "app/Prefs.h"
 #include "colour/Profili.h"
 #include "colour/ProfiliColore.h"
+#include "finestre/Finestre.h"
+#include "finestre/Schermi.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
 #include "panel/AbbinaView.h"
 #include "perapp/PresetApp.h"
-#include "windows/Finestre.h"
-#include "windows/Schermi.h"
 
 namespace velarco {
 namespace {

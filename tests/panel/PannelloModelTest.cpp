@@ -12,10 +12,10 @@
 #include "MondoPannello.h"
 #include "app/Prefs.h"
 #include "colour/ProfiliColore.h"
+#include "finestre/Schermi.h"
 #include "macpc/Collegamenti.h"
 #include "monitor/Monitor.h"
 #include "platform/Piattaforma.h"
-#include "windows/Schermi.h"
 
 namespace velarco {
 namespace {

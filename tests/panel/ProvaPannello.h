@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "MondoPannello.h"
-#include "panel/VistaPannello.h"
+#include "panel/PannelloView.h"
 
 namespace velarco {
 
@@ -25,9 +25,9 @@ class ProvaPannello : public ::testing::Test, protected MondoPannello {
     }
     static void aggiorna() { m().aggiorna(); }
     // The panel with `scheda` stored as the chosen tab.
-    VistaPannello vista(Scheda scheda) {
+    PannelloView vista(Scheda scheda) {
         mondo.impostazioni().imposta(Scheda::chiave, std::string(scheda.rawValue()));
-        return VistaPannello::descrivi(m());
+        return PannelloView::descrivi(m());
     }
 
     // The monitor model with its mode value at `valore` (a mode the firmware knows, `ctrl` the
@@ -52,14 +52,14 @@ class ProvaPannello : public ::testing::Test, protected MondoPannello {
 };
 
 // A copy of the section of that key, failing the test when there is none.
-inline Sezione sezione(const VistaPannello& vista, std::string_view chiave) {
+inline Sezione sezione(const PannelloView& vista, std::string_view chiave) {
     for (const Sezione& s : vista.sezioni) {
         if (s.chiave == chiave) return s;
     }
     ADD_FAILURE() << "no section " << chiave;
     return {};
 }
-inline bool haSezione(const VistaPannello& vista, std::string_view chiave) {
+inline bool haSezione(const PannelloView& vista, std::string_view chiave) {
     for (const Sezione& s : vista.sezioni) {
         if (s.chiave == chiave) return true;
     }

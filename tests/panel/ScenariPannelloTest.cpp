@@ -25,7 +25,7 @@ struct Aspetto {
     bool operator==(const Aspetto&) const = default;
 };
 
-Aspetto aspettoDi(const VistaPannello& v) {
+Aspetto aspettoDi(const PannelloView& v) {
     const Sezione modo = sezione(v, "modo");
     const Blocco griglia = blocco(modo, "modi");
     Aspetto a{selezionate(griglia), griglia.abilitato,
@@ -74,7 +74,7 @@ TEST(ScenariPannello, AModeChosenOnTheMonitorsButtonsShowsWithinTwoRefreshes) {
         PannelloModel::shared().osserva([&](PannelloModel::Proprieta p) {
             if (p != PannelloModel::Proprieta::collegato) return;
             viste.emplace_back(sim.orologio().adesso(),
-                               aspettoDi(VistaPannello::descrivi(PannelloModel::shared())));
+                               aspettoDi(PannelloView::descrivi(PannelloModel::shared())));
         });
         PannelloModel::shared().avvia();
         campiona();

@@ -28,7 +28,7 @@ std::vector<std::string> etichette(const Blocco& b) {
 
 TEST_F(SchedaColoreTest, AFullProArtHasEveryColourControlAndBothBalances) {
     collega();
-    const VistaPannello v = vista(Scheda::colore);
+    const PannelloView v = vista(Scheda::colore);
     ASSERT_EQ(v.sezioni.size(), 2u);
 
     const Sezione& colore = v.sezioni[0];
@@ -112,7 +112,7 @@ TEST_F(SchedaColoreTest, GainsWithoutOffsetsHaveNoDivider) {
     // The TUF monitor: the temperature presets it declares (its "user" preset 0x0B is not one
     // the panel offers), no gamma, no hue, no blue-light filter.
     collega(ModelloMonitor::vg27aq());
-    const VistaPannello v = vista(Scheda::colore);
+    const PannelloView v = vista(Scheda::colore);
     const Sezione colore = sezione(v, "colore");
     EXPECT_EQ(chiavi(colore),
               (std::vector<std::string>{"temperatura.titolo", "temperatura", "saturazione"}));
@@ -124,7 +124,7 @@ TEST_F(SchedaColoreTest, GainsWithoutOffsetsHaveNoDivider) {
 
 TEST_F(SchedaColoreTest, NeitherGainsNorOffsetsNoBalanceCard) {
     collega(senzaRgb());
-    const VistaPannello v = vista(Scheda::colore);
+    const PannelloView v = vista(Scheda::colore);
     EXPECT_FALSE(haSezione(v, "rgb"));
     EXPECT_TRUE(haSezione(v, "colore"));
 }
@@ -164,7 +164,7 @@ TEST_F(SchedaColoreTest, TheCardsKeepTheFoldedStateTheUserLeft) {
     collega();
     mondo.impostazioni().imposta(Blocchi::chiaveSezione("colore"), false);
     mondo.impostazioni().imposta(Blocchi::chiaveSezione("rgb"), true);
-    const VistaPannello v = vista(Scheda::colore);
+    const PannelloView v = vista(Scheda::colore);
     EXPECT_FALSE(sezione(v, "colore").aperta);
     EXPECT_TRUE(sezione(v, "rgb").aperta);
     // Folded content is still described.

@@ -1,7 +1,7 @@
 #include "panel/SchedaFinestre.h"
 
 #include "ProvaScheda.h"
-#include "windows/Finestre.h"
+#include "finestre/Finestre.h"
 
 namespace velarco {
 namespace {

@@ -23,7 +23,7 @@ constexpr IdDisplay laptop = 1;
 
 TEST_F(SchedaGeneraleTest, EveryDisplayIsARowThatMakesItMain) {
     collega();
-    const VistaPannello v = vista(Scheda::generale);
+    const PannelloView v = vista(Scheda::generale);
     ASSERT_EQ(v.sezioni.size(), 2u) << "the main display, then the profiles";
     const Sezione& s = sezione(v, "monitor");
     EXPECT_EQ(s.titolo, "Monitor principale");

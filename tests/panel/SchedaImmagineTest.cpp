@@ -22,7 +22,7 @@ std::vector<std::string> chiavi(const Sezione& s) {
 
 TEST_F(SchedaImmagineTest, AProArtOffersItsModesAndThePictureSliders) {
     collega();
-    const VistaPannello v = vista(Scheda::immagine);
+    const PannelloView v = vista(Scheda::immagine);
     ASSERT_EQ(v.sezioni.size(), 2u);
     const Sezione& modo = v.sezioni[0];
     EXPECT_EQ(modo.chiave, "modo");
@@ -129,7 +129,7 @@ TEST_F(SchedaImmagineTest, WithoutProArtModesOnlyTheSupportedSliders) {
     modello.capacita = ModelloMonitor::componiCapacita(modello.nome, modello.vcp,
                                                        ModelloMonitor::Scrittura::fitta);
     collega(modello);
-    const VistaPannello v = vista(Scheda::immagine);
+    const PannelloView v = vista(Scheda::immagine);
     EXPECT_FALSE(haSezione(v, "modo"));
     ASSERT_EQ(v.sezioni.size(), 1u);
     EXPECT_EQ(chiavi(v.sezioni[0]), (std::vector<std::string>{"luminosita", "nitidezza"}));
@@ -138,7 +138,7 @@ TEST_F(SchedaImmagineTest, WithoutProArtModesOnlyTheSupportedSliders) {
 
 TEST_F(SchedaImmagineTest, WithoutAMonitorTheSlidersAreUnknownAndDisabled) {
     aggiorna();
-    const VistaPannello v = vista(Scheda::immagine);
+    const PannelloView v = vista(Scheda::immagine);
     ASSERT_EQ(v.sezioni.size(), 1u);
     const Blocco& luminosita = blocco(v.sezioni[0], "luminosita");
     EXPECT_FALSE(luminosita.abilitato);

@@ -12,10 +12,10 @@
 #include "../MondoSimulato.h"
 #include "base/Lingua.h"
 #include "colour/ProfiliColore.h"
+#include "finestre/Finestre.h"
 #include "monitor/Immagine.h"
 #include "monitor/MonitorASUS.h"
 #include "platform/Dialoghi.h"
-#include "windows/Finestre.h"
 
 namespace velarco {
 namespace {

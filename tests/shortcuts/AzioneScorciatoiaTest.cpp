@@ -11,11 +11,11 @@
 #include "base/File.h"
 #include "base/Lingua.h"
 #include "colour/ProfiliColore.h"
+#include "finestre/Finestre.h"
+#include "finestre/Schermi.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
 #include "monitor/Immagine.h"
-#include "windows/Finestre.h"
-#include "windows/Schermi.h"
 
 namespace velarco {
 namespace {

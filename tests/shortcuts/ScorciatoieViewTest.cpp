@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "../panel/MondoPannello.h"
-#include "panel/VistaPannello.h"
+#include "panel/PannelloView.h"
 #include "shortcuts/Scorciatoie.h"
 
 namespace velarco {
@@ -29,7 +29,7 @@ class ScorciatoieViewTest : public ::testing::Test {
 
     // Each group's title and the ids of its rows, as listed.
     static std::vector<std::pair<std::string, std::vector<std::string>>> gruppi(
-        const ScorciatoieView::Vista& v) {
+        const ScorciatoieView::Descrizione& v) {
         std::vector<std::pair<std::string, std::vector<std::string>>> trovati;
         for (const Sezione& g : v.gruppi) {
             std::vector<std::string> righe;
@@ -41,7 +41,7 @@ class ScorciatoieViewTest : public ::testing::Test {
         return trovati;
     }
     // The element with that key anywhere in the editor; null when it is not there.
-    static const Blocco* trova(const ScorciatoieView::Vista& v, const std::string& chiave) {
+    static const Blocco* trova(const ScorciatoieView::Descrizione& v, const std::string& chiave) {
         for (const Sezione& g : v.gruppi) {
             for (const Blocco& b : g.contenuto) {
                 if (b.chiave == chiave) return &b;
@@ -53,7 +53,7 @@ class ScorciatoieViewTest : public ::testing::Test {
         return nullptr;
     }
     std::optional<std::string> avvisoSotto(A a) const {
-        const ScorciatoieView::Vista v = vista.descrivi();
+        const ScorciatoieView::Descrizione v = vista.descrivi();
         const Blocco* b = trova(v, "avviso." + std::string(a.id()));
         if (b == nullptr) return std::nullopt;
         EXPECT_EQ(b->stile, Blocco::Stile::avviso);
@@ -61,7 +61,7 @@ class ScorciatoieViewTest : public ::testing::Test {
         return b->testo;
     }
     std::string casella(A a) const {
-        const ScorciatoieView::Vista v = vista.descrivi();
+        const ScorciatoieView::Descrizione v = vista.descrivi();
         const Blocco* b = trova(v, "casella." + std::string(a.id()));
         return b != nullptr ? b->testo : "(not listed)";
     }
@@ -104,7 +104,7 @@ TEST_F(ScorciatoieViewTest, TheAvailableActionsByGroupInTheFixedOrder) {
                       {"MultiFrame", {"zona1", "zona2", "zona3", "zona4"}}}));
 
     // Each group starts with its name as a label; the instructions and the note frame them.
-    const ScorciatoieView::Vista v = vista.descrivi();
+    const ScorciatoieView::Descrizione v = vista.descrivi();
     EXPECT_EQ(v.gruppi[1].contenuto.front().tipo, Blocco::Tipo::etichetta);
     EXPECT_EQ(v.gruppi[1].contenuto.front().testo, "Mac e PC");
     EXPECT_TRUE(v.istruzioni.testo.starts_with("Clicca una casella e premi la combinazione."));
@@ -112,7 +112,7 @@ TEST_F(ScorciatoieViewTest, TheAvailableActionsByGroupInTheFixedOrder) {
     EXPECT_TRUE(v.nota.testo.starts_with("Le scorciatoie funzionano con qualsiasi app"));
 
     Lingua::impostaScelta(Lingua::english);
-    const ScorciatoieView::Vista en = vista.descrivi();
+    const ScorciatoieView::Descrizione en = vista.descrivi();
     EXPECT_EQ(gruppi(en)[2].first, "Picture");
     EXPECT_EQ(trova(en, "titolo.modoAdobe")->testo, "Adobe RGB mode");
     EXPECT_EQ(trova(en, "casella.modoAdobe")->testo, "None");
@@ -135,7 +135,7 @@ TEST_F(ScorciatoieViewTest, AnAssignedActionNotAvailableIsNotListedButStaysRegis
     w.collega();
     // No Studio Display on this desk.
     s().imposta(C{tastoL, Ct | O}, A::copiaStudio);
-    const ScorciatoieView::Vista v = vista.descrivi();
+    const ScorciatoieView::Descrizione v = vista.descrivi();
     EXPECT_NE(trova(v, "riga.modoP3"), nullptr);
     EXPECT_EQ(trova(v, "riga.copiaStudio"), nullptr);
     EXPECT_EQ(registrati(), (std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>>{
@@ -144,7 +144,7 @@ TEST_F(ScorciatoieViewTest, AnAssignedActionNotAvailableIsNotListedButStaysRegis
 
 TEST_F(ScorciatoieViewTest, ARowShowsTheTitleTheCombinationAndTheRemoveButton) {
     s().imposta(C{tastoK, Ct | S | K}, A::ruota90);
-    const ScorciatoieView::Vista v = vista.descrivi();
+    const ScorciatoieView::Descrizione v = vista.descrivi();
 
     const Blocco* riga = trova(v, "riga.ruota90");
     ASSERT_NE(riga, nullptr);
@@ -172,7 +172,7 @@ TEST_F(ScorciatoieViewTest, ARowShowsTheTitleTheCombinationAndTheRemoveButton) {
 
     // While recording: the prompt, marked as recording.
     vista.avviaRegistrazione(A::ruota90);
-    const ScorciatoieView::Vista inAscolto = vista.descrivi();
+    const ScorciatoieView::Descrizione inAscolto = vista.descrivi();
     const Blocco* registra = trova(inAscolto, "casella.ruota90");
     EXPECT_EQ(registra->testo, "Premi i tasti…");
     EXPECT_TRUE(registra->attivo);
@@ -291,7 +291,7 @@ TEST_F(ScorciatoieViewTest, ASecondClickCancelsAndAClickOnAnotherBoxRecordsThatO
 
 TEST_F(ScorciatoieViewTest, TheElementsActionsRecordAndRemove) {
     s().imposta(C{tastoK, Ct | O}, A::pannello);
-    const ScorciatoieView::Vista v = vista.descrivi();
+    const ScorciatoieView::Descrizione v = vista.descrivi();
     EXPECT_TRUE(vista.esegui(*trova(v, "casella.ruota0")->azione));
     EXPECT_EQ(vista.registra(), A::ruota0);
     EXPECT_TRUE(vista.esegui(*trova(v, "togli.pannello")->azione));

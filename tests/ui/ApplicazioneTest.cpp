@@ -17,8 +17,8 @@
 #include "ui/FinestraPannello.h"
 #include "ui/FinestraPreferenze.h"
 #include "ui/RiquadroVassoio.h"
-#include "ui/VistaScorciatoie.h"
 #include "ui/WidgetRigaCursore.h"
+#include "ui/WidgetScorciatoie.h"
 
 namespace velarco {
 namespace {

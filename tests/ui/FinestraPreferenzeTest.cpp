@@ -11,8 +11,8 @@
 #include "app/Prefs.h"
 #include "base/Lingua.h"
 #include "monitor/MonitorASUS.h"
-#include "ui/VistaPrefs.h"
-#include "ui/VistaScorciatoie.h"
+#include "ui/WidgetPrefs.h"
+#include "ui/WidgetScorciatoie.h"
 
 namespace velarco {
 namespace {
@@ -47,7 +47,7 @@ TEST_F(FinestraPreferenzeTest, ShowsTheRotationPreferencesOnTheGeneralTab) {
     EXPECT_EQ(finestra.schede().tabText(1), "Scorciatoie");
     EXPECT_EQ(finestra.schede().widget(1), &finestra.scorciatoie());
 
-    VistaPrefs& vista = finestra.generale();
+    WidgetPrefs& vista = finestra.generale();
     EXPECT_EQ(vista.width(), 420);
     EXPECT_EQ(vista.rotazione().text(), "Rotazione automatica attiva");
     EXPECT_TRUE(vista.rotazione().isChecked());
@@ -68,7 +68,7 @@ TEST_F(FinestraPreferenzeTest, ShowsTheRotationPreferencesOnTheGeneralTab) {
 
 TEST_F(FinestraPreferenzeTest, ChangesAreStoredAtOnce) {
     finestra.mostra();
-    VistaPrefs& vista = finestra.generale();
+    WidgetPrefs& vista = finestra.generale();
 
     vista.rotazione().click();
     EXPECT_FALSE(Prefs::shared().enabled());

@@ -1,4 +1,4 @@
-#include "windows/Finestre.h"
+#include "finestre/Finestre.h"
 
 #include <algorithm>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "panel/VistaPannello.h"
+#include "panel/PannelloView.h"
 
 #include <gtest/gtest.h>
 
@@ -19,26 +19,26 @@
 namespace velarco {
 namespace {
 
-using VistaPannelloTest = ProvaPannello;
+using PannelloViewTest = ProvaPannello;
 
-std::vector<std::string> schede(const VistaPannello& v) {
+std::vector<std::string> schede(const PannelloView& v) {
     std::vector<std::string> raw;
-    for (const VistaPannello::VoceScheda& voce : v.schede) raw.emplace_back(voce.scheda.rawValue());
+    for (const PannelloView::VoceScheda& voce : v.schede) raw.emplace_back(voce.scheda.rawValue());
     return raw;
 }
-bool elenca(const VistaPannello& v, Scheda s) {
+bool elenca(const PannelloView& v, Scheda s) {
     const std::vector<std::string> raw = schede(v);
     return std::find(raw.begin(), raw.end(), s.rawValue()) != raw.end();
 }
-std::vector<std::string> evidenziate(const VistaPannello& v) {
+std::vector<std::string> evidenziate(const PannelloView& v) {
     std::vector<std::string> raw;
-    for (const VistaPannello::VoceScheda& voce : v.schede) {
+    for (const PannelloView::VoceScheda& voce : v.schede) {
         if (voce.selezionata) raw.emplace_back(voce.scheda.rawValue());
     }
     return raw;
 }
 
-TEST_F(VistaPannelloTest, TheTabsKeepTheirRawValuesTitlesAndIcons) {
+TEST_F(PannelloViewTest, TheTabsKeepTheirRawValuesTitlesAndIcons) {
     for (Scheda s : Scheda::allCases) {
         EXPECT_EQ(Scheda::daRawValue(s.rawValue()), s) << s.rawValue();
     }
@@ -51,9 +51,9 @@ TEST_F(VistaPannelloTest, TheTabsKeepTheirRawValuesTitlesAndIcons) {
     EXPECT_FALSE(Scheda::daRawValue(""));
 }
 
-TEST_F(VistaPannelloTest, AFullProArtShowsSeriesModelModeRotationAndScreenMode) {
+TEST_F(PannelloViewTest, AFullProArtShowsSeriesModelModeRotationAndScreenMode) {
     collega();
-    const VistaPannello v = vista(Scheda::generale);
+    const PannelloView v = vista(Scheda::generale);
     EXPECT_EQ(v.intestazione.titolo, "ProArt PA27JCV");
     EXPECT_EQ(v.intestazione.stato, "Native · orizzontale · tutto Mac");
     EXPECT_TRUE(v.intestazione.collegato);
@@ -64,7 +64,7 @@ TEST_F(VistaPannelloTest, AFullProArtShowsSeriesModelModeRotationAndScreenMode) 
     EXPECT_EQ(v.schede.front().icona, "star");
 }
 
-TEST_F(VistaPannelloTest, TabsWithoutContentYetAreNotListed) {
+TEST_F(PannelloViewTest, TabsWithoutContentYetAreNotListed) {
     collega();
     // A full ProArt can use every tab; the manual has no content yet.
     for (Scheda s : Scheda::allCases) EXPECT_TRUE(s.disponibile()) << s.rawValue();
@@ -73,7 +73,7 @@ TEST_F(VistaPannelloTest, TabsWithoutContentYetAreNotListed) {
                                         "app", "rotazione", "sistema"}));
 }
 
-TEST_F(VistaPannelloTest, EachTabShowsItsOwnSections) {
+TEST_F(PannelloViewTest, EachTabShowsItsOwnSections) {
     collega();
     const std::pair<Scheda, std::string> casi[] = {
         {Scheda::generale, "monitor"},    {Scheda::immagine, "modo"},
@@ -82,13 +82,13 @@ TEST_F(VistaPannelloTest, EachTabShowsItsOwnSections) {
         {Scheda::rotazione, "rotazione"}, {Scheda::sistema, "lingua"},
     };
     for (const auto& [scheda, prima] : casi) {
-        const VistaPannello v = vista(scheda);
+        const PannelloView v = vista(scheda);
         ASSERT_FALSE(v.sezioni.empty()) << scheda.rawValue();
         EXPECT_EQ(v.sezioni.front().chiave, prima) << scheda.rawValue();
     }
 }
 
-TEST_F(VistaPannelloTest, AMonitorWithoutModesOrGainsLosesTheirTabs) {
+TEST_F(PannelloViewTest, AMonitorWithoutModesOrGainsLosesTheirTabs) {
     collega(senzaRgb());
     EXPECT_FALSE(Scheda(Scheda::app).disponibile());
     EXPECT_TRUE(Scheda(Scheda::immagine).disponibile()) << "brightness";
@@ -102,7 +102,7 @@ TEST_F(VistaPannelloTest, AMonitorWithoutModesOrGainsLosesTheirTabs) {
                                         "rotazione", "sistema"}));
 }
 
-TEST_F(VistaPannelloTest, WithoutTemperatureGammaSaturationOrGainsTheColourTabGoes) {
+TEST_F(PannelloViewTest, WithoutTemperatureGammaSaturationOrGainsTheColourTabGoes) {
     ModelloMonitor senzaColore = senzaRgb();
     for (std::uint8_t codice : {0x14, 0x72, 0x8A}) senzaColore.vcp.erase(codice);
     senzaColore.capacita = ModelloMonitor::componiCapacita(senzaColore.nome, senzaColore.vcp);
@@ -113,9 +113,9 @@ TEST_F(VistaPannelloTest, WithoutTemperatureGammaSaturationOrGainsTheColourTabGo
                                         "sistema"}));
 }
 
-TEST_F(VistaPannelloTest, NoMonitorSaysSoAndKeepsOnlyTheTabsThatNeedNone) {
+TEST_F(PannelloViewTest, NoMonitorSaysSoAndKeepsOnlyTheTabsThatNeedNone) {
     aggiorna();
-    const VistaPannello v = vista(Scheda::generale);
+    const PannelloView v = vista(Scheda::generale);
     EXPECT_EQ(v.intestazione.titolo, "Nessun monitor ASUS");
     EXPECT_EQ(v.intestazione.stato, "Collega un monitor ASUS");
     EXPECT_FALSE(v.intestazione.collegato);
@@ -135,7 +135,7 @@ class ServiziSenzaPermessi final : public ServiziAV {
     std::vector<ProblemaAccesso> problemiAccesso() override { return {{"/dev/i2c-3", EACCES}}; }
 };
 
-TEST_F(VistaPannelloTest, ABusThatCannotBeOpenedIsToldInTheStatusWithWhatToDo) {
+TEST_F(PannelloViewTest, ABusThatCannotBeOpenedIsToldInTheStatusWithWhatToDo) {
     Mondo::corrente().piattaforma().serviziAV = std::make_unique<ServiziSenzaPermessi>();
     aggiorna();
     EXPECT_EQ(vista(Scheda::generale).intestazione.stato,
@@ -145,7 +145,7 @@ TEST_F(VistaPannelloTest, ABusThatCannotBeOpenedIsToldInTheStatusWithWhatToDo) {
 
 // A monitor that stops answering says why under the status line until it answers again; one
 // that answers, even with nothing to say, leaves the status as it is.
-TEST_F(VistaPannelloTest, AMonitorThatStopsAnsweringSaysWhyUnderTheStatus) {
+TEST_F(PannelloViewTest, AMonitorThatStopsAnsweringSaysWhyUnderTheStatus) {
     collega();
     const std::string stato = "Native · orizzontale · tutto Mac";
     struct Caso {
@@ -176,7 +176,7 @@ TEST_F(VistaPannelloTest, AMonitorThatStopsAnsweringSaysWhyUnderTheStatus) {
 
 // Once the monitor's connection is gone for a bus that cannot be opened, that bus's line is the
 // reason, told once.
-TEST_F(VistaPannelloTest, AConnectionMissingForABusThatCannotBeOpenedIsToldOnce) {
+TEST_F(PannelloViewTest, AConnectionMissingForABusThatCannotBeOpenedIsToldOnce) {
     collega();
     Mondo::corrente().piattaforma().serviziAV = std::make_unique<ServiziSenzaPermessi>();
     mondo.monitor->impostaAlimentazione(false);
@@ -197,7 +197,7 @@ TEST_F(VistaPannelloTest, AConnectionMissingForABusThatCannotBeOpenedIsToldOnce)
               "Native · orizzontale · tutto Mac" + accesso);
 }
 
-TEST_F(VistaPannelloTest, WhereDisplaysCannotBeArrangedTheirElementsAreDisabledUnderOneLine) {
+TEST_F(PannelloViewTest, WhereDisplaysCannotBeArrangedTheirElementsAreDisabledUnderOneLine) {
     DisplayFissi::installa(Mondo::corrente().piattaforma(), MotivoDisplayFissi::sessioneWayland);
     collega();
     struct Caso {
@@ -223,7 +223,7 @@ TEST_F(VistaPannelloTest, WhereDisplaysCannotBeArrangedTheirElementsAreDisabledU
     }
 }
 
-TEST_F(VistaPannelloTest, TheTitleNamesTheSeriesUnlessItIsThePlainOne) {
+TEST_F(PannelloViewTest, TheTitleNamesTheSeriesUnlessItIsThePlainOne) {
     struct Caso {
         ModelloMonitor modello;
         std::string titolo;
@@ -239,12 +239,12 @@ TEST_F(VistaPannelloTest, TheTitleNamesTheSeriesUnlessItIsThePlainOne) {
     }
 }
 
-TEST_F(VistaPannelloTest, AMonitorWithoutModesShowsNoModeInTheStatusLine) {
+TEST_F(PannelloViewTest, AMonitorWithoutModesShowsNoModeInTheStatusLine) {
     collega(ModelloMonitor::vg27aq());
     EXPECT_EQ(vista(Scheda::generale).intestazione.stato, "orizzontale · tutto Mac");
 }
 
-TEST_F(VistaPannelloTest, TheRotationPartFollowsTheMonitorsDisplay) {
+TEST_F(PannelloViewTest, TheRotationPartFollowsTheMonitorsDisplay) {
     collega();
     const std::string uuid = mondo.computer->leggi([&](const ComputerSimulato::Stato& s) {
         for (const auto& d : s.display) {
@@ -259,12 +259,12 @@ TEST_F(VistaPannelloTest, TheRotationPartFollowsTheMonitorsDisplay) {
     // The display gone but the monitor not identified again: connected, rotation unknown.
     mondo.computer->scollegaDisplay(asus);
     aggiorna();
-    const VistaPannello v = vista(Scheda::generale);
+    const PannelloView v = vista(Scheda::generale);
     EXPECT_TRUE(v.intestazione.collegato);
     EXPECT_EQ(v.intestazione.stato, "Native · tutto Mac");
 }
 
-TEST_F(VistaPannelloTest, TheScreenModePartReadsTheSharedModeFile) {
+TEST_F(PannelloViewTest, TheScreenModePartReadsTheSharedModeFile) {
     collega();
     ASSERT_TRUE(Schermo::available());
     const std::pair<std::optional<std::string>, std::string> casi[] = {
@@ -280,11 +280,11 @@ TEST_F(VistaPannelloTest, TheScreenModePartReadsTheSharedModeFile) {
     }
 }
 
-TEST_F(VistaPannelloTest, TheStoredTabIsShownEvenWhenItCannotBeListed) {
+TEST_F(PannelloViewTest, TheStoredTabIsShownEvenWhenItCannotBeListed) {
     collega(senzaRgb());
     // An unknown word reads as the default.
     mondo.impostazioni().imposta(Scheda::chiave, std::string("colori"));
-    VistaPannello v = VistaPannello::descrivi(PannelloModel::shared());
+    PannelloView v = PannelloView::descrivi(PannelloModel::shared());
     EXPECT_EQ(v.scheda, Scheda::generale);
     EXPECT_EQ(evidenziate(v), std::vector<std::string>{"generale"});
     EXPECT_TRUE(haSezione(v, "monitor"));
@@ -302,17 +302,17 @@ TEST_F(VistaPannelloTest, TheStoredTabIsShownEvenWhenItCannotBeListed) {
     EXPECT_TRUE(haSezione(v, "presetapp"));
 
     mondo.impostazioni().rimuovi(Scheda::chiave);
-    EXPECT_EQ(VistaPannello::descrivi(PannelloModel::shared()).scheda, Scheda::generale);
+    EXPECT_EQ(PannelloView::descrivi(PannelloModel::shared()).scheda, Scheda::generale);
 }
 
 // What a hand-edited file or another program may have left: each reads as its default.
-TEST_F(VistaPannelloTest, StoredValuesOfAnotherKindReadAsTheirDefaults) {
+TEST_F(PannelloViewTest, StoredValuesOfAnotherKindReadAsTheirDefaults) {
     collega();
     const std::vector<Valore> schede{std::string(""), std::string("Colore"), std::int64_t{2},
                                      true, 2.0};
     for (std::size_t i = 0; i < schede.size(); ++i) {
         mondo.impostazioni().imposta(Scheda::chiave, schede[i]);
-        const VistaPannello v = VistaPannello::descrivi(m());
+        const PannelloView v = PannelloView::descrivi(m());
         EXPECT_EQ(v.scheda, Scheda::generale) << i;
         EXPECT_EQ(evidenziate(v), std::vector<std::string>{"generale"}) << i;
     }
@@ -322,28 +322,28 @@ TEST_F(VistaPannelloTest, StoredValuesOfAnotherKindReadAsTheirDefaults) {
     for (std::size_t i = 0; i < piegature.size(); ++i) {
         for (const char* chiave : {"colore", "rgb"})
             mondo.impostazioni().imposta(Blocchi::chiaveSezione(chiave), piegature[i]);
-        const VistaPannello v = vista(Scheda::colore);
+        const PannelloView v = vista(Scheda::colore);
         EXPECT_TRUE(sezione(v, "colore").aperta) << i;
         EXPECT_FALSE(sezione(v, "rgb").aperta) << i;
     }
 }
 
-TEST_F(VistaPannelloTest, ANotAvailableTabWithContentShowsItsSections) {
+TEST_F(PannelloViewTest, ANotAvailableTabWithContentShowsItsSections) {
     // Without a monitor the picture tab is not listed, yet its picture card is shown.
     aggiorna();
-    const VistaPannello v = vista(Scheda::immagine);
+    const PannelloView v = vista(Scheda::immagine);
     EXPECT_FALSE(elenca(v, Scheda::immagine));
     EXPECT_TRUE(evidenziate(v).empty());
     ASSERT_TRUE(haSezione(v, "immagine"));
     EXPECT_FALSE(haSezione(v, "modo"));
 }
 
-TEST_F(VistaPannelloTest, SwitchingToEnglishRebuildsWithEnglishTitles) {
+TEST_F(PannelloViewTest, SwitchingToEnglishRebuildsWithEnglishTitles) {
     collega();
-    const VistaPannello italiano = vista(Scheda::colore);
+    const PannelloView italiano = vista(Scheda::colore);
     EXPECT_EQ(sezione(italiano, "colore").titolo, "Colore");
     Lingua::impostaScelta(Lingua::english);
-    const VistaPannello inglese = vista(Scheda::colore);
+    const PannelloView inglese = vista(Scheda::colore);
     EXPECT_EQ(inglese.intestazione.stato, "Native · landscape · Mac full screen");
     EXPECT_EQ(sezione(inglese, "colore").titolo, "Color");
     EXPECT_EQ(sezione(inglese, "rgb").titolo, "RGB balance");
@@ -356,12 +356,12 @@ TEST_F(VistaPannelloTest, SwitchingToEnglishRebuildsWithEnglishTitles) {
     mondo.computer->scollegaDisplay(asus);
     MonitorASUS::shared().aggiorna();
     aggiorna();
-    const VistaPannello senza = vista(Scheda::colore);
+    const PannelloView senza = vista(Scheda::colore);
     EXPECT_EQ(senza.intestazione.titolo, "No ASUS monitor");
     EXPECT_EQ(senza.intestazione.stato, "Connect an ASUS monitor");
 }
 
-TEST_F(VistaPannelloTest, TheTextDumpListsHeaderTabsSectionsAndElements) {
+TEST_F(PannelloViewTest, TheTextDumpListsHeaderTabsSectionsAndElements) {
     collega();
     const std::string dump = descrizioneTestuale(vista(Scheda::colore));
     const std::string inizio =
@@ -390,7 +390,7 @@ TEST_F(VistaPannelloTest, TheTextDumpListsHeaderTabsSectionsAndElements) {
     EXPECT_NE(dump.find("  divisore divisore on\n"), std::string::npos) << dump;
 }
 
-TEST_F(VistaPannelloTest, TheTextDumpOfTheGeneralTabShowsTheDisplayRows) {
+TEST_F(PannelloViewTest, TheTextDumpOfTheGeneralTabShowsTheDisplayRows) {
     collega();
     const std::string dump = descrizioneTestuale(vista(Scheda::generale));
     EXPECT_NE(dump.find("scheda generale\n\n§ monitor \"Monitor principale\" icona star nota"),

@@ -1,4 +1,4 @@
-#include "windows/Schermi.h"
+#include "finestre/Schermi.h"
 
 #include <gtest/gtest.h>
 

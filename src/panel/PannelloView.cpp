@@ -1,4 +1,4 @@
-#include "panel/VistaPannello.h"
+#include "panel/PannelloView.h"
 
 #include <array>
 #include <optional>
@@ -100,8 +100,8 @@ Scheda schedaScelta() {
 
 }  // namespace
 
-VistaPannello VistaPannello::descrivi(const PannelloModel& m) {
-    VistaPannello vista;
+PannelloView PannelloView::descrivi(const PannelloModel& m) {
+    PannelloView vista;
     vista.intestazione.titolo = titolo(m);
     vista.intestazione.stato = stato(m);
     // A bus that exists but cannot be opened is why no monitor answers: say what to do.
@@ -129,15 +129,15 @@ VistaPannello VistaPannello::descrivi(const PannelloModel& m) {
     return vista;
 }
 
-std::string descrizioneTestuale(const VistaPannello& vista) {
-    const VistaPannello::Intestazione& i = vista.intestazione;
+std::string descrizioneTestuale(const PannelloView& vista) {
+    const PannelloView::Intestazione& i = vista.intestazione;
     std::string testo;
     testo += "titolo " + citazione(i.titolo) + '\n';
     testo += "stato " + citazione(i.stato) + '\n';
     testo += i.collegato ? "punto verde" : "punto rosso";
     testo += " aiuto " + citazione(i.suggerimento) + '\n';
     testo += "schede\n";
-    for (const VistaPannello::VoceScheda& voce : vista.schede) {
+    for (const PannelloView::VoceScheda& voce : vista.schede) {
         testo += voce.selezionata ? "  [x] " : "  [ ] ";
         testo += voce.scheda.rawValue();
         testo += " " + citazione(voce.titolo) + " icona " + voce.icona + '\n';

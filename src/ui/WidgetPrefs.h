@@ -13,9 +13,9 @@ namespace velarco {
 // The general tab of the preferences window: PrefsView drawn as a grouped form of three
 // sections. Every change goes straight to Prefs, and the form is drawn again from a fresh
 // description, so it always shows what is stored.
-class VistaPrefs final : public QWidget {
+class WidgetPrefs final : public QWidget {
   public:
-    VistaPrefs();
+    WidgetPrefs();
 
     // Draws the description of this moment (values, texts in the interface language).
     void aggiorna();

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "finestre/SchermoCollegato.h"
 #include "platform/Display.h"
-#include "windows/SchermoCollegato.h"
 
 namespace velarco {
 

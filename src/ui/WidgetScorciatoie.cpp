@@ -1,4 +1,4 @@
-#include "ui/VistaScorciatoie.h"
+#include "ui/WidgetScorciatoie.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "shortcuts/Scorciatoie.h"
-#include "ui/ElencoElementi.h"
 #include "ui/Elemento.h"
+#include "ui/ElencoElementi.h"
 #include "ui/TastiQt.h"
 
 namespace velarco {
@@ -30,7 +30,7 @@ QVBoxLayout* colonna(QWidget* widget, int spazio) {
 }  // namespace
 
 // One group's widget: its label and rows.
-struct VistaScorciatoie::Gruppo {
+struct WidgetScorciatoie::Gruppo {
     Gruppo(std::string chiave, Elemento::Invia invia)
         : chiave(std::move(chiave)),
           widget(new QWidget),
@@ -40,7 +40,7 @@ struct VistaScorciatoie::Gruppo {
     ElencoElementi elementi;
 };
 
-VistaScorciatoie::VistaScorciatoie() : editor_(Scorciatoie::shared()) {
+WidgetScorciatoie::WidgetScorciatoie() : editor_(Scorciatoie::shared()) {
     setFixedSize(lato, lato);
     auto* disposizione = new QVBoxLayout(this);
     disposizione->setContentsMargins(margine, margine, margine, margine);
@@ -74,11 +74,11 @@ VistaScorciatoie::VistaScorciatoie() : editor_(Scorciatoie::shared()) {
     aggiorna();
 }
 
-VistaScorciatoie::~VistaScorciatoie() {
+WidgetScorciatoie::~WidgetScorciatoie() {
     if (inAscolto_) qApp->removeEventFilter(this);
 }
 
-void VistaScorciatoie::aggiorna() {
+void WidgetScorciatoie::aggiorna() {
     vista_ = editor_.descrivi();
     testa_->mostra({vista_.istruzioni});
     piede_->mostra({vista_.nota});
@@ -108,7 +108,7 @@ void VistaScorciatoie::aggiorna() {
     ascolta();
 }
 
-void VistaScorciatoie::preparaIstantanea() {
+void WidgetScorciatoie::preparaIstantanea() {
     QCoreApplication::sendPostedEvents();
     for (QWidget* figlio : findChildren<QWidget*>()) {
         if (figlio->layout() != nullptr) figlio->layout()->activate();
@@ -119,7 +119,7 @@ void VistaScorciatoie::preparaIstantanea() {
     pagina.layout()->activate();
 }
 
-Elemento* VistaScorciatoie::trova(const std::string& chiave) const {
+Elemento* WidgetScorciatoie::trova(const std::string& chiave) const {
     for (const std::unique_ptr<Gruppo>& gruppo : gruppi_) {
         if (Elemento* trovato = gruppo->elementi.trova(chiave)) return trovato;
     }
@@ -127,12 +127,12 @@ Elemento* VistaScorciatoie::trova(const std::string& chiave) const {
     return piede_->trova(chiave);
 }
 
-void VistaScorciatoie::esegui(const Azione& azione) {
+void WidgetScorciatoie::esegui(const Azione& azione) {
     editor_.esegui(azione);
     aggiorna();
 }
 
-void VistaScorciatoie::ascolta() {
+void WidgetScorciatoie::ascolta() {
     const bool serve = editor_.registra().has_value();
     if (serve == inAscolto_) return;
     inAscolto_ = serve;
@@ -143,7 +143,7 @@ void VistaScorciatoie::ascolta() {
     }
 }
 
-bool VistaScorciatoie::eventFilter(QObject* oggetto, QEvent* evento) {
+bool WidgetScorciatoie::eventFilter(QObject* oggetto, QEvent* evento) {
     if (evento->type() == QEvent::ShortcutOverride) {
         // While recording no shortcut of the application's may take the keys.
         evento->accept();
@@ -159,7 +159,7 @@ bool VistaScorciatoie::eventFilter(QObject* oggetto, QEvent* evento) {
     return consumato;
 }
 
-void VistaScorciatoie::hideEvent(QHideEvent* evento) {
+void WidgetScorciatoie::hideEvent(QHideEvent* evento) {
     QWidget::hideEvent(evento);
     if (!editor_.registra()) return;
     editor_.fermaRegistrazione();

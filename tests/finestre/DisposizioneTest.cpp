@@ -1,4 +1,4 @@
-#include "windows/Disposizione.h"
+#include "finestre/Disposizione.h"
 
 #include <gtest/gtest.h>
 

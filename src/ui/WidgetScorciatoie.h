@@ -20,12 +20,12 @@ class Elemento;
 // described again after every click, key press and change of the registry. While an action is
 // being recorded it listens to every key press of the application and hands it to the editor,
 // which consumes it; recording stops when the tab is hidden.
-class VistaScorciatoie final : public QWidget {
+class WidgetScorciatoie final : public QWidget {
   public:
     static constexpr int lato = 520;  // points, both ways
 
-    VistaScorciatoie();
-    ~VistaScorciatoie() override;
+    WidgetScorciatoie();
+    ~WidgetScorciatoie() override;
 
     // Draws the description of this moment (availability, texts in the interface language).
     void aggiorna();
@@ -38,7 +38,7 @@ class VistaScorciatoie final : public QWidget {
     void preparaIstantanea();
 
     ScorciatoieView& editor() { return editor_; }
-    const ScorciatoieView::Vista& vista() const { return vista_; }
+    const ScorciatoieView::Descrizione& vista() const { return vista_; }
     // The element with that key (in rows too); null when the editor does not show it.
     Elemento* trova(const std::string& chiave) const;
 
@@ -54,7 +54,7 @@ class VistaScorciatoie final : public QWidget {
     void ascolta();
 
     ScorciatoieView editor_;
-    ScorciatoieView::Vista vista_;
+    ScorciatoieView::Descrizione vista_;
     bool inAscolto_ = false;
     std::unique_ptr<ElencoElementi> testa_;
     QScrollArea* scorrimento_;

@@ -1,4 +1,4 @@
-#include "ui/VistaScorciatoie.h"
+#include "ui/WidgetScorciatoie.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +19,14 @@ namespace {
 using A = AzioneScorciatoia;
 using C = Combinazione;
 
-class VistaScorciatoieTest : public ::testing::Test {
+class WidgetScorciatoieTest : public ::testing::Test {
   protected:
-    VistaScorciatoieTest() {
+    WidgetScorciatoieTest() {
         mondo.collegaMonitor();
         MonitorASUS::shared().aggiorna();
         mondo.pompa();
         Lingua::impostaScelta(Lingua::italiano);
-        vista = std::make_unique<VistaScorciatoie>();
+        vista = std::make_unique<WidgetScorciatoie>();
         vista->show();
     }
 
@@ -58,10 +58,10 @@ class VistaScorciatoieTest : public ::testing::Test {
     }
 
     MondoSimulato mondo;
-    std::unique_ptr<VistaScorciatoie> vista;
+    std::unique_ptr<WidgetScorciatoie> vista;
 };
 
-TEST_F(VistaScorciatoieTest, ListsTheGroupsAndTheirBoxes) {
+TEST_F(WidgetScorciatoieTest, ListsTheGroupsAndTheirBoxes) {
     EXPECT_EQ(vista->size(), QSize(520, 520));
     ASSERT_NE(casella(A::pannello), nullptr);
     EXPECT_EQ(testoCasella(A::pannello), "Nessuna");
@@ -71,7 +71,7 @@ TEST_F(VistaScorciatoieTest, ListsTheGroupsAndTheirBoxes) {
     EXPECT_NE(vista->trova("nota"), nullptr);
 }
 
-TEST_F(VistaScorciatoieTest, AClickRecordsAndTheNextPressIsSavedAndRegistered) {
+TEST_F(WidgetScorciatoieTest, AClickRecordsAndTheNextPressIsSavedAndRegistered) {
     casella(A::ruota0)->click();
     EXPECT_EQ(vista->editor().registra(), A::ruota0);
     EXPECT_EQ(testoCasella(A::ruota0), "Premi i tasti…");
@@ -92,7 +92,7 @@ TEST_F(VistaScorciatoieTest, AClickRecordsAndTheNextPressIsSavedAndRegistered) {
     EXPECT_EQ(s().assegnate().size(), 1u);
 }
 
-TEST_F(VistaScorciatoieTest, ARefusedPressShowsItsReasonAndSavesNothing) {
+TEST_F(WidgetScorciatoieTest, ARefusedPressShowsItsReasonAndSavesNothing) {
     casella(A::ruota0)->click();
     premi(Qt::Key_A);
     EXPECT_EQ(vista->editor().registra(), std::nullopt);
@@ -105,7 +105,7 @@ TEST_F(VistaScorciatoieTest, ARefusedPressShowsItsReasonAndSavesNothing) {
     EXPECT_EQ(avviso(A::ruota0), "⌘Q: ⌘Q si usa nelle app (Copia, Incolla, Salva…): aggiungi ⌃ o ⌥.");
 }
 
-TEST_F(VistaScorciatoieTest, EscapeCancelsBackspaceClearsAndTheRemoveButtonToo) {
+TEST_F(WidgetScorciatoieTest, EscapeCancelsBackspaceClearsAndTheRemoveButtonToo) {
     s().imposta(C{40, C::control | C::option}, A::ruota0);
     vista->aggiorna();
 
@@ -128,7 +128,7 @@ TEST_F(VistaScorciatoieTest, EscapeCancelsBackspaceClearsAndTheRemoveButtonToo) 
     EXPECT_EQ(vista->trova("togli.ruota0"), nullptr);
 }
 
-TEST_F(VistaScorciatoieTest, WhileRecordingNoShortcutOfTheApplicationTakesTheKeys) {
+TEST_F(WidgetScorciatoieTest, WhileRecordingNoShortcutOfTheApplicationTakesTheKeys) {
     casella(A::pannello)->click();
     QKeyEvent prima(QEvent::ShortcutOverride, Qt::Key_W, Qt::ControlModifier);
     prima.ignore();
@@ -143,7 +143,7 @@ TEST_F(VistaScorciatoieTest, WhileRecordingNoShortcutOfTheApplicationTakesTheKey
     EXPECT_FALSE(dopo.isAccepted());
 }
 
-TEST_F(VistaScorciatoieTest, HidingTheEditorStopsRecording) {
+TEST_F(WidgetScorciatoieTest, HidingTheEditorStopsRecording) {
     casella(A::pannello)->click();
     vista->hide();
     EXPECT_EQ(vista->editor().registra(), std::nullopt);
@@ -152,7 +152,7 @@ TEST_F(VistaScorciatoieTest, HidingTheEditorStopsRecording) {
     EXPECT_TRUE(s().assegnate().empty());
 }
 
-TEST_F(VistaScorciatoieTest, ARegistrationTheSystemRefusedShowsItsWarningAsItHappens) {
+TEST_F(WidgetScorciatoieTest, ARegistrationTheSystemRefusedShowsItsWarningAsItHappens) {
     const C c{40, C::control | C::option | C::command};
     s().imposta(c, A::zona1);
     mondo.computer->modifica(

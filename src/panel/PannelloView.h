@@ -15,7 +15,7 @@ class PannelloModel;
 // sections of the stored tab. Built from the panel model, the monitor's identity and the
 // panel's persisted settings whenever the model notifies or a setting changes; the shell
 // renders it and sends the elements' actions to AzioniPannello.
-struct VistaPannello {
+struct PannelloView {
     struct Intestazione {
         std::string titolo;        // the monitor's name, or "No ASUS monitor"
         std::string stato;         // the status line
@@ -36,13 +36,13 @@ struct VistaPannello {
     Scheda scheda = Scheda::predefinita;  // the stored tab, shown even when not available
     std::vector<Sezione> sezioni;
 
-    bool operator==(const VistaPannello&) const = default;
+    bool operator==(const PannelloView&) const = default;
 
-    static VistaPannello descrivi(const PannelloModel& m);
+    static PannelloView descrivi(const PannelloModel& m);
 };
 
 // The panel as text, for tests and snapshots: the header, the tab list, then each section and
 // its elements one per line (kind, key, text, value, enabled, selected), children indented.
-std::string descrizioneTestuale(const VistaPannello& vista);
+std::string descrizioneTestuale(const PannelloView& vista);
 
 }  // namespace velarco

@@ -1,4 +1,4 @@
-#include "ui/VistaPrefs.h"
+#include "ui/WidgetPrefs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +20,7 @@ QString qt(const std::string& testo) {
 
 }  // namespace
 
-VistaPrefs::VistaPrefs()
+WidgetPrefs::WidgetPrefs()
     : rotazione_(new QCheckBox),
       titoloVelocita_(new QLabel),
       velocita_(new QComboBox),
@@ -70,11 +70,11 @@ VistaPrefs::VistaPrefs()
     aggiorna();
 }
 
-void VistaPrefs::aggiorna() {
+void WidgetPrefs::aggiorna() {
     mostra(PrefsView::descrivi());
 }
 
-void VistaPrefs::mostra(const PrefsView& vista) {
+void WidgetPrefs::mostra(const PrefsView& vista) {
     const QSignalBlocker zittoRotazione(rotazione_);
     const QSignalBlocker zittoVelocita(velocita_);
     const QSignalBlocker zittoLogin(login_);
