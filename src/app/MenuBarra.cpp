@@ -494,41 +494,7 @@ void MenuBarra::esegui(const Azione& azione) {
         case Comando::showPrefs:
             delegate.showPrefs();
             break;
-        // The shell's: it ends the process and runs the items it adds.
-        case Comando::esci:
-        case Comando::mostraMonitorSimulato:
-        // Other views' elements: no menu item carries them.
-        case Comando::imposta:
-        case Comando::modalitaSchermo:
-        case Comando::modoSchermo:
-        case Comando::ingresso:
-        case Comando::autorizzaAccessibilita:
-        case Comando::ripristinaFabbrica:
-        case Comando::ruota:
-        case Comando::rotazioneAuto:
-        case Comando::rendiPrincipale:
-        case Comando::acquisizione:
-        case Comando::finestraOBS:
-        case Comando::impostaMac:
-        case Comando::scheda:
-        case Comando::sezione:
-        case Comando::lingua:
-        case Comando::layout:
-        case Comando::zona:
-        case Comando::presetAppAttivo:
-        case Comando::aggiungiApp:
-        case Comando::presetAppTogli:
-        case Comando::presetAppModo:
-        case Comando::abbinaBianco:
-        case Comando::profiloAutomatico:
-        case Comando::campitura:
-        case Comando::studio:
-        case Comando::pareggiaLuminosita:
-        case Comando::guadagniNeutri:
-        case Comando::salvaCorrezione:
-        case Comando::chiudi:
-        case Comando::registra:
-        case Comando::togli:
+        default:  // no menu item carries another view's command, and the shell runs its own
             break;
     }
 }

@@ -9,9 +9,10 @@ namespace velarco {
 
 // What a menu item, a panel element, a white-matching control or a shortcut-editor box asks
 // for when used. Each is carried out by the dispatcher of its group below (panel elements also
-// send three of the menu's); every dispatcher names the others' cases too, so a new case does
-// not compile until each has decided. The case name is the action's name in text dumps. Wraps
-// an enumeration so that the cases read `Comando::scegli`, like Ctrl.
+// send three of the menu's, white matching the panel's imposta), which ignores every other
+// group's; the dispatchers' test gives each case a row, so a new one is not forgotten. The case
+// name is the action's name in text dumps. Wraps an enumeration so that the cases read
+// `Comando::scegli`, like Ctrl.
 class Comando {
   public:
     enum Caso : std::uint8_t {

@@ -153,47 +153,7 @@ void AbbinaView::esegui(const Azione& azione) {
         case Comando::chiudi:
             if (suChiudi_) suChiudi_();
             break;
-        // Other views' elements: none of these controls carries them.
-        case Comando::showPannello:
-        case Comando::scegliPrincipale:
-        case Comando::setMode:
-        case Comando::rilevaCollegamenti:
-        case Comando::resetMouse:
-        case Comando::toggleAcquisizione:
-        case Comando::scegli:
-        case Comando::openDisplaySettings:
-        case Comando::applicaProfiloStudio:
-        case Comando::apriAbbina:
-        case Comando::disponi:
-        case Comando::toggleAuto:
-        case Comando::manual:
-        case Comando::showPrefs:
-        case Comando::esci:
-        case Comando::mostraMonitorSimulato:
-        case Comando::modalitaSchermo:
-        case Comando::modoSchermo:
-        case Comando::ingresso:
-        case Comando::autorizzaAccessibilita:
-        case Comando::ripristinaFabbrica:
-        case Comando::ruota:
-        case Comando::rotazioneAuto:
-        case Comando::rendiPrincipale:
-        case Comando::acquisizione:
-        case Comando::finestraOBS:
-        case Comando::impostaMac:
-        case Comando::scheda:
-        case Comando::sezione:
-        case Comando::lingua:
-        case Comando::layout:
-        case Comando::zona:
-        case Comando::presetAppAttivo:
-        case Comando::aggiungiApp:
-        case Comando::presetAppTogli:
-        case Comando::presetAppModo:
-        case Comando::abbinaBianco:
-        case Comando::profiloAutomatico:
-        case Comando::registra:
-        case Comando::togli:
+        default:  // no white-matching control carries another view's command
             break;
     }
 }

@@ -237,28 +237,7 @@ void AzioniPannello::esegui(const Azione& azione) {
             m.aspettoCambiato();
             break;
         }
-        // Other views' elements: no panel element carries them.
-        case Comando::showPannello:
-        case Comando::scegliPrincipale:
-        case Comando::setMode:
-        case Comando::toggleAcquisizione:
-        case Comando::scegli:
-        case Comando::openDisplaySettings:
-        case Comando::apriAbbina:
-        case Comando::disponi:
-        case Comando::toggleAuto:
-        case Comando::manual:
-        case Comando::showPrefs:
-        case Comando::esci:
-        case Comando::mostraMonitorSimulato:
-        case Comando::campitura:
-        case Comando::studio:
-        case Comando::pareggiaLuminosita:
-        case Comando::guadagniNeutri:
-        case Comando::salvaCorrezione:
-        case Comando::chiudi:
-        case Comando::registra:
-        case Comando::togli:
+        default:  // no panel element carries another view's command
             break;
     }
 }

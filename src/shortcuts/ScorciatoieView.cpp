@@ -153,55 +153,9 @@ bool ScorciatoieView::esegui(const Azione& azione) {
             if (!bersaglio) return false;
             togli(*bersaglio);
             return true;
-        // Other views' elements: none of the editor's carries them.
-        case Comando::showPannello:
-        case Comando::scegliPrincipale:
-        case Comando::setMode:
-        case Comando::rilevaCollegamenti:
-        case Comando::resetMouse:
-        case Comando::toggleAcquisizione:
-        case Comando::scegli:
-        case Comando::openDisplaySettings:
-        case Comando::applicaProfiloStudio:
-        case Comando::apriAbbina:
-        case Comando::disponi:
-        case Comando::toggleAuto:
-        case Comando::manual:
-        case Comando::showPrefs:
-        case Comando::esci:
-        case Comando::mostraMonitorSimulato:
-        case Comando::imposta:
-        case Comando::modalitaSchermo:
-        case Comando::modoSchermo:
-        case Comando::ingresso:
-        case Comando::autorizzaAccessibilita:
-        case Comando::ripristinaFabbrica:
-        case Comando::ruota:
-        case Comando::rotazioneAuto:
-        case Comando::rendiPrincipale:
-        case Comando::acquisizione:
-        case Comando::finestraOBS:
-        case Comando::impostaMac:
-        case Comando::scheda:
-        case Comando::sezione:
-        case Comando::lingua:
-        case Comando::layout:
-        case Comando::zona:
-        case Comando::presetAppAttivo:
-        case Comando::aggiungiApp:
-        case Comando::presetAppTogli:
-        case Comando::presetAppModo:
-        case Comando::abbinaBianco:
-        case Comando::profiloAutomatico:
-        case Comando::campitura:
-        case Comando::studio:
-        case Comando::pareggiaLuminosita:
-        case Comando::guadagniNeutri:
-        case Comando::salvaCorrezione:
-        case Comando::chiudi:
+        default:  // no editor element carries another view's command
             return false;
     }
-    return false;
 }
 
 std::string descrizioneTestuale(const ScorciatoieView::Descrizione& vista) {
