@@ -15,8 +15,6 @@ namespace velarco {
 
 namespace {
 
-using Azione = ComandoMonitor::Azione;
-
 bool ugualiSenzaMaiuscole(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) ==
@@ -65,7 +63,7 @@ const std::array<ComandoMonitor::Parola, 5>& ComandoMonitor::parole() {
     return tutte;
 }
 
-std::optional<Azione> ComandoMonitor::azioneDi(std::string_view parola) {
+std::optional<ComandoMonitor::Azione> ComandoMonitor::azioneDi(std::string_view parola) {
     for (const Parola& p : parole()) {
         if (parola == p.italiano || parola == p.inglese) return p.azione;
     }

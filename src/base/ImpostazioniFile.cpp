@@ -13,6 +13,7 @@
 #include "base/DataIso.h"
 #include "base/File.h"
 #include "base/L.h"
+#include "base/Testo.h"
 
 namespace velarco {
 
@@ -103,10 +104,6 @@ struct Letto {
     std::map<std::string, Valore> valori;
     bool vociScartate = false;
 };
-
-bool cifra(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Whether `testo` is a whole JSON number: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
 bool numeroJson(std::string_view testo) {

@@ -9,6 +9,7 @@
 
 #include "base/Lingua.h"
 #include "base/TabellaTraduzioni.h"
+#include "base/Testo.h"
 
 namespace velarco {
 
@@ -28,10 +29,6 @@ struct Segnaposto {
 constexpr std::string_view conversioni = "@sdiuxXfFeEgG";
 // Keeps a malformed width from asking for a huge buffer.
 constexpr int massimoNumero = 99;
-
-bool cifra(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Reads digits at `pos`, capped; none when there are none.
 std::optional<int> numero(std::string_view testo, std::size_t& pos) {

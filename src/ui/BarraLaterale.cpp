@@ -61,9 +61,9 @@ class PulsanteScheda final : public QAbstractButton {
 };
 
 // The connection dot: green with a monitor, red without.
-class Punto final : public QWidget {
+class PuntoCollegamento final : public QWidget {
   public:
-    explicit Punto(QWidget* genitore) : QWidget(genitore) { setFixedSize(9, 9); }
+    explicit PuntoCollegamento(QWidget* genitore) : QWidget(genitore) { setFixedSize(9, 9); }
     void imposta(bool collegato) {
         collegato_ = collegato;
         update();
@@ -88,7 +88,7 @@ BarraLaterale::BarraLaterale(Elemento::Invia invia, QWidget* genitore)
     : QWidget(genitore), invia_(std::move(invia)) {
     setFixedWidth(larghezza);
     icona_ = new QLabel(this);
-    punto_ = new Punto(this);
+    punto_ = new PuntoCollegamento(this);
     titolo_ = new QLabel(this);
     titolo_->setFont(Caratteri::titolo());
     titolo_->setWordWrap(true);
@@ -125,7 +125,7 @@ void BarraLaterale::mostra(const PannelloView& vista) {
     stato_->setText(QString::fromStdString(testa.stato));
     TemaQt::coloraTesto(*titolo_, Tema::text);
     TemaQt::coloraTesto(*stato_, Tema::muted);
-    static_cast<Punto*>(punto_)->imposta(testa.collegato);
+    static_cast<PuntoCollegamento*>(punto_)->imposta(testa.collegato);
     punto_->setToolTip(QString::fromStdString(testa.suggerimento));
 
     bool stesse = pulsanti_.size() == vista.schede.size();

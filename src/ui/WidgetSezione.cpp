@@ -19,8 +19,8 @@ namespace velarco {
 
 namespace {
 
-constexpr qreal raggio = 14;
-constexpr int margine = 14;
+constexpr qreal raggioSezione = 14;
+constexpr int margineSezione = 14;
 
 // How long folding and unfolding take.
 constexpr int durataMs = 200;
@@ -103,7 +103,7 @@ WidgetSezione::WidgetSezione(Elemento::Invia invia, QWidget* genitore)
     elementi_ = std::make_unique<ElencoElementi>(*elenco, invia_);
 
     auto* colonna = new QVBoxLayout(this);
-    colonna->setContentsMargins(margine, margine, margine, margine);
+    colonna->setContentsMargins(margineSezione, margineSezione, margineSezione, margineSezione);
     colonna->setSpacing(12);
     colonna->addWidget(testata_);
     colonna->addWidget(contenuto_);
@@ -158,7 +158,7 @@ void WidgetSezione::paintEvent(QPaintEvent*) {
     QPainter pittore(this);
     pittore.setRenderHint(QPainter::Antialiasing);
     QPainterPath forma;
-    forma.addRoundedRect(QRectF(rect()), raggio, raggio);
+    forma.addRoundedRect(QRectF(rect()), raggioSezione, raggioSezione);
     pittore.fillPath(forma, TemaQt::colore(Tema::card));
 }
 

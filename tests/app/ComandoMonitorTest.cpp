@@ -11,9 +11,8 @@
 namespace velarco {
 namespace {
 
-using Azione = ComandoMonitor::Azione;
-
 TEST(ComandoMonitorTest, WordsGiveACommand) {
+    using Azione = ComandoMonitor::Azione;
     struct Caso {
         std::vector<std::string> parole;
         Azione azione;

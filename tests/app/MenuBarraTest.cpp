@@ -31,8 +31,8 @@ namespace {
 using Stato = ComputerSimulato::Stato;
 using Spunta = VoceMenu::Spunta;
 
-// The shell, as the core sees it: every request written down in order.
-struct FinestreRegistrate final : FinestreApp {
+// The shell, as the core sees it: every request but the menu's own written down in order.
+struct FinestreSenzaMenu final : FinestreApp {
     void attaccaMenu() override {}
     void updateIcon() override { chiamate.push_back("updateIcon"); }
     void apriMenu() override {}
@@ -147,7 +147,7 @@ class MenuBarraTest : public ::testing::Test {
 
     MondoSimulato mondo;
     IdDisplay asus = 0;
-    FinestreRegistrate finestre;
+    FinestreSenzaMenu finestre;
 };
 
 ModelloMonitor conModo(ModelloMonitor modello, std::uint8_t codice, std::set<std::uint8_t> ctrl) {

@@ -21,7 +21,9 @@ inline Scenario scenarioDi(std::string_view testo) {
 }
 
 inline std::string fixtureScenario(std::string_view nome) {
-    return std::string(VELARCO_FIXTURES) + "/scenari/" + std::string(nome);
+    std::string percorso = VELARCO_FIXTURES "/scenari/";
+    percorso += nome;
+    return percorso;
 }
 
 // The report of a whole run.

@@ -115,14 +115,23 @@ TEST_F(ServerIstanzaTest, OnlyProcessesOfItsOwnUserAreHeard) {
     const pid_t figlio = ::fork();
     ASSERT_GE(figlio, 0);
     if (figlio == 0) {
-        // Only calls that are safe after a fork: no allocation.
+        // Only calls that are safe after a fork: no allocation. The server may close the
+        // connection before the message is out or after it: a send refused because the server
+        // has hung up is that same close. What counts is that the end comes with no byte of
+        // answer before it ('c'); 'r' is an answer, 'e' a step that failed for another reason.
         char risultato = 'e';
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         if (::setgid(65534) == 0 && ::setuid(65534) == 0 && fd >= 0 &&
             ::connect(fd, indirizzo.dati(), IndirizzoLocale::lunghezza) == 0 &&
-            ::send(fd, dati.data(), dati.size(), MSG_NOSIGNAL) > 0) {
+            (::send(fd, dati.data(), dati.size(), MSG_NOSIGNAL) > 0 || errno == EPIPE ||
+             errno == ECONNRESET)) {
             char risposta[64];
-            risultato = ::recv(fd, risposta, sizeof risposta, 0) > 0 ? 'r' : 'c';
+            const ssize_t letti = ::recv(fd, risposta, sizeof risposta, 0);
+            if (letti > 0) {
+                risultato = 'r';
+            } else if (letti == 0 || errno == ECONNRESET) {
+                risultato = 'c';
+            }
         }
         if (::write(esito[1], &risultato, 1) != 1) ::_exit(1);
         ::_exit(0);
