@@ -38,9 +38,8 @@ Info info() {
     return {dati->fwVersion.value_or(mancante), dati->seriesNumber.value_or(mancante)};
 }
 
-void ripristinaFabbrica() {
-    Mondo& mondo = Mondo::corrente();
-    const Avviso avviso{
+Avviso avvisoRipristino() {
+    return {
         .messaggio = L("Ripristinare le impostazioni di fabbrica del monitor?"),
         .dettaglio = L("Tutte le regolazioni del monitor (modalità, luminosità, colore, lingua "
                        "dell'OSD…) tornano ai valori di fabbrica. Le tarature hardware fatte con "
@@ -49,7 +48,11 @@ void ripristinaFabbrica() {
         .pulsanti = {L("Ripristina"), L("Annulla")},
         .stile = StileAvviso::critico,
     };
-    if (mondo.piattaforma().dialoghi->avviso(avviso) != 0u) return;
+}
+
+void ripristinaFabbrica() {
+    Mondo& mondo = Mondo::corrente();
+    if (mondo.piattaforma().dialoghi->avviso(avvisoRipristino()) != 0u) return;
 
     mondo.code().sfondo().esegui([&mondo] {
         // There is nothing to read back: the monitor changes every value at once.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "monitor/Opzione.h"
+#include "platform/Dialoghi.h"
 
 namespace velarco {
 
@@ -22,6 +23,9 @@ struct Info {
 // From DisplayWidget Center's data file for the connected model; "—" for what it lacks.
 // No monitor traffic.
 Info info();
+
+// The confirmation the factory reset asks for, in the current language: the first button resets.
+Avviso avvisoRipristino();
 
 // Asks for confirmation, then resets the monitor to its factory settings in the background and
 // re-reads every control. Main queue.

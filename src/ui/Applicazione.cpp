@@ -13,12 +13,14 @@
 #include "app/RigaDiComando.h"
 #include "app/VoceMenu.h"
 #include "mondo/Mondo.h"
+#include "monitor/Sistema.h"
 #include "panel/PannelloModel.h"
 #include "panel/PannelloView.h"
 #include "panel/Scheda.h"
 #include "perapp/PresetApp.h"
 #include "shortcuts/Scorciatoie.h"
 #include "ui/AbbinaBianco.h"
+#include "ui/DialoghiQt.h"
 #include "ui/FinestraAbbina.h"
 #include "ui/FinestraPannello.h"
 #include "ui/FinestraPreferenze.h"
@@ -377,6 +379,14 @@ void Applicazione::registraFinestre(Istantanee& istantanee) {
             finestra.aggiorna();
             finestra.adjustSize();
             return Istantanee::Scatto{&finestra, ""};
+        });
+        // The factory reset's confirmation as the desktop shows it: laid out once shown.
+        istantanee.registra("dialogo-ripristino" + suffisso, [this, v] {
+            impostaAspetto(v.lingua, v.aspetto);
+            istantaneaRipristino_ = DialoghiQt::riquadro(Sistema::avvisoRipristino());
+            istantaneaRipristino_->show();
+            return Istantanee::Scatto{istantaneaRipristino_.get(),
+                                      DialoghiQt::descrizione(*istantaneaRipristino_)};
         });
         for (const auto& [stato, nome] : statiEditor) {
             istantanee.registra(QString("scorciatoie-%1%2").arg(nome, suffisso), [this, v, stato] {

@@ -16,6 +16,7 @@
 #include "descrizioni/Tema.h"
 #include "ui/RenderMenu.h"
 
+class QMessageBox;
 class QSystemTrayIcon;
 
 namespace velarco {
@@ -124,6 +125,7 @@ class Applicazione final : public FinestreApp {
     std::unique_ptr<AbbinaBianco> abbina_;
     // The white-matching controls drawn for a snapshot, never shown.
     std::unique_ptr<FinestraAbbina> istantaneaAbbina_;
+    std::unique_ptr<QMessageBox> istantaneaRipristino_;
 };
 
 }  // namespace velarco

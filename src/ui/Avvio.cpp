@@ -43,6 +43,7 @@
 #include "scenari/Simulazione.h"
 #include "ui/Applicazione.h"
 #include "ui/CodaQt.h"
+#include "ui/DialoghiQt.h"
 #include "ui/FinestraMonitorSimulato.h"
 #include "ui/IconaStato.h"
 #include "ui/Istantanee.h"
@@ -138,9 +139,11 @@ std::unique_ptr<BloccoEsclusivo> prendiBus() {
 
 }  // namespace
 
-std::unique_ptr<Piattaforma> piattaformaDellaMacchina() {
+std::unique_ptr<Piattaforma> piattaformaDellaMacchina(const Ambiente& ambiente) {
     // The machine's own hardware where DRM shows it; elsewhere nothing is connected.
-    return creaPiattaformaDellaMacchina();
+    std::unique_ptr<Piattaforma> piattaforma = creaPiattaformaDellaMacchina(ambiente);
+    piattaforma->dialoghi = std::make_unique<DialoghiQt>(std::move(piattaforma->dialoghi));
+    return piattaforma;
 }
 
 // The scenario and the same desk without its monitor each run headless in virtual time to

@@ -3,6 +3,8 @@
 #include <QString>
 #include <memory>
 
+#include "base/Ambiente.h"
+
 namespace velarco {
 
 struct Piattaforma;
@@ -14,8 +16,8 @@ struct Scenario;
 int eseguiApplicazione(int argc, char** argv);
 
 // The platform of this machine: what the app runs on without --simula, and the commands for
-// the monitor too.
-std::unique_ptr<Piattaforma> piattaformaDellaMacchina();
+// the monitor too. Its alerts are Qt message boxes wherever a QApplication runs.
+std::unique_ptr<Piattaforma> piattaformaDellaMacchina(const Ambiente& ambiente = ambienteDiSistema);
 
 // `--istantanee`: draws into `cartella` the menu of `scenario` and of the same desk without
 // its monitor, in Italian and English, light and dark, the icon with rotation on and off, and
