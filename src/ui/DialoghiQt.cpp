@@ -17,10 +17,8 @@ std::optional<std::size_t> DialoghiQt::avviso(const Avviso& avviso) {
     QCoreApplication* app = QCoreApplication::instance();
     if (qobject_cast<QApplication*>(app) == nullptr) return base_->avviso(avviso);
     const auto mostra = [&avviso] {
+        // A new modal window: the desktop brings it to the front with its application.
         const std::unique_ptr<QMessageBox> box = riquadro(avviso);
-        box->show();
-        box->raise();
-        box->activateWindow();
         box->exec();
         return scelta(*box);
     };
@@ -71,10 +69,10 @@ std::optional<std::size_t> DialoghiQt::scelta(const QMessageBox& riquadro) {
 }
 
 std::string DialoghiQt::descrizione(const QMessageBox& riquadro) {
-    std::string testo = "avviso (" +
-                        std::string(riquadro.icon() == QMessageBox::Warning ? "critico"
-                                                                            : "informativo") +
-                        ")\n" + riquadro.text().toStdString() + "\n";
+    std::string testo =
+        "avviso (" +
+        std::string(riquadro.icon() == QMessageBox::Warning ? "critico" : "informativo") + ")\n" +
+        riquadro.text().toStdString() + "\n";
     if (!riquadro.informativeText().isEmpty()) {
         testo += riquadro.informativeText().toStdString() + "\n";
     }

@@ -61,7 +61,9 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
     for (const QString variante : {"it-chiaro", "it-scuro", "en-chiaro", "en-scuro"}) {
         attesi << "preferenze-" + variante + ".png"
                << "abbina-" + variante + ".png"
-               << "abbina-" + variante + ".txt";
+               << "abbina-" + variante + ".txt"
+               << "dialogo-ripristino-" + variante + ".png"
+               << "dialogo-ripristino-" + variante + ".txt";
         // The shortcut editor, its dump beside.
         for (const QString stato : {"vuota", "piena", "registra", "rifiutata"}) {
             attesi << "scorciatoie-" + stato + "-" + variante + ".png"
@@ -135,6 +137,12 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
     EXPECT_TRUE(abbina.contains("cursore studio \"Studio Display\" = 50% · ~300 nit (0…100) on"));
     EXPECT_TRUE(testo(cartella, "menu-studio-en-chiaro.txt")
                     .contains("Match white to the Studio Display…"));
+
+    // The factory reset's confirmation in each language, with its default and Escape buttons.
+    EXPECT_TRUE(testo(cartella, "dialogo-ripristino-en-scuro.txt")
+                    .contains("Reset the monitor to factory settings?\n"));
+    EXPECT_TRUE(testo(cartella, "dialogo-ripristino-it-chiaro.txt")
+                    .endsWith("[Ripristina] default\n[Annulla] Escape\n"));
 
     // The simulated desk has settled: the monitor is identified, its values read.
     EXPECT_TRUE(testo(cartella, "menu-it-chiaro.txt")
