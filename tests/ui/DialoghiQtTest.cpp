@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <functional>
