@@ -3,6 +3,7 @@
 #include "platform/linux/PiattaformaLinux.h"
 #include "platform/x11/ChiamateXRandRXlib.h"
 #include "platform/x11/PiattaformaXRandR.h"
+#include "platform/x11/TastiRapidiX11.h"
 
 namespace velarco {
 
@@ -14,6 +15,7 @@ bool usaServerX(Piattaforma& piattaforma, const Ambiente& ambiente) {
     auto chiamate = ChiamateXRandRXlib::apri(*display);
     if (!chiamate) return false;
     usaXRandR(piattaforma, std::move(chiamate), ChiamateXRandRXlib::apri(*display));
+    if (auto tasti = TastiRapidiX11::apri(*display)) piattaforma.tastiRapidi = std::move(tasti);
     return true;
 }
 
