@@ -21,13 +21,21 @@ constexpr std::array<std::pair<std::uint32_t, std::uint32_t>, 76> kTabella{{
     {123, 105}, {124, 106}, {125, 108}, {126, 103},
 }};
 
-}  // namespace
-
 std::optional<std::uint32_t> codiceEvdev(std::uint32_t tastoApple) {
     for (const auto& [apple, evdev] : kTabella) {
         if (apple == tastoApple) return evdev;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> codiceX(std::uint32_t tastoApple) {
+    // X keycodes are evdev codes moved past the 8 codes the core protocol reserves.
+    constexpr std::uint32_t kScartoEvdev = 8;
+    const std::optional<std::uint32_t> evdev = codiceEvdev(tastoApple);
+    if (!evdev) return std::nullopt;
+    return *evdev + kScartoEvdev;
 }
 
 }  // namespace velarco

@@ -5,8 +5,8 @@
 
 namespace velarco {
 
-// The evdev code of the key at an Apple keyboard's virtual key code; none for a key this
-// keyboard layout has no counterpart for.
-std::optional<std::uint32_t> codiceEvdev(std::uint32_t tastoApple);
+// The X server's keycode for the key at an Apple keyboard's virtual key code, through its
+// evdev code; none for a key without a counterpart on a PC keyboard.
+std::optional<std::uint32_t> codiceX(std::uint32_t tastoApple);
 
 }  // namespace velarco

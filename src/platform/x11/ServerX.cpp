@@ -2,6 +2,7 @@
 
 #include "platform/linux/PiattaformaLinux.h"
 #include "platform/x11/ChiamateXRandRXlib.h"
+#include "platform/x11/LayoutTastieraX11.h"
 #include "platform/x11/PiattaformaXRandR.h"
 #include "platform/x11/TastiRapidiX11.h"
 
@@ -16,6 +17,8 @@ bool usaServerX(Piattaforma& piattaforma, const Ambiente& ambiente) {
     if (!chiamate) return false;
     usaXRandR(piattaforma, std::move(chiamate), ChiamateXRandRXlib::apri(*display));
     if (auto tasti = TastiRapidiX11::apri(*display)) piattaforma.tastiRapidi = std::move(tasti);
+    if (auto layout = LayoutTastieraX11::apri(*display))
+        piattaforma.layoutTastiera = std::move(layout);
     return true;
 }
 

@@ -18,12 +18,9 @@ namespace velarco {
 
 namespace {
 
-// X keycodes are evdev codes moved past the 8 codes the core protocol reserves.
-constexpr int kScartoEvdev = 8;
-
 // Set by the error handler while a grab is checked, on the thread checking it (Xlib calls
 // the handler on the thread that reads the reply).
-thread_local bool tSerratureNegate = false;
+thread_local bool tPresaNegata = false;
 thread_local ::Display* tDisplayControllato = nullptr;
 thread_local XErrorHandler tGestorePrecedente = nullptr;
 
@@ -31,7 +28,7 @@ int annotaErrore(::Display* display, XErrorEvent* errore) {
     if (display != tDisplayControllato) {
         return tGestorePrecedente != nullptr ? tGestorePrecedente(display, errore) : 0;
     }
-    if (errore->error_code == BadAccess) tSerratureNegate = true;
+    if (errore->error_code == BadAccess) tPresaNegata = true;
     return 0;
 }
 
@@ -106,10 +103,9 @@ TastiRapidiX11::~TastiRapidiX11() {
 
 RegistrazioneTasto TastiRapidiX11::registra(std::uint32_t id, std::uint32_t tasto,
                                             std::uint32_t modificatori) {
-    const std::optional<std::uint32_t> evdev = codiceEvdev(tasto);
-    if (!evdev) return {};
-    const Combinazione combinazione{id, static_cast<int>(*evdev) + kScartoEvdev,
-                                    mascheraX(modificatori)};
+    const std::optional<std::uint32_t> codice = codiceX(tasto);
+    if (!codice) return {};
+    const Combinazione combinazione{id, static_cast<int>(*codice), mascheraX(modificatori)};
     const std::lock_guard blocco(mutex_);
     for (const auto& [riferimento, gia] : registrate_) {
         if (gia.codiceX == combinazione.codiceX && gia.modificatori == combinazione.modificatori)
@@ -149,7 +145,7 @@ Iscrizione TastiRapidiX11::suPressione(std::function<void(std::uint32_t id)> azi
 bool TastiRapidiX11::afferra(const Combinazione& combinazione) {
     const Window radice = DefaultRootWindow(display_);
     XSync(display_, False);
-    tSerratureNegate = false;
+    tPresaNegata = false;
     tDisplayControllato = display_;
     tGestorePrecedente = XSetErrorHandler(annotaErrore);
     for (unsigned int variante : variantiDi(blocchi_)) {
@@ -159,7 +155,7 @@ bool TastiRapidiX11::afferra(const Combinazione& combinazione) {
     XSync(display_, False);
     XSetErrorHandler(tGestorePrecedente);
     tDisplayControllato = nullptr;
-    return !tSerratureNegate;
+    return !tPresaNegata;
 }
 
 void TastiRapidiX11::rilascia(const Combinazione& combinazione) {
