@@ -2,7 +2,9 @@
 
 #include "platform/linux/PiattaformaLinux.h"
 #include "platform/x11/ChiamateXRandRXlib.h"
+#include "platform/x11/LayoutTastieraX11.h"
 #include "platform/x11/PiattaformaXRandR.h"
+#include "platform/x11/TastiRapidiX11.h"
 
 namespace velarco {
 
@@ -14,6 +16,9 @@ bool usaServerX(Piattaforma& piattaforma, const Ambiente& ambiente) {
     auto chiamate = ChiamateXRandRXlib::apri(*display);
     if (!chiamate) return false;
     usaXRandR(piattaforma, std::move(chiamate), ChiamateXRandRXlib::apri(*display));
+    if (auto tasti = TastiRapidiX11::apri(*display)) piattaforma.tastiRapidi = std::move(tasti);
+    if (auto layout = LayoutTastieraX11::apri(*display))
+        piattaforma.layoutTastiera = std::move(layout);
     return true;
 }
 
