@@ -151,6 +151,18 @@ class Scrivania : public MondoPannello {
                       [this] { ++chiusure; }};
 };
 
+// What an action that must do nothing could have touched: the model's notices and look, the
+// defaults, the bus, the rotations, Deskflow and the shortcut editor's window.
+void nullaCambiato(Scrivania& x) {
+    EXPECT_EQ(x.notifiche, 0);
+    EXPECT_EQ(x.aspetto, 0);
+    EXPECT_TRUE(x.impostazioniNuove().empty());
+    EXPECT_EQ(x.mondo.trasferimenti(), x.trasferimentiPrima);
+    EXPECT_TRUE(x.mondo.rotazioni().empty());
+    EXPECT_TRUE(x.esecuzioniDeskflow().empty());
+    EXPECT_EQ(x.posizioneEditor(), (Punto{100, 200}));
+}
+
 // What an action leads to, checked right after it (`subito`) and once the world has run for
 // a minute of virtual time (`poi`); `aspetto` whether the view hears of a settings change;
 // `prepara` sets the world up for it and gives it what only that world knows.
@@ -519,13 +531,7 @@ TEST(AzioniPannello, AnotherDispatchersActionChangesNothing) {
             Scrivania x;
             x.esegui(azione, chi);
             x.attendi(60s);
-            EXPECT_EQ(x.notifiche, 0);
-            EXPECT_EQ(x.aspetto, 0);
-            EXPECT_TRUE(x.impostazioniNuove().empty());
-            EXPECT_EQ(x.mondo.trasferimenti(), x.trasferimentiPrima);
-            EXPECT_TRUE(x.mondo.rotazioni().empty());
-            EXPECT_TRUE(x.esecuzioniDeskflow().empty());
-            EXPECT_EQ(x.posizioneEditor(), (Punto{100, 200}));
+            nullaCambiato(x);
             EXPECT_TRUE(x.finestre.chiamate.empty());
             EXPECT_TRUE(x.urlAperti().empty());
             EXPECT_TRUE(x.livelli.empty());
@@ -582,13 +588,7 @@ TEST(AzioniPannello, BadArgumentsAreIgnored) {
         Scrivania x;
         x.esegui(azione);
         x.attendi(60s);
-        EXPECT_EQ(x.notifiche, 0);
-        EXPECT_EQ(x.aspetto, 0);
-        EXPECT_TRUE(x.impostazioniNuove().empty());
-        EXPECT_EQ(x.mondo.trasferimenti(), x.trasferimentiPrima);
-        EXPECT_TRUE(x.mondo.rotazioni().empty());
-        EXPECT_TRUE(x.esecuzioniDeskflow().empty());
-        EXPECT_EQ(x.posizioneEditor(), (Punto{100, 200}));
+        nullaCambiato(x);
         EXPECT_EQ(Collegamenti::stato().mac, MondoSimulato::usbC);
     }
 }
