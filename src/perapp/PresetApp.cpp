@@ -129,7 +129,8 @@ void PresetApp::applica(std::int64_t codice, std::optional<int> attuale) {
 
 SceltaApplicazioni PresetApp::sceltaApplicazioni() {
     return {"/Applications", L("Aggiungi"),
-            L("Scegli le app che devono usare una modalità ProArt quando sono in primo piano"), true};
+            L("Scegli le app che devono usare una modalità ProArt quando sono in primo piano"),
+            true};
 }
 
 void PresetApp::aggiungi() {

@@ -103,8 +103,8 @@ SceltaApplicazioniQt::SceltaApplicazioniQt(const SceltaApplicazioni& scelta,
     const QIcon generica = iconaGenerica(*style());
     for (const AppInstallata& app : applicazioni) {
         const bool propria = iconaLeggibile(app.icona);
-        auto* voce = new QListWidgetItem(propria ? iconaDa(app.icona) : generica,
-                                         daTesto(app.nome), elenco_);
+        auto* voce = new QListWidgetItem(propria ? iconaDa(app.icona) : generica, daTesto(app.nome),
+                                         elenco_);
         voce->setData(ruoloPercorso, daTesto(app.percorso));
         voce->setData(ruoloChiave, piegato(daTesto(app.nome + "\n" + app.id)));
         voce->setData(ruoloIconaGenerica, !propria);
@@ -152,7 +152,8 @@ std::optional<std::vector<std::string>> SceltaApplicazioniQt::scelte() const {
     std::vector<std::string> percorsi;
     for (int riga = 0; riga < elenco_->count(); ++riga) {
         const QListWidgetItem* voce = elenco_->item(riga);
-        if (voce->isSelected()) percorsi.push_back(voce->data(ruoloPercorso).toString().toStdString());
+        if (voce->isSelected())
+            percorsi.push_back(voce->data(ruoloPercorso).toString().toStdString());
     }
     return percorsi;
 }
