@@ -126,7 +126,6 @@ SceltaApplicazioniQt::SceltaApplicazioniQt(const SceltaApplicazioni& scelta,
     pulsanti->addButton(confermaPulsante_, QDialogButtonBox::AcceptRole);
     pulsanti->addButton(annulla_, QDialogButtonBox::RejectRole);
     confermaPulsante_->setDefault(true);
-    annulla_->setAutoDefault(false);
     connect(confermaPulsante_, &QPushButton::clicked, this, &SceltaApplicazioniQt::conferma);
     connect(annulla_, &QPushButton::clicked, this, &QDialog::reject);
 

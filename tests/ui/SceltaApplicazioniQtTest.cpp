@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 
 #include "../MondoSimulato.h"
 #include "../base/CartellaTemporanea.h"
@@ -78,6 +79,13 @@ std::vector<std::string> righeMostrate(const SceltaApplicazioniQt& dialogo) {
         if (!voce->isHidden()) nomi.push_back(voce->text().toStdString());
     }
     return nomi;
+}
+
+QPushButton& pulsanteDi(const SceltaApplicazioniQt& dialogo, const QString& testo) {
+    for (QPushButton* trovato : dialogo.findChildren<QPushButton*>()) {
+        if (trovato->text() == testo) return *trovato;
+    }
+    throw std::runtime_error("no button " + testo.toStdString());
 }
 
 std::string percorsoDi(int riga) {
@@ -177,11 +185,12 @@ TEST_F(SceltaApplicazioniQtTest, CancellingOrNothingToConfirmAnswersNone) {
              premiTasto(d.ricerca(), Qt::Key_Escape);
          },
          false},
-        {"Cancel",
+        {"Cancel", [](SceltaApplicazioniQt& d) { pulsanteDi(d, "Annulla").click(); }, false},
+        {"Enter on Cancel once it has the focus",
          [](SceltaApplicazioniQt& d) {
-             for (QPushButton* pulsante : d.findChildren<QPushButton*>()) {
-                 if (pulsante->text() == "Annulla") pulsante->click();
-             }
+             QPushButton& annulla = pulsanteDi(d, "Annulla");
+             annulla.setFocus();
+             premiTasto(annulla, Qt::Key_Return);
          },
          false},
         {"closed", [](SceltaApplicazioniQt& d) { d.close(); }, false},
