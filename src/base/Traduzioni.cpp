@@ -421,6 +421,8 @@ constexpr RigaTraduzione kRighe[]{
     RigaTraduzione{"Aggiungi", "Add"},
     RigaTraduzione{"Scegli le app che devono usare una modalità ProArt quando sono in primo piano",
                    "Choose the apps that should use a ProArt mode when they are in front"},
+    RigaTraduzione{"Cerca", "Search"},
+    RigaTraduzione{"Nessuna applicazione trovata", "No applications found"},
     // Shortcut actions
     RigaTraduzione{"Monitor principale successivo", "Next main display"},
     RigaTraduzione{"Spazio", "Space"},

@@ -127,11 +127,16 @@ void PresetApp::applica(std::int64_t codice, std::optional<int> attuale) {
     ProfiliColore::allineaDopoScelta();
 }
 
+SceltaApplicazioni PresetApp::sceltaApplicazioni() {
+    return {"/Applications", L("Aggiungi"),
+            L("Scegli le app che devono usare una modalità ProArt quando sono in primo piano"),
+            true};
+}
+
 void PresetApp::aggiungi() {
     Piattaforma& piattaforma = mondo_.piattaforma();
-    const std::optional<std::vector<std::string>> scelte = piattaforma.dialoghi->scegliApplicazioni(
-        {"/Applications", L("Aggiungi"),
-         L("Scegli le app che devono usare una modalità ProArt quando sono in primo piano"), true});
+    const std::optional<std::vector<std::string>> scelte =
+        piattaforma.dialoghi->scegliApplicazioni(sceltaApplicazioni());
     if (!scelte) return;
     for (const std::string& percorso : *scelte) {
         const std::optional<std::string> bundle = piattaforma.areaDiLavoro->bundleDi(percorso);

@@ -8,6 +8,7 @@
 
 #include "base/Impostazioni.h"
 #include "platform/AreaDiLavoro.h"
+#include "platform/Dialoghi.h"
 #include "platform/Iscrizione.h"
 
 namespace velarco {
@@ -41,6 +42,8 @@ class PresetApp {
     void avvia();
     // Lets the user choose applications and adds a rule for each new one.
     void aggiungi();
+    // The chooser `aggiungi` shows, in the current language.
+    static SceltaApplicazioni sceltaApplicazioni();
 
     const std::vector<Regola>& regole() const { return regole_; }
     void impostaRegole(std::vector<Regola> regole);

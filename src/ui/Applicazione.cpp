@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDBusConnection>
+#include <QPainter>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -28,6 +30,7 @@
 #include "ui/Istantanee.h"
 #include "ui/RilevaVassoio.h"
 #include "ui/RiquadroVassoio.h"
+#include "ui/SceltaApplicazioniQt.h"
 #include "ui/TemaQt.h"
 #include "ui/WidgetScorciatoie.h"
 
@@ -60,6 +63,48 @@ std::vector<PresetApp::Regola> regoleDiEsempio() {
              "/Applications/Adobe Photoshop 2025.app", 8},
             {"com.apple.Safari", "Safari", "/Applications/Safari.app", 5},
             {"com.apple.FinalCut", "Final Cut Pro", "/Applications/Final Cut Pro.app", 14}};
+}
+
+// The applications the chooser's snapshots list, sorted by name as the desktop's index gives
+// them: icons of their own drawn into `cartella`, the app's own from the resources, and one
+// entry whose icon is missing.
+std::vector<AppInstallata> appDiEsempio(const QString& cartella) {
+    const struct {
+        const char* id;
+        const char* nome;
+        QRgb colore;
+    } disegnate[] = {
+        {"org.blender.Blender", "Blender", 0xE87D0D},
+        {"org.darktable.darktable", "darktable", 0x4B5B6E},
+        {"org.gimp.GIMP", "GIMP", 0x8A6D3B},
+        {"org.kde.kdenlive", "Kdenlive", 0x2F7BD1},
+    };
+    std::vector<AppInstallata> applicazioni;
+    for (const auto& app : disegnate) {
+        QImage icona(64, 64, QImage::Format_ARGB32_Premultiplied);
+        icona.fill(Qt::transparent);
+        QPainter pittore(&icona);
+        pittore.setRenderHint(QPainter::Antialiasing);
+        pittore.setPen(Qt::NoPen);
+        pittore.setBrush(QColor::fromRgb(app.colore));
+        pittore.drawRoundedRect(QRectF(4, 4, 56, 56), 12, 12);
+        pittore.setPen(Qt::white);
+        QFont lettera = pittore.font();
+        lettera.setPixelSize(34);
+        lettera.setBold(true);
+        pittore.setFont(lettera);
+        pittore.drawText(icona.rect(), Qt::AlignCenter, QString(app.nome).left(1));
+        pittore.end();
+        const QString file = cartella + "/" + app.id + ".png";
+        icona.save(file);
+        applicazioni.push_back({app.id, app.nome, file.toStdString(),
+                                std::string("/usr/share/applications/") + app.id + ".desktop"});
+    }
+    applicazioni.push_back({VELARCO_ID, "Velarco", ":/velarco.svg",
+                            std::string("/usr/share/applications/") + VELARCO_ID + ".desktop"});
+    applicazioni.push_back({"xcalib", "xcalib", cartella.toStdString() + "/xcalib.png",
+                            "/usr/share/applications/xcalib.desktop"});
+    return applicazioni;
 }
 
 // The keys that lead to each submenu of `voci`, depth first.
@@ -387,6 +432,16 @@ void Applicazione::registraFinestre(Istantanee& istantanee) {
             istantaneaRipristino_->show();
             return Istantanee::Scatto{istantaneaRipristino_.get(),
                                       DialoghiQt::descrizione(*istantaneaRipristino_)};
+        });
+        // The chooser of the per-app tab's "Add app…", laid out once shown.
+        istantanee.registra("dialogo-scelta-app" + suffisso, [this, v] {
+            impostaAspetto(v.lingua, v.aspetto);
+            if (!iconeDiEsempio_) iconeDiEsempio_ = std::make_unique<QTemporaryDir>();
+            istantaneaSceltaApp_ = std::make_unique<SceltaApplicazioniQt>(
+                PresetApp::sceltaApplicazioni(), appDiEsempio(iconeDiEsempio_->path()));
+            istantaneaSceltaApp_->show();
+            return Istantanee::Scatto{istantaneaSceltaApp_.get(),
+                                      istantaneaSceltaApp_->descrizione()};
         });
         for (const auto& [stato, nome] : statiEditor) {
             istantanee.registra(QString("scorciatoie-%1%2").arg(nome, suffisso), [this, v, stato] {

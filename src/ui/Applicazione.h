@@ -18,6 +18,7 @@
 
 class QMessageBox;
 class QSystemTrayIcon;
+class QTemporaryDir;
 
 namespace velarco {
 
@@ -28,6 +29,7 @@ class FinestraPreferenze;
 class Istantanee;
 class Mondo;
 class RiquadroVassoio;
+class SceltaApplicazioniQt;
 
 // The Qt shell on top of the world: the status item with its menu, rebuilt from its
 // description each time it opens, the preferences and panel windows, and what reaches the
@@ -126,6 +128,9 @@ class Applicazione final : public FinestreApp {
     // The white-matching controls drawn for a snapshot, never shown.
     std::unique_ptr<FinestraAbbina> istantaneaAbbina_;
     std::unique_ptr<QMessageBox> istantaneaRipristino_;
+    std::unique_ptr<SceltaApplicazioniQt> istantaneaSceltaApp_;
+    // The icons of the applications the chooser's snapshots list.
+    std::unique_ptr<QTemporaryDir> iconeDiEsempio_;
 };
 
 }  // namespace velarco

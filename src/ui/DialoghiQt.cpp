@@ -11,27 +11,41 @@ namespace {
 // Which of the alert's buttons a box button is: its index in `Avviso::pulsanti`.
 constexpr const char* proprietaIndice = "indiceAvviso";
 
+// Widgets live on the main thread only: from another thread `mostra` runs there while the
+// caller waits for its answer.
+template <typename Mostra>
+auto sulFiloPrincipale(QCoreApplication& app, const Mostra& mostra) -> decltype(mostra()) {
+    if (QThread::currentThread() == app.thread()) return mostra();
+    decltype(mostra()) risposta;
+    QMetaObject::invokeMethod(
+        &app, [&] { risposta = mostra(); }, Qt::BlockingQueuedConnection);
+    return risposta;
+}
+
+bool mostraWidget() {
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
 }  // namespace
 
 std::optional<std::size_t> DialoghiQt::avviso(const Avviso& avviso) {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (qobject_cast<QApplication*>(app) == nullptr) return base_->avviso(avviso);
-    const auto mostra = [&avviso] {
+    if (!mostraWidget()) return base_->avviso(avviso);
+    return sulFiloPrincipale(*QCoreApplication::instance(), [&avviso] {
         // A new modal window: the desktop brings it to the front with its application.
         const std::unique_ptr<QMessageBox> box = riquadro(avviso);
         box->exec();
         return scelta(*box);
-    };
-    if (QThread::currentThread() == app->thread()) return mostra();
-    std::optional<std::size_t> risposta;
-    QMetaObject::invokeMethod(
-        app, [&] { risposta = mostra(); }, Qt::BlockingQueuedConnection);
-    return risposta;
+    });
 }
 
 std::optional<std::vector<std::string>> DialoghiQt::scegliApplicazioni(
     const SceltaApplicazioni& scelta) {
-    return base_->scegliApplicazioni(scelta);
+    if (!applicazioni_ || !mostraWidget()) return base_->scegliApplicazioni(scelta);
+    return sulFiloPrincipale(*QCoreApplication::instance(), [&] {
+        SceltaApplicazioniQt dialogo(scelta, applicazioni_());
+        dialogo.exec();
+        return dialogo.scelte();
+    });
 }
 
 void DialoghiQt::suonoAvviso() {

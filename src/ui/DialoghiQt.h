@@ -5,15 +5,17 @@
 #include <string>
 
 #include "platform/Dialoghi.h"
+#include "ui/SceltaApplicazioniQt.h"
 
 namespace velarco {
 
-// Alerts as Qt message boxes over another backend's dialogs, which keep the application
-// chooser and the alert sound. The box is modal and shown on the main thread: a caller on
-// another thread waits for the answer there.
+// Alerts as Qt message boxes over another backend's dialogs, which keep the alert sound, and
+// the application chooser unless the installed applications are given. The dialogs are modal
+// and shown on the main thread: a caller on another thread waits for the answer there.
 class DialoghiQt final : public Dialoghi {
   public:
-    explicit DialoghiQt(std::unique_ptr<Dialoghi> base) : base_(std::move(base)) {}
+    explicit DialoghiQt(std::unique_ptr<Dialoghi> base, ElencoAppInstallate applicazioni = {})
+        : base_(std::move(base)), applicazioni_(std::move(applicazioni)) {}
 
     std::optional<std::size_t> avviso(const Avviso& avviso) override;
     std::optional<std::vector<std::string>> scegliApplicazioni(
@@ -31,6 +33,7 @@ class DialoghiQt final : public Dialoghi {
 
   private:
     std::unique_ptr<Dialoghi> base_;
+    ElencoAppInstallate applicazioni_;
 };
 
 }  // namespace velarco

@@ -63,7 +63,9 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
                << "abbina-" + variante + ".png"
                << "abbina-" + variante + ".txt"
                << "dialogo-ripristino-" + variante + ".png"
-               << "dialogo-ripristino-" + variante + ".txt";
+               << "dialogo-ripristino-" + variante + ".txt"
+               << "dialogo-scelta-app-" + variante + ".png"
+               << "dialogo-scelta-app-" + variante + ".txt";
         // The shortcut editor, its dump beside.
         for (const QString stato : {"vuota", "piena", "registra", "rifiutata"}) {
             attesi << "scorciatoie-" + stato + "-" + variante + ".png"
