@@ -24,8 +24,9 @@ std::vector<Sezione> sezioni(const PannelloModel&) {
         Blocchi::parole().testo("Quando lasci l'app torna la modalità di prima. Il profilo colore "
                                 "di macOS segue la modalità. In HDR non cambia nulla.")));
     // Where the application in front cannot be known, the rules wait for a session that can.
-    if (std::optional<Blocco> motivo = Blocchi::primoPianoAssente())
+    if (std::optional<Blocco> motivo = Blocchi::primoPianoAssente()) {
         s.contenuto.push_back(std::move(*motivo));
+    }
 
     const std::vector<PresetApp::Regola>& regole = preset.regole();
     for (std::size_t i = 0; i < regole.size(); ++i) {
