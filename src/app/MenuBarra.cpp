@@ -56,6 +56,11 @@ struct Contesto {
     std::optional<ModoProArt> modo;  // the current ProArt mode; none when unknown
     // Why the displays cannot be arranged or rotated here; none when they can.
     std::optional<MotivoDisplayFissi> fissi;
+    // Why this session has no global shortcuts, no application known to be in front, no window
+    // moves; none for each it has.
+    std::optional<MotivoDesktopAssente> senzaScorciatoie;
+    std::optional<MotivoDesktopAssente> senzaPrimoPiano;
+    std::optional<MotivoDesktopAssente> senzaFinestre;
     // For the texts that name this system's things or this computer.
     ParoleDiSistema& parole;
 };
@@ -123,6 +128,19 @@ void aggiungiAvviso(std::vector<VoceMenu>& menu, const Contesto& x, ServiziAV& s
     for (const ProblemaAccesso& problema : servizi.problemiAccesso()) {
         menu.push_back(
             VoceMenu::soloTesto("avviso." + problema.dispositivo, rigaProblemaAccesso(problema)));
+    }
+}
+
+// One line per feature this session lacks that has no items of its own here: the global
+// shortcuts, and the per-app modes for a monitor that has modes to switch.
+void aggiungiServiziAssenti(std::vector<VoceMenu>& menu, const Contesto& x) {
+    if (x.senzaScorciatoie) {
+        menu.push_back(
+            VoceMenu::soloTesto("scorciatoieAssenti", rigaScorciatoieAssenti(*x.senzaScorciatoie)));
+    }
+    if (x.senzaPrimoPiano && x.monitor.haModiProArt()) {
+        menu.push_back(
+            VoceMenu::soloTesto("primoPianoAssente", rigaPrimoPianoAssente(*x.senzaPrimoPiano)));
     }
 }
 
@@ -350,8 +368,13 @@ void aggiungiImmagine(std::vector<VoceMenu>& menu, const Contesto& x) {
 }
 
 void aggiungiZone(std::vector<VoceMenu>& menu, const Contesto& x) {
-    // One line says why the windows and displays below stay as they are.
+    // One line each says why the displays and the windows below stay as they are.
     if (x.fissi) menu.push_back(VoceMenu::soloTesto("schermiFissi", rigaDisplayFissi(*x.fissi)));
+    if (x.senzaFinestre) {
+        menu.push_back(
+            VoceMenu::soloTesto("finestreAssenti", rigaFinestreAssenti(*x.senzaFinestre)));
+    }
+    const bool fisse = x.fissi || x.senzaFinestre;
     const Finestre::Layout* layout = Finestre::layoutCorrente();
     if (!layout) return;
     std::vector<VoceMenu> voci;
@@ -360,7 +383,7 @@ void aggiungiZone(std::vector<VoceMenu>& menu, const Contesto& x) {
         VoceMenu zona =
             VoceMenu::comando("zona." + std::to_string(i), L(layout->zone[i].nome),
                               Azione{Comando::disponi, layout->id, {static_cast<std::int64_t>(i)}});
-        zona.abilitata = !x.fissi;
+        zona.abilitata = !fisse;
         voci.push_back(std::move(zona));
     }
     voci.push_back(VoceMenu::separatore("sep.zone"));
@@ -368,7 +391,7 @@ void aggiungiZone(std::vector<VoceMenu>& menu, const Contesto& x) {
                                      Azione{Comando::showPannello}));
     VoceMenu disponi = VoceMenu::sottomenuDi("disponi", L("Disponi finestra (%@)", L(layout->nome)),
                                              std::move(voci));
-    disponi.abilitata = !x.fissi;
+    disponi.abilitata = !fisse;
     menu.push_back(std::move(disponi));
     menu.push_back(VoceMenu::separatore("sep.disponi"));
 }
@@ -415,6 +438,9 @@ std::vector<VoceMenu> MenuBarra::costruisci() const {
                      .rotazione = Monitor::currentRotation(),
                      .modo = Immagine::shared().modo(),
                      .fissi = mondo_.piattaforma().display->motivoFissi(),
+                     .senzaScorciatoie = mondo_.piattaforma().tastiRapidi->motivoAssenza(),
+                     .senzaPrimoPiano = mondo_.piattaforma().areaDiLavoro->motivoPrimoPiano(),
+                     .senzaFinestre = mondo_.piattaforma().accessibilita->motivoAssenza(),
                      .parole = *mondo_.piattaforma().parole};
     std::vector<VoceMenu> menu;
     menu.reserve(32);
@@ -424,6 +450,7 @@ std::vector<VoceMenu> MenuBarra::costruisci() const {
                             "p"));
     aggiungiPrincipale(menu, x);
     aggiungiAvviso(menu, x, *mondo_.piattaforma().serviziAV);
+    aggiungiServiziAssenti(menu, x);
     menu.push_back(VoceMenu::separatore("sep.stato"));
     aggiungiSchermo(menu, x);
     aggiungiImmagine(menu, x);

@@ -36,4 +36,40 @@ std::string rigaDisplayFissi(MotivoDisplayFissi motivo) {
     return {};
 }
 
+std::string rigaScorciatoieAssenti(MotivoDesktopAssente motivo) {
+    switch (motivo) {
+        case MotivoDesktopAssente::sessioneWayland:
+            return L("Scorciatoie globali non disponibili in questa sessione (Wayland)");
+        case MotivoDesktopAssente::senzaServer:
+            return L("Scorciatoie globali non disponibili: nessun server X");
+        case MotivoDesktopAssente::senzaWindowManager:
+            return L("Scorciatoie globali non disponibili: nessun window manager");
+    }
+    return {};
+}
+
+std::string rigaPrimoPianoAssente(MotivoDesktopAssente motivo) {
+    switch (motivo) {
+        case MotivoDesktopAssente::sessioneWayland:
+            return L("Modalità per app non disponibili in questa sessione (Wayland)");
+        case MotivoDesktopAssente::senzaServer:
+            return L("Modalità per app non disponibili: nessun server X");
+        case MotivoDesktopAssente::senzaWindowManager:
+            return L("Modalità per app non disponibili: nessun window manager");
+    }
+    return {};
+}
+
+std::string rigaFinestreAssenti(MotivoDesktopAssente motivo) {
+    switch (motivo) {
+        case MotivoDesktopAssente::sessioneWayland:
+            return L("Disposizione delle finestre non disponibile in questa sessione (Wayland)");
+        case MotivoDesktopAssente::senzaServer:
+            return L("Disposizione delle finestre non disponibile: nessun server X");
+        case MotivoDesktopAssente::senzaWindowManager:
+            return L("Disposizione delle finestre non disponibile: nessun window manager");
+    }
+    return {};
+}
+
 }  // namespace velarco

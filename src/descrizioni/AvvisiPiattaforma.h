@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Display.h"
+#include "platform/MotivoDesktopAssente.h"
 #include "platform/ServiziAV.h"
 
 namespace velarco {
@@ -15,5 +16,12 @@ std::string rigaProblemaAccesso(const ProblemaAccesso& problema);
 
 // Why the displays stay as they are here (no rotation, no arrangement).
 std::string rigaDisplayFissi(MotivoDisplayFissi motivo);
+
+// Why this session has no global shortcuts.
+std::string rigaScorciatoieAssenti(MotivoDesktopAssente motivo);
+// Why the per-app modes cannot follow the application in front here.
+std::string rigaPrimoPianoAssente(MotivoDesktopAssente motivo);
+// Why windows cannot be moved into zones or arranged around a switch here.
+std::string rigaFinestreAssenti(MotivoDesktopAssente motivo);
 
 }  // namespace velarco

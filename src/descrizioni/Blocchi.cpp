@@ -179,12 +179,40 @@ Blocco anteprimaZone(std::string chiave, const Finestre::Layout& layout, Azione 
     return b;
 }
 
-std::optional<Blocco> schermiFissi() {
-    const std::optional<MotivoDisplayFissi> motivo =
-        Mondo::corrente().piattaforma().display->motivoFissi();
+namespace {
+
+// The warning line that says why the platform lacks a feature, as every view shows it.
+template <typename Motivo>
+std::optional<Blocco> rigaMotivo(std::string chiave, std::optional<Motivo> motivo,
+                                 std::string (*riga)(Motivo)) {
     if (!motivo) return std::nullopt;
-    return testo("schermiFissi", rigaDisplayFissi(*motivo), Blocco::Stile::avviso,
+    return testo(std::move(chiave), riga(*motivo), Blocco::Stile::avviso,
                  "exclamationmark.triangle.fill");
+}
+
+}  // namespace
+
+std::optional<Blocco> schermiFissi() {
+    return rigaMotivo("schermiFissi", Mondo::corrente().piattaforma().display->motivoFissi(),
+                      &rigaDisplayFissi);
+}
+
+std::optional<Blocco> scorciatoieAssenti() {
+    return rigaMotivo("scorciatoieAssenti",
+                      Mondo::corrente().piattaforma().tastiRapidi->motivoAssenza(),
+                      &rigaScorciatoieAssenti);
+}
+
+std::optional<Blocco> primoPianoAssente() {
+    return rigaMotivo("primoPianoAssente",
+                      Mondo::corrente().piattaforma().areaDiLavoro->motivoPrimoPiano(),
+                      &rigaPrimoPianoAssente);
+}
+
+std::optional<Blocco> finestreAssenti() {
+    return rigaMotivo("finestreAssenti",
+                      Mondo::corrente().piattaforma().accessibilita->motivoAssenza(),
+                      &rigaFinestreAssenti);
 }
 
 }  // namespace velarco::Blocchi

@@ -72,6 +72,12 @@ Blocco iconaApp(std::string chiave, std::string percorso, std::string nome);
 // the line that says why, for the tabs whose elements it disables; none where it can.
 std::optional<Blocco> schermiFissi();
 
+// Where this session has no global shortcuts, no application known to be in front, or no
+// window moves, the line that says why, for the views of that feature; none where it has it.
+std::optional<Blocco> scorciatoieAssenti();
+std::optional<Blocco> primoPianoAssente();
+std::optional<Blocco> finestreAssenti();
+
 // The user-defaults key of a card's folded state.
 std::string chiaveSezione(std::string_view chiave);
 

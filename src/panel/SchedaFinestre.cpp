@@ -30,18 +30,23 @@ std::vector<Sezione> sezioni(const PannelloModel&) {
     s.contenuto.push_back(
         Blocchi::scelte("layout", std::move(opzioni), true, Azione{Comando::layout}, 3));
 
+    // Where this session cannot move windows, no permission would help: one line says why.
+    const std::optional<Blocco> finestreAssenti = Blocchi::finestreAssenti();
     if (layout) {
         s.contenuto.push_back(Blocchi::etichetta("zone", "Zone"));
-        // Where the platform cannot arrange the displays it cannot move windows either.
-        const std::optional<Blocco> fissi = Blocchi::schermiFissi();
-        if (fissi) s.contenuto.push_back(*fissi);
+        // Else, where the platform cannot arrange the displays, it cannot move windows either.
+        const std::optional<Blocco> motivo =
+            finestreAssenti ? finestreAssenti : Blocchi::schermiFissi();
+        if (motivo) s.contenuto.push_back(*motivo);
         Blocco anteprima =
             Blocchi::anteprimaZone("anteprima", *layout, Azione{Comando::zona, layout->id});
-        anteprima.abilitato = !fissi;
+        anteprima.abilitato = !motivo;
         s.contenuto.push_back(std::move(anteprima));
+    } else if (finestreAssenti) {
+        s.contenuto.push_back(*finestreAssenti);
     }
 
-    if (!Finestre::autorizzato(false)) {
+    if (!finestreAssenti && !Finestre::autorizzato(false)) {
         s.contenuto.push_back(Blocchi::testo(
             "permesso",
             Blocchi::parole().testo("Per spostare le finestre Velarco ha bisogno del permesso "

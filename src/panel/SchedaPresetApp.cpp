@@ -1,5 +1,6 @@
 #include "panel/SchedaPresetApp.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -22,6 +23,10 @@ std::vector<Sezione> sezioni(const PannelloModel&) {
         "spiegazione",
         Blocchi::parole().testo("Quando lasci l'app torna la modalità di prima. Il profilo colore "
                                 "di macOS segue la modalità. In HDR non cambia nulla.")));
+    // Where the application in front cannot be known, the rules wait for a session that can.
+    if (std::optional<Blocco> motivo = Blocchi::primoPianoAssente()) {
+        s.contenuto.push_back(std::move(*motivo));
+    }
 
     const std::vector<PresetApp::Regola>& regole = preset.regole();
     for (std::size_t i = 0; i < regole.size(); ++i) {

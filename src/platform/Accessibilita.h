@@ -7,6 +7,7 @@
 
 #include "platform/AreaDiLavoro.h"
 #include "platform/Geometria.h"
+#include "platform/MotivoDesktopAssente.h"
 
 namespace velarco {
 
@@ -49,6 +50,10 @@ class Accessibilita {
     // the request could not be delivered.
     virtual bool impostaPosizione(const RiferimentoFinestra& finestra, Punto posizione) = 0;
     virtual bool impostaDimensione(const RiferimentoFinestra& finestra, Dimensione dimensione) = 0;
+
+    // Why no window of another application can be moved in this session whatever the user
+    // allows, for the user to know; none where they can.
+    virtual std::optional<MotivoDesktopAssente> motivoAssenza() { return std::nullopt; }
 };
 
 }  // namespace velarco

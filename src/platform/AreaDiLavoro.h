@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Iscrizione.h"
+#include "platform/MotivoDesktopAssente.h"
 
 namespace velarco {
 
@@ -89,6 +90,10 @@ class AreaDiLavoro {
     // The system handed this application a URL of its own scheme ("velarco:..."), for
     // instance opened by the user's scripts.
     virtual Iscrizione suUrlRicevuto(std::function<void(const std::string&)> azione) = 0;
+
+    // Why the application in front can never be known in this session (inPrimoPiano none,
+    // suAppAttivata silent), for the user to know; none where it can.
+    virtual std::optional<MotivoDesktopAssente> motivoPrimoPiano() { return std::nullopt; }
 };
 
 }  // namespace velarco

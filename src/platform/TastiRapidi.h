@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/Iscrizione.h"
+#include "platform/MotivoDesktopAssente.h"
 
 namespace velarco {
 
@@ -36,6 +37,10 @@ class TastiRapidi {
     // Calls `azione` on the world's main queue with the id of each registered hot key pressed,
     // once per press.
     virtual Iscrizione suPressione(std::function<void(std::uint32_t id)> azione) = 0;
+
+    // Why no hot key can be registered in this session, for the user to know; none where they
+    // can (a combination may still be refused on its own).
+    virtual std::optional<MotivoDesktopAssente> motivoAssenza() { return std::nullopt; }
 };
 
 }  // namespace velarco

@@ -60,6 +60,7 @@ Blocco ScorciatoieView::riga(AzioneScorciatoia azione) const {
 
 ScorciatoieView::Descrizione ScorciatoieView::descrivi() const {
     Descrizione vista;
+    vista.assenza = Blocchi::scorciatoieAssenti();
     ParoleDiSistema& parole = Blocchi::parole();
     vista.istruzioni = Blocchi::testo(
         "istruzioni",
@@ -81,10 +82,12 @@ ScorciatoieView::Descrizione ScorciatoieView::descrivi() const {
         }
         trovato->contenuto.push_back(riga(azione));
 
+        // With no hot keys in this session every registration fails, and the line above
+        // already says why: no row says it again.
         std::optional<std::string> avviso;
         if (const auto rifiuto = avviso_.find(azione); rifiuto != avviso_.end()) {
             avviso = rifiuto->second;
-        } else if (s_.nonRegistrate().contains(azione)) {
+        } else if (!vista.assenza && s_.nonRegistrate().contains(azione)) {
             avviso =
                 parole.testo("macOS non l'ha accettata: probabilmente un'altra app la usa già.");
         }
@@ -159,7 +162,8 @@ bool ScorciatoieView::esegui(const Azione& azione) {
 }
 
 std::string descrizioneTestuale(const ScorciatoieView::Descrizione& vista) {
-    std::string testo = descrizioneTestuale(vista.istruzioni);
+    std::string testo = vista.assenza ? descrizioneTestuale(*vista.assenza) : std::string();
+    testo += descrizioneTestuale(vista.istruzioni);
     for (const Sezione& gruppo : vista.gruppi) testo += descrizioneTestuale(gruppo);
     testo += "\n" + descrizioneTestuale(vista.nota);
     return testo;

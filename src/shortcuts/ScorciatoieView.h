@@ -23,6 +23,9 @@ class ScorciatoieView {
   public:
     // The editor as plain data, its texts in the interface language.
     struct Descrizione {
+        // Where this session has no global shortcuts at all, the line that says why, above
+        // everything ("scorciatoieAssenti"); the rows then carry no refusal of the system's.
+        std::optional<Blocco> assenza;
         Blocco istruzioni;
         // The available actions by group, in the order of their first action; each group's
         // content is its name as a label, then a row per action ("riga.<id>": the title, the
@@ -68,7 +71,8 @@ class ScorciatoieView {
     std::map<AzioneScorciatoia, std::string> avviso_;
 };
 
-// The editor as text, for tests and snapshots: the instructions, each group and its elements
+// The editor as text, for tests and snapshots: the line of the missing shortcuts when there is
+// one, the instructions, each group and its elements
 // as the panel's dump writes them, then the note.
 std::string descrizioneTestuale(const ScorciatoieView::Descrizione& vista);
 

@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 #include "shortcuts/Scorciatoie.h"
 #include "ui/Elemento.h"
@@ -80,7 +81,10 @@ WidgetScorciatoie::~WidgetScorciatoie() {
 
 void WidgetScorciatoie::aggiorna() {
     vista_ = editor_.descrivi();
-    testa_->mostra({vista_.istruzioni});
+    std::vector<Blocco> testa;
+    if (vista_.assenza) testa.push_back(*vista_.assenza);
+    testa.push_back(vista_.istruzioni);
+    testa_->mostra(testa);
     piede_->mostra({vista_.nota});
 
     const bool stessiGruppi = std::ranges::equal(

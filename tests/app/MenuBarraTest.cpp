@@ -9,8 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "../MondoSimulato.h"
 #include "../DisplayFissi.h"
+#include "../MondoSimulato.h"
+#include "../ServiziDesktopAssenti.h"
 #include "app/AppDelegate.h"
 #include "app/FinestreApp.h"
 #include "app/Prefs.h"
@@ -244,13 +245,74 @@ TEST_F(MenuBarraTest, DisplaysThatCannotBeArrangedDisableTheirItemsUnderOneReaso
     confronta("schermi-fissi", menu());
 }
 
-TEST_F(MenuBarraTest, DisplaysThatCanBeArrangedHaveNoReasonLine) {
+TEST_F(MenuBarraTest, WhereEverythingWorksThereIsNoReasonLine) {
     collega();
     const std::vector<VoceMenu> m = menu();
-    EXPECT_FALSE(trova(m, {"schermiFissi"}));
+    for (const char* chiave :
+         {"schermiFissi", "scorciatoieAssenti", "primoPianoAssente", "finestreAssenti"}) {
+        EXPECT_FALSE(trova(m, {chiave})) << chiave;
+    }
     for (const char* chiave : {"principale", "disponi", "rotazioneAutomatica", "ruota"}) {
         EXPECT_TRUE(trova(m, {chiave})->abilitata) << chiave;
     }
+}
+
+// Each desktop service the session lacks gets one line saying why, the zones are disabled with
+// their line, and everything else works as before (the displays here can be arranged).
+TEST_F(MenuBarraTest, EachMissingDesktopServiceSaysWhyOnce) {
+    collega();
+    struct Caso {
+        Lingua lingua;
+        MotivoDesktopAssente motivo;
+        std::string scorciatoie, primoPiano, finestre;
+    };
+    const std::vector<Caso> casi = {
+        {Lingua::italiano, MotivoDesktopAssente::sessioneWayland,
+         "Scorciatoie globali non disponibili in questa sessione (Wayland)",
+         "Modalità per app non disponibili in questa sessione (Wayland)",
+         "Disposizione delle finestre non disponibile in questa sessione (Wayland)"},
+        {Lingua::english, MotivoDesktopAssente::senzaServer,
+         "Global shortcuts are not available: no X server",
+         "Per-app modes are not available: no X server",
+         "Window arrangement is not available: no X server"},
+        {Lingua::italiano, MotivoDesktopAssente::senzaWindowManager,
+         "Scorciatoie globali non disponibili: nessun window manager",
+         "Modalità per app non disponibili: nessun window manager",
+         "Disposizione delle finestre non disponibile: nessun window manager"},
+    };
+    for (const Caso& caso : casi) {
+        Lingua::impostaScelta(caso.lingua);
+        ServiziDesktopAssenti::installa(mondo.mondo().piattaforma(), caso.motivo);
+        const std::vector<VoceMenu> m = menu();
+        controllaChiaviUniche(m);
+        for (const auto& [chiave, titolo] : {std::pair{"scorciatoieAssenti", caso.scorciatoie},
+                                             std::pair{"primoPianoAssente", caso.primoPiano},
+                                             std::pair{"finestreAssenti", caso.finestre}}) {
+            const std::optional<VoceMenu> riga = trova(m, {chiave});
+            ASSERT_TRUE(riga) << chiave << ": " << titolo;
+            EXPECT_EQ(riga->titolo, titolo);
+            EXPECT_FALSE(riga->abilitata);
+            EXPECT_FALSE(riga->azione);
+        }
+        for (const std::vector<std::string>& percorso :
+             std::vector<std::vector<std::string>>{{"disponi"}, {"disponi", "zona.0"}}) {
+            EXPECT_FALSE(trova(m, percorso)->abilitata) << percorso.back();
+        }
+        EXPECT_FALSE(trova(m, {"schermiFissi"}));
+        for (const char* chiave : {"pannello", "ruota", "rotazioneAutomatica", "preferenze"}) {
+            EXPECT_TRUE(trova(m, {chiave})->abilitata) << chiave;
+        }
+    }
+}
+
+TEST_F(MenuBarraTest, AMonitorWithoutProArtModesHasNoPerAppModesToMiss) {
+    collega(ModelloMonitor::vg27aq());
+    ServiziDesktopAssenti::installa(mondo.mondo().piattaforma(),
+                                    MotivoDesktopAssente::sessioneWayland);
+    const std::vector<VoceMenu> m = menu();
+    EXPECT_FALSE(trova(m, {"primoPianoAssente"}));
+    EXPECT_TRUE(trova(m, {"scorciatoieAssenti"}));
+    EXPECT_TRUE(trova(m, {"finestreAssenti"}));
 }
 
 TEST_F(MenuBarraTest, DumpWithoutAnAsusMonitor) {

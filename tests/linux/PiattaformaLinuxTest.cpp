@@ -83,6 +83,41 @@ TEST(PiattaformaLinux, DisplaysReadFromDrmSayWhyTheyCannotBeArranged) {
     }
 }
 
+// Without a display server's services the hot keys, the front application (through the
+// desktop's workspace over the empty one) and window moves say why they are missing, with the
+// displays from DRM or without any: the Wayland session, else no X server.
+TEST(PiattaformaLinux, TheDesktopsMissingServicesSayWhy) {
+    RadiceFinta conDrm;
+    conDrm.aggiungi({.nome = "card0-DP-1", .edid = edidProArt(1).byte()});
+    CartellaTemporanea senzaDrm;
+    struct Caso {
+        std::map<std::string, std::string, std::less<>> variabili;
+        MotivoDesktopAssente motivo;
+    };
+    const std::vector<Caso> casi = {
+        {{}, MotivoDesktopAssente::senzaServer},
+        {{{"DISPLAY", ":0"}, {"XDG_SESSION_TYPE", "x11"}}, MotivoDesktopAssente::senzaServer},
+        {{{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}},
+         MotivoDesktopAssente::sessioneWayland},
+        {{{"XDG_SESSION_TYPE", "wayland"}}, MotivoDesktopAssente::sessioneWayland},
+    };
+    for (const std::filesystem::path& radice : {conDrm.percorso(), senzaDrm.percorso()}) {
+        for (Caso caso : casi) {
+            caso.variabili["VELARCO_RADICE"] = radice.string();
+            const auto p = creaPiattaformaDesktopLinux(
+                [&caso](std::string_view nome) -> std::optional<std::string> {
+                    const auto trovata = caso.variabili.find(nome);
+                    if (trovata == caso.variabili.end()) return std::nullopt;
+                    return trovata->second;
+                });
+            const std::string quale = radice.string() + " " + std::to_string(caso.variabili.size());
+            EXPECT_EQ(p->tastiRapidi->motivoAssenza(), caso.motivo) << quale;
+            EXPECT_EQ(p->areaDiLavoro->motivoPrimoPiano(), caso.motivo) << quale;
+            EXPECT_EQ(p->accessibilita->motivoAssenza(), caso.motivo) << quale;
+        }
+    }
+}
+
 // The transport of the core on the Linux backend, in virtual time: discovery among several
 // external connectors, Get VCP, a verified Set VCP and the capability string.
 TEST(PiattaformaLinux, TheTransportFindsTheMonitorThatAnswersAndTalksToIt) {

@@ -162,14 +162,39 @@ TEST_F(VelarcoDdc, TheAppsReadSaysWhetherTheMonitorLacksTheCodeOrDidNotAnswer) {
     }
 }
 
+class IstantaneeLinux : public VelarcoDdc {
+  protected:
+    // The app's snapshots on this machine with a ProArt on the fake bus, drawn offscreen into
+    // `cartella` in a session with `waylandDisplay` as $WAYLAND_DISPLAY and no X server.
+    Esito istantanee(const std::string& waylandDisplay = "") {
+        return esegui(
+            "3=PA27JCV", {VELARCO_APP, "--istantanee", cartella.string()},
+            {"HOME=" + home(), "XDG_CONFIG_HOME=" + home() + "/.config",
+             "QT_QPA_PLATFORM=offscreen", "WAYLAND_DISPLAY=" + waylandDisplay, "DISPLAY="});
+    }
+    std::string home() const { return (radice / "home").string(); }
+
+    // Each text dump in `cartella` that speaks of macOS, the Dock, or "Mac" as a word of its
+    // own, which is how the texts name this computer (a MacBook would be another thing).
+    void senzaParoleDelMac() const {
+        const std::regex delMac(R"(macOS|\bDock\b|\bMac\b)");
+        for (const auto& voce : std::filesystem::directory_iterator(cartella)) {
+            if (voce.path().extension() != ".txt") continue;
+            const std::string testo = leggiFile(voce.path()).value_or("");
+            std::smatch trovato;
+            EXPECT_FALSE(std::regex_search(testo, trovato, delMac))
+                << voce.path().filename() << ": " << trovato.str() << " in\n"
+                << testo;
+        }
+    }
+
+    const std::filesystem::path cartella = radice / "istantanee";
+};
+
 // The snapshots of the app on this machine, drawn offscreen: the menu shows the monitor found
 // on the fake bus and the values read from it, and the displays DRM gives cannot be arranged.
-TEST_F(VelarcoDdc, SnapshotsShowTheMonitorOnTheLinuxBackend) {
-    const std::string home = (radice / "home").string();
-    const std::filesystem::path cartella = radice / "istantanee";
-    const Esito esito = esegui("3=PA27JCV", {VELARCO_APP, "--istantanee", cartella.string()},
-                               {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config",
-                                "QT_QPA_PLATFORM=offscreen", "WAYLAND_DISPLAY=", "DISPLAY="});
+TEST_F(IstantaneeLinux, SnapshotsShowTheMonitorOnTheLinuxBackend) {
+    const Esito esito = istantanee();
     ASSERT_EQ(esito.stato, 0) << esito.errori;
     const std::optional<std::string> menu = leggiFile(cartella / "menu-it-chiaro.txt");
     ASSERT_TRUE(menu) << esito.errori;
@@ -188,30 +213,17 @@ TEST_F(VelarcoDdc, SnapshotsShowTheMonitorOnTheLinuxBackend) {
         std::string::npos)
         << *inglese;
     EXPECT_TRUE(std::filesystem::exists(cartella / "menu-it-chiaro.png"));
-    EXPECT_FALSE(std::filesystem::exists(home + "/.config/velarco/preferenze.json"))
+    EXPECT_FALSE(std::filesystem::exists(home() + "/.config/velarco/preferenze.json"))
         << "nothing of the user's is stored";
 }
 
 // On Linux the menu, the panel's tabs and the shortcut editor speak of the desktop and of this
-// computer by its Linux name, in both languages: never of macOS, the Dock, or "Mac" as a word
-// of its own, which is how the texts name this computer (a MacBook would be another thing).
-TEST_F(VelarcoDdc, SnapshotsOnTheLinuxBackendUseTheDesktopsWords) {
-    const std::string home = (radice / "home").string();
-    const std::filesystem::path cartella = radice / "istantanee";
-    const Esito esito = esegui("3=PA27JCV", {VELARCO_APP, "--istantanee", cartella.string()},
-                               {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config",
-                                "QT_QPA_PLATFORM=offscreen", "WAYLAND_DISPLAY=", "DISPLAY="});
+// computer by its Linux name, in both languages, never of the Mac's things.
+TEST_F(IstantaneeLinux, SnapshotsOnTheLinuxBackendUseTheDesktopsWords) {
+    const Esito esito = istantanee();
     ASSERT_EQ(esito.stato, 0) << esito.errori;
-    const std::regex delMac(R"(macOS|\bDock\b|\bMac\b)");
-    for (const auto& voce : std::filesystem::directory_iterator(cartella)) {
-        if (voce.path().extension() != ".txt") continue;
-        const std::string testo = leggiFile(voce.path()).value_or("");
-        std::smatch trovato;
-        EXPECT_FALSE(std::regex_search(testo, trovato, delMac))
-            << voce.path().filename() << ": " << trovato.str() << " in\n"
-            << testo;
-    }
-    const auto contiene = [&cartella](const char* file, const char* riga) {
+    senzaParoleDelMac();
+    const auto contiene = [this](const char* file, const char* riga) {
         return leggiFile(cartella / file).value_or("").find(riga) != std::string::npos;
     };
     EXPECT_TRUE(contiene("menu-it-chiaro.txt", "[ ] on  r1 Tutto Linux (USB-C)\n"));
@@ -222,9 +234,66 @@ TEST_F(VelarcoDdc, SnapshotsOnTheLinuxBackendUseTheDesktopsWords) {
     EXPECT_TRUE(contiene("pannello-sistema-en-chiaro-monitor.txt",
                          "[ ] \"Automatic (system language)\" = 0"));
     EXPECT_TRUE(contiene("pannello-generale-it-scuro-monitor.txt", "\"Profilo colore\""));
-    EXPECT_TRUE(
-        contiene("scorciatoie-piena-en-chiaro.txt",
-                 "\"The desktop didn't accept it: another app probably uses it already.\""));
+    EXPECT_TRUE(contiene("scorciatoie-piena-en-chiaro.txt",
+                         "\"Global shortcuts are not available: no X server\""));
+}
+
+// In a Wayland session the X server's services are not used (XWayland sees only its own
+// clients): the menu says once per feature why there are no global shortcuts, no per-app modes
+// and no window arrangement, the shortcut editor says it above every row instead of refusing
+// each shortcut, and the per-app and MultiFrame tabs say it where their feature is.
+TEST_F(IstantaneeLinux, InAWaylandSessionEveryMissingServiceSaysWhyOnce) {
+    const Esito esito = istantanee("wayland-0");
+    ASSERT_EQ(esito.stato, 0) << esito.errori;
+    senzaParoleDelMac();
+    struct Caso {
+        std::string file;
+        std::vector<std::string> righe;  // each found exactly once
+        std::vector<std::string> assenti;
+    };
+    const std::vector<Caso> casi{
+        {"menu-it-chiaro.txt",
+         {"[ ] off r0 Scorciatoie globali non disponibili in questa sessione (Wayland)\n",
+          "[ ] off r0 Modalità per app non disponibili in questa sessione (Wayland)\n",
+          "[ ] off r0 Disposizione delle finestre non disponibile in questa sessione (Wayland)\n",
+          "[ ] off r0 Disponi finestra (Due colonne) ▸\n"},
+         {}},
+        {"menu-en-scuro.txt",
+         {"[ ] off r0 Global shortcuts are not available in this session (Wayland)\n",
+          "[ ] off r0 Per-app modes are not available in this session (Wayland)\n",
+          "[ ] off r0 Window arrangement is not available in this session (Wayland)\n"},
+         {}},
+        {"scorciatoie-piena-it-chiaro.txt",
+         {"testo scorciatoieAssenti \"Scorciatoie globali non disponibili in questa sessione "
+          "(Wayland)\""},
+         {"avviso.", "non l'ha accettata"}},
+        {"scorciatoie-rifiutata-en-chiaro.txt",
+         {"testo scorciatoieAssenti \"Global shortcuts are not available in this session "
+          "(Wayland)\"",
+          "testo avviso.tuttoPC "},
+         {"didn't accept it"}},
+        {"pannello-app-regole-it-chiaro-monitor.txt",
+         {"testo primoPianoAssente \"Modalità per app non disponibili in questa sessione "
+          "(Wayland)\""},
+         {}},
+        {"pannello-finestre-en-chiaro-monitor.txt",
+         {"testo finestreAssenti \"Window arrangement is not available in this session "
+          "(Wayland)\""},
+         {"schermiFissi", "concedi", "permesso"}},
+    };
+    for (const Caso& caso : casi) {
+        const std::string testo = leggiFile(cartella / caso.file).value_or("");
+        for (const std::string& riga : caso.righe) {
+            const std::size_t dove = testo.find(riga);
+            EXPECT_NE(dove, std::string::npos) << caso.file << ": " << riga << " in\n" << testo;
+            EXPECT_EQ(testo.find(riga, dove + 1), std::string::npos) << caso.file << ": " << riga;
+        }
+        for (const std::string& assente : caso.assenti) {
+            EXPECT_EQ(testo.find(assente), std::string::npos)
+                << caso.file << ": " << assente << " in\n"
+                << testo;
+        }
+    }
 }
 #endif
 

@@ -1,5 +1,7 @@
 #include "panel/SchedaFinestre.h"
 
+#include "../DisplayFissi.h"
+#include "../ServiziDesktopAssenti.h"
 #include "ProvaScheda.h"
 #include "finestre/Finestre.h"
 
@@ -98,6 +100,36 @@ TEST_F(SchedaFinestreTest, WithoutTheAccessibilityPermissionTheNoticeAndItsButto
     d = descrivi();
     EXPECT_FALSE(d.blocco("multiframe", {"permesso"}));
     EXPECT_FALSE(d.blocco("multiframe", {"concedi"}));
+}
+
+// Where the session cannot move windows no permission would help: one line says why, in place
+// of the permission's notice and button, and the zones are disabled; the displays' own reason,
+// true as well, is not said twice here.
+TEST_F(SchedaFinestreTest, WhereWindowsCannotBeMovedOneLineSaysWhyInsteadOfThePermission) {
+    mondo.computer->modifica([](ComputerSimulato::Stato& s) { s.accessibilitaConcessa = false; });
+    ServiziDesktopAssenti::installa(Mondo::corrente().piattaforma(),
+                                    MotivoDesktopAssente::sessioneWayland);
+    DisplayFissi::installa(Mondo::corrente().piattaforma(), MotivoDisplayFissi::sessioneWayland);
+    struct Caso {
+        std::string layout;
+        std::vector<std::string> contenuto;
+    };
+    const std::vector<Caso> casi{
+        {"2c", {"spiegazione", "disposizione", "layout", "zone", "finestreAssenti", "anteprima"}},
+        {"5x", {"spiegazione", "disposizione", "layout", "finestreAssenti"}},
+    };
+    for (const Caso& caso : casi) {
+        scegli(caso.layout);
+        const SezioniProva d = descrivi();
+        EXPECT_EQ(d.contenuto("multiframe"), caso.contenuto) << caso.layout;
+        const std::optional<Blocco> motivo = d.blocco("multiframe", {"finestreAssenti"});
+        ASSERT_TRUE(motivo) << caso.layout;
+        EXPECT_EQ(motivo->testo,
+                  "Disposizione delle finestre non disponibile in questa sessione (Wayland)");
+        EXPECT_EQ(motivo->stile, Blocco::Stile::avviso);
+    }
+    scegli("2c");
+    EXPECT_FALSE(descrivi().blocco("multiframe", {"anteprima"})->abilitato);
 }
 
 }  // namespace

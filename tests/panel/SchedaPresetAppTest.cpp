@@ -1,5 +1,6 @@
 #include "panel/SchedaPresetApp.h"
 
+#include "../ServiziDesktopAssenti.h"
 #include "ProvaScheda.h"
 #include "perapp/PresetApp.h"
 
@@ -18,6 +19,23 @@ class SchedaPresetAppTest : public ProvaScheda {
     static PresetApp& preset() { return PresetApp::shared(); }
     static void esegui(const Azione& azione) { AzioniPannello::shared().esegui(azione); }
 };
+
+// Where the application in front cannot be known the rules stay editable, under one line
+// that says they cannot apply in this session.
+TEST_F(SchedaPresetAppTest, WhereTheFrontAppCannotBeKnownOneLineSaysWhy) {
+    preset().impostaRegole({photoshop});
+    ServiziDesktopAssenti::installa(Mondo::corrente().piattaforma(),
+                                    MotivoDesktopAssente::senzaWindowManager);
+    Lingua::impostaScelta(Lingua::english);
+    const SezioniProva d = descrivi();
+    EXPECT_EQ(d.contenuto("presetapp"),
+              (std::vector<std::string>{"attivo", "spiegazione", "primoPianoAssente", "regola.0",
+                                        "aggiungi"}));
+    const std::optional<Blocco> motivo = d.blocco("presetapp", {"primoPianoAssente"});
+    EXPECT_EQ(motivo->testo, "Per-app modes are not available: no window manager");
+    EXPECT_EQ(motivo->stile, Blocco::Stile::avviso);
+    EXPECT_TRUE(d.blocco("presetapp", {"attivo"})->abilitato);
+}
 
 TEST_F(SchedaPresetAppTest, WithoutRulesTheSwitchTheExampleAndTheAddButton) {
     const SezioniProva d = descrivi();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../ServiziDesktopAssenti.h"
 #include "../panel/MondoPannello.h"
 #include "panel/PannelloView.h"
 #include "shortcuts/Scorciatoie.h"
@@ -320,6 +321,33 @@ TEST_F(ScorciatoieViewTest, ARegistrationTheSystemRefusedShowsItsWarning) {
     Lingua::impostaScelta(Lingua::english);
     vista.avviaRegistrazione(A::zona1);
     EXPECT_EQ(avvisoSotto(A::zona1), "macOS didn't accept it: another app probably uses it already.");
+}
+
+// A session without global hot keys says so once, above everything, and no row blames the
+// system for a shortcut it could never have taken; the editor's own refusals still show.
+TEST_F(ScorciatoieViewTest, WithoutHotKeysInTheSessionOneLineSaysWhyInsteadOfEveryRow) {
+    const C presa{tastoK, Ct | O | K};
+    s().imposta(presa, A::zona1);
+    w.mondo.computer->modifica([&](Stato& st) {
+        st.tastiAltrui.insert({presa.tasto, presa.carbon()});
+    });
+    s().registraTutte();
+    EXPECT_FALSE(vista.descrivi().assenza);
+    ASSERT_TRUE(avvisoSotto(A::zona1));
+
+    ServiziDesktopAssenti::installa(w.mondo.mondo().piattaforma(),
+                                    MotivoDesktopAssente::sessioneWayland);
+    registraEPremi(A::ruota0, C{tastoA, 0});
+    const ScorciatoieView::Descrizione v = vista.descrivi();
+    ASSERT_TRUE(v.assenza);
+    EXPECT_EQ(v.assenza->chiave, "scorciatoieAssenti");
+    EXPECT_EQ(v.assenza->testo, "Scorciatoie globali non disponibili in questa sessione (Wayland)");
+    EXPECT_EQ(v.assenza->stile, Blocco::Stile::avviso);
+    EXPECT_EQ(avvisoSotto(A::zona1), std::nullopt);
+    EXPECT_EQ(casella(A::zona1), "⌃⌥⌘K");
+    EXPECT_EQ(avvisoSotto(A::ruota0), "A: Usa almeno un tasto modificatore (⌘ ⌥ ⌃ ⇧).");
+    const std::string testo = descrizioneTestuale(v);
+    EXPECT_EQ(testo.rfind("testo scorciatoieAssenti \"Scorciatoie globali", 0), 0u) << testo;
 }
 
 TEST_F(ScorciatoieViewTest, TheTextDumpListsGroupsRowsAndWarnings) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include "../MondoSimulato.h"
+#include "../ServiziDesktopAssenti.h"
 #include "base/Lingua.h"
 #include "monitor/MonitorASUS.h"
 #include "shortcuts/Scorciatoie.h"
@@ -69,6 +70,23 @@ TEST_F(WidgetScorciatoieTest, ListsTheGroupsAndTheirBoxes) {
     EXPECT_EQ(vista->trova("riga.copiaStudio"), nullptr) << "no Studio Display here";
     EXPECT_NE(vista->trova("istruzioni"), nullptr);
     EXPECT_NE(vista->trova("nota"), nullptr);
+}
+
+TEST_F(WidgetScorciatoieTest, WithoutHotKeysInTheSessionTheReasonIsDrawnAboveTheInstructions) {
+    EXPECT_EQ(vista->trova("scorciatoieAssenti"), nullptr);
+    ServiziDesktopAssenti::installa(mondo.mondo().piattaforma(),
+                                    MotivoDesktopAssente::sessioneWayland);
+    vista->aggiorna();
+    vista->preparaIstantanea();
+    const Elemento* motivo = vista->trova("scorciatoieAssenti");
+    const Elemento* istruzioni = vista->trova("istruzioni");
+    ASSERT_NE(motivo, nullptr);
+    ASSERT_NE(istruzioni, nullptr);
+    QString testo;
+    for (const QLabel* l : motivo->findChildren<QLabel*>()) testo += l->text();
+    EXPECT_EQ(testo, "Scorciatoie globali non disponibili in questa sessione (Wayland)");
+    EXPECT_LT(motivo->mapTo(vista.get(), QPoint()).y(),
+              istruzioni->mapTo(vista.get(), QPoint()).y());
 }
 
 TEST_F(WidgetScorciatoieTest, AClickRecordsAndTheNextPressIsSavedAndRegistered) {

@@ -25,7 +25,7 @@ TEST(PiattaformaXRandR, TheServersDisplaysScreensAndChangesReplaceTheEmptyOnes) 
     eventi->conEventi();
     XRandRFinto& annunci = *eventi;
 
-    auto piattaforma = creaPiattaformaNulla();
+    auto piattaforma = creaPiattaformaNulla(MotivoDesktopAssente::senzaWindowManager);
     usaXRandR(*piattaforma, std::move(chiamate), std::move(eventi));
     EXPECT_TRUE(dynamic_cast<DisplayXRandR*>(piattaforma->display.get()));
     EXPECT_TRUE(dynamic_cast<SchermiXRandR*>(piattaforma->schermi.get()));
@@ -51,6 +51,8 @@ TEST(PiattaformaXRandR, TheServersDisplaysScreensAndChangesReplaceTheEmptyOnes) 
     }
     // The rest of the workspace is the platform's own.
     EXPECT_TRUE(mondo.piattaforma().areaDiLavoro->inEsecuzione().empty());
+    EXPECT_EQ(mondo.piattaforma().areaDiLavoro->motivoPrimoPiano(),
+              MotivoDesktopAssente::senzaWindowManager);
     Mondo::installa(nullptr);
 }
 

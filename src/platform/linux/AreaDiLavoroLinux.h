@@ -50,6 +50,9 @@ class AreaDiLavoroLinux final : public AreaDiLavoro {
     // On the installed world's main queue; nothing is registered while no world is installed.
     Iscrizione suRiposo(std::function<void(EventoRiposo)> azione) override;
     Iscrizione suUrlRicevuto(std::function<void(const std::string&)> azione) override;
+    std::optional<MotivoDesktopAssente> motivoPrimoPiano() override {
+        return base_->motivoPrimoPiano();
+    }
 
     // The watcher of sleep and wake, for those who must know when it listens.
     VegliaRiposo& vegliaRiposo() { return *veglia_; }

@@ -41,8 +41,8 @@ std::unique_ptr<Piattaforma> conServiziDelDesktop(std::unique_ptr<Piattaforma> p
     return p;
 }
 
-std::unique_ptr<Piattaforma> creaPiattaformaNullaLinux() {
-    std::unique_ptr<Piattaforma> p = creaPiattaformaNulla();
+std::unique_ptr<Piattaforma> creaPiattaformaNullaLinux(MotivoDesktopAssente motivo) {
+    std::unique_ptr<Piattaforma> p = creaPiattaformaNulla(motivo);
     p->avvioAlLogin = std::make_unique<AvvioAlLoginXdg>(AvvioAlLoginXdg::delSistema(*p->cartelle));
     return p;
 }
@@ -58,7 +58,10 @@ bool sessioneWayland(const Ambiente& ambiente) {
 std::unique_ptr<Piattaforma> creaPiattaformaLinux(const std::filesystem::path& radice,
                                                   ChiamateI2C& chiamate,
                                                   MotivoDisplayFissi motivo) {
-    std::unique_ptr<Piattaforma> p = creaPiattaformaNullaLinux();
+    // What keeps the displays from Velarco keeps the desktop's other services away too.
+    std::unique_ptr<Piattaforma> p = creaPiattaformaNullaLinux(
+        motivo == MotivoDisplayFissi::sessioneWayland ? MotivoDesktopAssente::sessioneWayland
+                                                      : MotivoDesktopAssente::senzaServer);
     p->serviziAV = std::make_unique<ServiziAVLinux>(radice, chiamate);
     p->registro = std::make_unique<RegistroLinux>(radice);
     p->display = std::make_unique<DisplayDrm>(radice, motivo);
@@ -73,13 +76,15 @@ std::filesystem::path radiceMacchina(const Ambiente& ambiente) {
 
 std::unique_ptr<Piattaforma> creaPiattaformaDesktopLinux(const Ambiente& ambiente) {
     const std::filesystem::path radice = radiceMacchina(ambiente);
+    const bool wayland = sessioneWayland(ambiente);
     std::error_code errore;
     std::unique_ptr<Piattaforma> p =
         std::filesystem::is_directory(ConnettoreDrm::cartellaDrm(radice), errore)
-            ? creaPiattaformaLinux(radice, ChiamateI2C::delSistema(),
-                                   sessioneWayland(ambiente) ? MotivoDisplayFissi::sessioneWayland
-                                                             : MotivoDisplayFissi::senzaServer)
-            : creaPiattaformaNullaLinux();
+            ? creaPiattaformaLinux(
+                  radice, ChiamateI2C::delSistema(),
+                  wayland ? MotivoDisplayFissi::sessioneWayland : MotivoDisplayFissi::senzaServer)
+            : creaPiattaformaNullaLinux(wayland ? MotivoDesktopAssente::sessioneWayland
+                                                : MotivoDesktopAssente::senzaServer);
     return conServiziDelDesktop(std::move(p), radice, ambiente);
 }
 

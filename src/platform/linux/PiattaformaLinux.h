@@ -14,7 +14,8 @@ namespace velarco {
 // The Linux machine whose files are under `radice`: the nothing-attached platform with the
 // monitor link's services read from DRM and i2c-dev (ServiziAVLinux, RegistroLinux,
 // DisplayDrm, which cannot arrange the displays for the reason `motivo`) in place of its empty
-// ones. System calls on the DDC buses go through `chiamate`.
+// ones; its hot keys, front application and window moves are missing for the same reason.
+// System calls on the DDC buses go through `chiamate`.
 std::unique_ptr<Piattaforma> creaPiattaformaLinux(
     const std::filesystem::path& radice, ChiamateI2C& chiamate = ChiamateI2C::delSistema(),
     MotivoDisplayFissi motivo = MotivoDisplayFissi::senzaServer);
@@ -30,7 +31,8 @@ bool sessioneWayland(const Ambiente& ambiente = ambienteDiSistema);
 
 // This Linux machine without a display server's services: the Linux platform when
 // <radice>/sys/class/drm exists, with the read-only displays of DRM, which say why they cannot
-// be arranged (the Wayland session, or no server); else the nothing-attached one. On either,
+// be arranged (the Wayland session, or no server); else the nothing-attached one, whose
+// desktop services say the same. On either,
 // the desktop's programs (ProcessiLinux), workspace (AreaDiLavoroLinux: URLs, display
 // settings, processes, sleep and wake) and alert sound (DialoghiLinux), which find programs on
 // the PATH and the system bus that `ambiente` gives, and the desktop's autostart entry.

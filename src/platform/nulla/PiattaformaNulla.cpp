@@ -36,6 +36,7 @@ struct SchermiNulli final : SchermiDesktop {
 };
 
 struct AreaDiLavoroNulla final : AreaDiLavoro {
+    explicit AreaDiLavoroNulla(MotivoDesktopAssente motivo) : motivo_(motivo) {}
     std::vector<AppInEsecuzione> inEsecuzione() override { return {}; }
     std::optional<AppInEsecuzione> inPrimoPiano() override { return std::nullopt; }
     bool attiva(Pid) override { return false; }
@@ -54,9 +55,14 @@ struct AreaDiLavoroNulla final : AreaDiLavoro {
     Iscrizione suAppTerminata(std::function<void(const AppInEsecuzione&)>) override { return {}; }
     Iscrizione suRiposo(std::function<void(EventoRiposo)>) override { return {}; }
     Iscrizione suUrlRicevuto(std::function<void(const std::string&)>) override { return {}; }
+    std::optional<MotivoDesktopAssente> motivoPrimoPiano() override { return motivo_; }
+
+  private:
+    MotivoDesktopAssente motivo_;
 };
 
 struct AccessibilitaNulla final : Accessibilita {
+    explicit AccessibilitaNulla(MotivoDesktopAssente motivo) : motivo_(motivo) {}
     bool autorizzato(bool) override { return false; }
     std::optional<std::vector<RiferimentoFinestra>> finestre(Pid) override { return std::nullopt; }
     std::optional<RiferimentoFinestra> finestraAttiva(Pid) override { return std::nullopt; }
@@ -68,6 +74,10 @@ struct AccessibilitaNulla final : Accessibilita {
     std::optional<bool> ridotta(const RiferimentoFinestra&) override { return std::nullopt; }
     bool impostaPosizione(const RiferimentoFinestra&, Punto) override { return false; }
     bool impostaDimensione(const RiferimentoFinestra&, Dimensione) override { return false; }
+    std::optional<MotivoDesktopAssente> motivoAssenza() override { return motivo_; }
+
+  private:
+    MotivoDesktopAssente motivo_;
 };
 
 struct EventiNulli final : Eventi {
@@ -79,9 +89,14 @@ struct EventiNulli final : Eventi {
 };
 
 struct TastiRapidiNulli final : TastiRapidi {
+    explicit TastiRapidiNulli(MotivoDesktopAssente motivo) : motivo_(motivo) {}
     RegistrazioneTasto registra(std::uint32_t, std::uint32_t, std::uint32_t) override { return {}; }
     void annulla(RiferimentoTasto) override {}
     Iscrizione suPressione(std::function<void(std::uint32_t)>) override { return {}; }
+    std::optional<MotivoDesktopAssente> motivoAssenza() override { return motivo_; }
+
+  private:
+    MotivoDesktopAssente motivo_;
 };
 
 struct LayoutNullo final : LayoutTastiera {
@@ -140,16 +155,16 @@ struct AvvioAlLoginNullo final : AvvioAlLogin {
 
 }  // namespace
 
-std::unique_ptr<Piattaforma> creaPiattaformaNulla() {
+std::unique_ptr<Piattaforma> creaPiattaformaNulla(MotivoDesktopAssente motivo) {
     auto p = std::make_unique<Piattaforma>();
     p->serviziAV = std::make_unique<ServiziAVNulli>();
     p->registro = std::make_unique<RegistroNullo>();
     p->display = std::make_unique<DisplayNulli>();
     p->schermi = std::make_unique<SchermiNulli>();
-    p->areaDiLavoro = std::make_unique<AreaDiLavoroNulla>();
-    p->accessibilita = std::make_unique<AccessibilitaNulla>();
+    p->areaDiLavoro = std::make_unique<AreaDiLavoroNulla>(motivo);
+    p->accessibilita = std::make_unique<AccessibilitaNulla>(motivo);
     p->eventi = std::make_unique<EventiNulli>();
-    p->tastiRapidi = std::make_unique<TastiRapidiNulli>();
+    p->tastiRapidi = std::make_unique<TastiRapidiNulli>(motivo);
     p->layoutTastiera = std::make_unique<LayoutNullo>();
     p->abbreviazioni = std::make_unique<AbbreviazioniNulle>();
     p->gestioneColore = std::make_unique<GestioneColoreNulla>();

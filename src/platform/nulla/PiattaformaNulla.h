@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/MotivoDesktopAssente.h"
 #include "platform/Piattaforma.h"
 
 namespace velarco {
@@ -13,6 +14,8 @@ namespace velarco {
 // ones by the XDG rules (CartelleXdg: colour profiles in XDG_DATA_HOME's "icc" folder, where
 // colour managers look) and the texts are in a free desktop's words (ParoleDesktop). It cannot
 // open the application at login (a backend that knows the desktop's convention puts its own).
-std::unique_ptr<Piattaforma> creaPiattaformaNulla();
+// Its hot keys, front application and window moves say they are missing for `motivo`.
+std::unique_ptr<Piattaforma> creaPiattaformaNulla(
+    MotivoDesktopAssente motivo = MotivoDesktopAssente::senzaServer);
 
 }  // namespace velarco

@@ -46,6 +46,9 @@ class AreaDiLavoroXRandR final : public AreaDiLavoro {
     Iscrizione suUrlRicevuto(std::function<void(const std::string&)> azione) override {
         return base_->suUrlRicevuto(std::move(azione));
     }
+    std::optional<MotivoDesktopAssente> motivoPrimoPiano() override {
+        return base_->motivoPrimoPiano();
+    }
 
   private:
     void ascolta();
