@@ -406,7 +406,8 @@ TEST(DisposizioneCalibratori, LinuxCalibrationProgramsAreRecognisedByAnyOfTheirN
         {"colormgr", "org.freedesktop.colord", "/usr/libexec/colord", false},
     };
     for (const Caso& c : casi) {
-        const AppInEsecuzione app{.pid = 1, .nome = c.nome, .bundle = c.bundle, .percorso = c.percorso};
+        const AppInEsecuzione app{
+            .pid = 1, .nome = c.nome, .bundle = c.bundle, .percorso = c.percorso};
         EXPECT_EQ(Disposizione::eCalibratore(app), c.calibratore)
             << c.nome << " " << c.bundle.value_or("-") << " " << c.percorso.value_or("-");
     }

@@ -23,8 +23,8 @@ struct XRandRFinto final : ChiamateXRandR {
     DimensioneSchermoX schermo{0, 0, 0, 0, 8, 8, 16384, 16384};
     StatoDpms statoDpms = StatoDpms::acceso;
     bool senzaRisorse = false;
-    std::vector<StrutX> strutX;          // the panels' and docks' struts
-    std::optional<RettangoloX> areaX;    // the window manager's work area
+    std::vector<StrutX> strutX;        // the panels' and docks' struts
+    std::optional<RettangoloX> areaX;  // the window manager's work area
     std::map<XidX, int> rifiuti;  // XRRSetCrtcConfig fails this many times on these
     std::vector<std::string> richieste;
 

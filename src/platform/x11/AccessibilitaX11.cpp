@@ -4,9 +4,11 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xrandr.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 
 #include "platform/x11/ErroriX11.h"
@@ -65,6 +67,8 @@ constexpr std::array<const char*, numeroAtomi> nomiAtomi{
 constexpr long fonteStrumento = 2;
 constexpr long rimuoviStato = 0;  // _NET_WM_STATE_REMOVE
 constexpr long iconica = 3;       // IconicState of WM_STATE
+// How long a window manager may take to un-maximise a window: a round of its event loop.
+constexpr auto attesaStato = std::chrono::milliseconds(500);
 
 // Decorations around a window: left, right, top, bottom.
 struct Estensioni {
@@ -118,9 +122,8 @@ struct AccessibilitaX11::Connessione {
     bool eDiServizio(Window w) {
         const std::vector<unsigned long> tipi =
             valori32(dpy, w, atomi[windowType], XA_ATOM).value_or(std::vector<unsigned long>{});
-        return std::ranges::any_of(tipi, [&](unsigned long t) {
-            return t == atomi[typeDock] || t == atomi[typeDesktop];
-        });
+        return std::ranges::any_of(
+            tipi, [&](unsigned long t) { return t == atomi[typeDock] || t == atomi[typeDesktop]; });
     }
 
     // The pid's managed windows, front to back (the window manager lists them bottom to top).
@@ -155,16 +158,15 @@ struct AccessibilitaX11::Connessione {
         Window radiceW = None;
         int x = 0, y = 0;
         unsigned int larghezza = 0, altezza = 0, bordo = 0, profondita = 0;
-        if (XGetGeometry(dpy, w, &radiceW, &x, &y, &larghezza, &altezza, &bordo, &profondita) ==
-            0)
+        if (XGetGeometry(dpy, w, &radiceW, &x, &y, &larghezza, &altezza, &bordo, &profondita) == 0)
             return std::nullopt;
         Window figlio = None;
         // The inside's corner in the root: the window's own border lies around it.
         if (XTranslateCoordinates(dpy, w, radice, 0, 0, &x, &y, &figlio) == 0) return std::nullopt;
         Cornice c;
         c.bordo = static_cast<int>(bordo);
-        const std::vector<unsigned long> e =
-            valori32(dpy, w, atomi[frameExtents], XA_CARDINAL).value_or(std::vector<unsigned long>{});
+        const std::vector<unsigned long> e = valori32(dpy, w, atomi[frameExtents], XA_CARDINAL)
+                                                 .value_or(std::vector<unsigned long>{});
         if (e.size() >= 4) {
             c.estensioni = {static_cast<long>(e[0]), static_cast<long>(e[1]),
                             static_cast<long>(e[2]), static_cast<long>(e[3])};
@@ -188,21 +190,50 @@ struct AccessibilitaX11::Connessione {
         XSendEvent(dpy, radice, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
     }
 
-    // A maximised or full-screen window keeps its geometry whatever it is asked: the window
-    // manager is told to drop those states first, and handles that request before the move.
-    void liberaDaMassimo(Window w) {
+    bool ingrandita(Window w) {
         const std::vector<unsigned long> s = stato(w);
-        const auto ha = [&](Atomo a) { return std::ranges::find(s, atomi[a]) != s.end(); };
-        if (ha(stateMaximizedVert) || ha(stateMaximizedHorz)) {
-            inviaAllaRadice(w, atomi[wmState],
-                            {rimuoviStato, static_cast<long>(atomi[stateMaximizedVert]),
-                             static_cast<long>(atomi[stateMaximizedHorz]), fonteStrumento, 0});
+        return std::ranges::any_of(s, [&](unsigned long a) {
+            return a == atomi[stateMaximizedVert] || a == atomi[stateMaximizedHorz] ||
+                   a == atomi[stateFullscreen];
+        });
+    }
+
+    // A maximised or full-screen window keeps its geometry whatever it is asked: the window
+    // manager is told to drop those states first. Its decorations change with them and the
+    // size asked next counts them, so the window manager is given a moment to finish: it
+    // drops the states, then sets the new decorations, then resizes the window. Only that
+    // resize counts: one seen before the states dropped was work still under way, and the
+    // notices it sends the window itself may come before its decorations are set.
+    void liberaDaMassimo(Window w) {
+        if (!ingrandita(w)) return;
+        XSelectInput(dpy, w, StructureNotifyMask | PropertyChangeMask);
+        inviaAllaRadice(w, atomi[wmState],
+                        {rimuoviStato, static_cast<long>(atomi[stateMaximizedVert]),
+                         static_cast<long>(atomi[stateMaximizedHorz]), fonteStrumento, 0});
+        inviaAllaRadice(
+            w, atomi[wmState],
+            {rimuoviStato, static_cast<long>(atomi[stateFullscreen]), 0, fonteStrumento, 0});
+        XFlush(dpy);
+        const auto fine = std::chrono::steady_clock::now() + attesaStato;
+        bool libera = false;
+        for (bool fatto = false; !fatto;) {
+            const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(
+                fine - std::chrono::steady_clock::now());
+            if (resta.count() <= 0) break;
+            if (XPending(dpy) == 0) {
+                pollfd attesa{ConnectionNumber(dpy), POLLIN, 0};
+                ::poll(&attesa, 1, static_cast<int>(resta.count()));
+            }
+            while (!fatto && XPending(dpy) > 0) {
+                XEvent e;
+                XNextEvent(dpy, &e);
+                if (e.type == PropertyNotify && e.xproperty.atom == atomi[wmState])
+                    libera = !ingrandita(w);
+                fatto = libera && e.type == ConfigureNotify && e.xconfigure.window == w &&
+                        !e.xconfigure.send_event;
+            }
         }
-        if (ha(stateFullscreen)) {
-            inviaAllaRadice(w, atomi[wmState],
-                            {rimuoviStato, static_cast<long>(atomi[stateFullscreen]), 0,
-                             fonteStrumento, 0});
-        }
+        XSelectInput(dpy, w, NoEventMask);
     }
 
     // Asks the window manager for a new outer frame position (x, y) and client size (w, h),
@@ -213,10 +244,10 @@ struct AccessibilitaX11::Connessione {
             long segni = NorthWestGravity | fonteStrumento << 12;
             if (posizione) segni |= 1L << 8 | 1L << 9;
             if (dimensione) segni |= 1L << 10 | 1L << 11;
-            inviaAllaRadice(w, atomi[moveresizeWindow],
-                            {segni, posizione ? posizione->first : 0,
-                             posizione ? posizione->second : 0,
-                             dimensione ? dimensione->first : 0, dimensione ? dimensione->second : 0});
+            inviaAllaRadice(
+                w, atomi[moveresizeWindow],
+                {segni, posizione ? posizione->first : 0, posizione ? posizione->second : 0,
+                 dimensione ? dimensione->first : 0, dimensione ? dimensione->second : 0});
         } else if (posizione) {
             // A configure request: the window manager places the frame's corner there for a
             // window of the default (NorthWest) gravity.
@@ -346,14 +377,16 @@ bool AccessibilitaX11::impostaDimensione(const RiferimentoFinestra& finestra,
                                          Dimensione dimensione) {
     const std::lock_guard blocco(mutex_);
     const Window w = finestra.id;
+    if (!x_->cornice(w)) return false;
+    x_->liberaDaMassimo(w);
+    // The request sizes the window inside its decorations, those it has once un-maximised;
+    // the size asked is the outer one.
     const std::optional<Cornice> c = x_->cornice(w);
     if (!c) return false;
-    // The request sizes the window inside its decorations; the size asked is the outer one.
     const int larghezza = pixel(dimensione.larghezza) - 2 * c->bordo -
                           static_cast<int>(c->estensioni.sinistra + c->estensioni.destra);
     const int altezza = pixel(dimensione.altezza) - 2 * c->bordo -
                         static_cast<int>(c->estensioni.sopra + c->estensioni.sotto);
-    x_->liberaDaMassimo(w);
     x_->muovi(w, std::nullopt, std::pair{std::max(larghezza, 1), std::max(altezza, 1)});
     return true;
 }

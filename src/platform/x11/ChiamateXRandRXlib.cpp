@@ -157,20 +157,22 @@ class Connessione final : public ChiamateXRandR {
         std::vector<StrutX> struts;
         for (const unsigned long finestra :
              valori32(dpy_, radice_, elenco, XA_WINDOW).value_or(std::vector<unsigned long>{})) {
-            std::vector<unsigned long> v =
-                valori32(dpy_, finestra, parziale, XA_CARDINAL).value_or(std::vector<unsigned long>{});
+            std::vector<unsigned long> v = valori32(dpy_, finestra, parziale, XA_CARDINAL)
+                                               .value_or(std::vector<unsigned long>{});
             if (v.size() < 12) {
-                v = valori32(dpy_, finestra, intero, XA_CARDINAL).value_or(std::vector<unsigned long>{});
+                v = valori32(dpy_, finestra, intero, XA_CARDINAL)
+                        .value_or(std::vector<unsigned long>{});
                 if (v.size() < 4) continue;
                 // The whole edge: the older property has no spans.
                 v.resize(4);
                 for (int i = 0; i < 4; ++i) v.insert(v.end(), {0, std::numeric_limits<int>::max()});
             }
             const auto n = [&](std::size_t i) {
-                return static_cast<int>(std::min<unsigned long>(v[i], std::numeric_limits<int>::max()));
+                return static_cast<int>(
+                    std::min<unsigned long>(v[i], std::numeric_limits<int>::max()));
             };
-            struts.push_back({n(0), n(1), n(2), n(3), n(4), n(5), n(6), n(7), n(8), n(9), n(10),
-                              n(11)});
+            struts.push_back(
+                {n(0), n(1), n(2), n(3), n(4), n(5), n(6), n(7), n(8), n(9), n(10), n(11)});
         }
         return struts;
     }
@@ -178,12 +180,14 @@ class Connessione final : public ChiamateXRandR {
     std::optional<RettangoloX> areaUtile() override {
         const Atom aree = XInternAtom(dpy_, "_NET_WORKAREA", False);
         const Atom corrente = XInternAtom(dpy_, "_NET_CURRENT_DESKTOP", False);
-        const std::optional<std::vector<unsigned long>> v = valori32(dpy_, radice_, aree, XA_CARDINAL);
+        const std::optional<std::vector<unsigned long>> v =
+            valori32(dpy_, radice_, aree, XA_CARDINAL);
         if (!v || v->size() < 4) return std::nullopt;
         std::size_t desktop = valore32(dpy_, radice_, corrente, XA_CARDINAL).value_or(0);
         if (desktop >= v->size() / 4) desktop = 0;
         const auto n = [&](std::size_t i) {
-            return static_cast<int>(std::min<unsigned long>((*v)[desktop * 4 + i], std::numeric_limits<int>::max()));
+            return static_cast<int>(
+                std::min<unsigned long>((*v)[desktop * 4 + i], std::numeric_limits<int>::max()));
         };
         return RettangoloX{n(0), n(1), n(2), n(3)};
     }

@@ -19,16 +19,16 @@ struct Letta {
 
 bool leggi(::Display* display, Window finestra, Atom nome, Atom tipo, Letta& letta) {
     unsigned long resto = 0;
-    const int esito = XGetWindowProperty(display, finestra, nome, 0, lunghezzaMassima, False, tipo,
-                                         &letta.tipo, &letta.formato, &letta.n, &resto,
-                                         &letta.dati);
+    const int esito =
+        XGetWindowProperty(display, finestra, nome, 0, lunghezzaMassima, False, tipo, &letta.tipo,
+                           &letta.formato, &letta.n, &resto, &letta.dati);
     return esito == Success && letta.dati != nullptr && letta.tipo == tipo;
 }
 
 }  // namespace
 
-std::optional<std::vector<unsigned long>> valori32(::Display* display, Window finestra,
-                                                   Atom nome, Atom tipo) {
+std::optional<std::vector<unsigned long>> valori32(::Display* display, Window finestra, Atom nome,
+                                                   Atom tipo) {
     Letta letta;
     if (!leggi(display, finestra, nome, tipo, letta) || letta.formato != 32) return std::nullopt;
     const auto* valori = reinterpret_cast<const unsigned long*>(letta.dati);

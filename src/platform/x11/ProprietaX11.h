@@ -12,8 +12,8 @@ namespace velarco {
 // type gives none; the caller's connection must not exit on X errors.
 
 // A property of 32-bit items (CARDINAL, WINDOW, ATOM), as Xlib hands them: one long each.
-std::optional<std::vector<unsigned long>> valori32(::Display* display, Window finestra,
-                                                   Atom nome, Atom tipo);
+std::optional<std::vector<unsigned long>> valori32(::Display* display, Window finestra, Atom nome,
+                                                   Atom tipo);
 
 // The first item of such a property.
 std::optional<unsigned long> valore32(::Display* display, Window finestra, Atom nome, Atom tipo);

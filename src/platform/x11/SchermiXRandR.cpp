@@ -25,7 +25,9 @@ bool siSovrappongono(int da, int a, int inizio, int fine) {
 Bordi areaSenzaStrut(const MonitorX& m, const std::vector<StrutX>& struts,
                      const DimensioneSchermoX& radice) {
     const Bordi monitor{m.x, m.y, m.x + m.larghezza, m.y + m.altezza};
-    const auto dentro = [](int bordo, int inizio, int fine) { return bordo > inizio && bordo < fine; };
+    const auto dentro = [](int bordo, int inizio, int fine) {
+        return bordo > inizio && bordo < fine;
+    };
     Bordi b = monitor;
     for (const StrutX& s : struts) {
         const int sinistra = s.sinistra;
