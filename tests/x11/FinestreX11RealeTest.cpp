@@ -184,6 +184,22 @@ class ClientX {
                std::ranges::find(stato, atomo("_NET_WM_STATE_MAXIMIZED_HORZ")) != stato.end();
     }
 
+    // Asks the window manager to focus the window, as a pager would.
+    void attiva(Window w) {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = w;
+        e.xclient.message_type = atomo("_NET_ACTIVE_WINDOW");
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = 2;
+        XSendEvent(dpy_, radice(), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+        XFlush(dpy_);
+    }
+    Window attiva() {
+        const std::vector<unsigned long> a = proprieta(radice(), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+        return a.empty() ? None : a.front();
+    }
+
     void sposta(Window w, int x, int y) {
         XMoveWindow(dpy_, w, x, y);
         XFlush(dpy_);
@@ -293,6 +309,10 @@ class FinestreX11Reale : public ::testing::Test {
         aperte_.push_back(w);
         return w;
     }
+    void chiudi(Window w) {
+        client_->chiudi(w);
+        std::erase(aperte_, w);
+    }
 
     std::string display_;
     ClientX* client_ = nullptr;
@@ -305,7 +325,7 @@ TEST_F(FinestreX11Reale, TheWindowManagerAllowsAndListsAnApplicationsWindowsFron
     EXPECT_TRUE(a.autorizzato(false));
     const Window sotto = finestra(4242, "Caffè", 100, 100, 400, 300);
     const Window sopra = finestra(4242, "Tè", 200, 200, 400, 300);
-    finestra(4343, "Altrui", 300, 300, 400, 300);
+    const Window altrui = finestra(4343, "Altrui", 300, 300, 400, 300);
     const std::vector<RiferimentoFinestra> attese{{4242, sopra}, {4242, sotto}};
     EXPECT_EQ(a.finestre(4242), attese);
     EXPECT_EQ(a.titolo(attese[1]), "Caffè");
@@ -321,8 +341,24 @@ TEST_F(FinestreX11Reale, TheWindowManagerAllowsAndListsAnApplicationsWindowsFron
     EXPECT_EQ(a.posizione(attese[0]), (Punto{r.x, r.y}));
     EXPECT_EQ(a.dimensione(attese[0]), (Dimensione{r.larghezza, r.altezza}));
 
+    // The focused window, even when another of its windows lies above it (kept above the
+    // others); else the front one.
+    client_->statoFinestra(sopra, true, {"_NET_WM_STATE_ABOVE"});
+    client_->attiva(sotto);
+    // The window manager settles the focus in its own time: each check holds once it has.
+    EXPECT_TRUE(client_->attendi([&] {
+        return a.finestre(4242) == attese && client_->attiva() == sotto &&
+               a.finestraAttiva(4242) == attese[1];
+    }));
+    client_->attiva(altrui);
+    EXPECT_TRUE(client_->attendi(
+        [&] { return client_->attiva() == altrui && a.finestraAttiva(4242) == attese[0]; }));
+
+    XIconifyWindow(client_->dpy(), sopra, DefaultScreen(client_->dpy()));
+    EXPECT_TRUE(client_->attendi([&] { return a.ridotta(attese[0]) == true; }));
+
     // Gone: every call fails, none ends the process.
-    client_->chiudi(sopra);
+    chiudi(sopra);
     EXPECT_FALSE(a.titolo(attese[0]));
     EXPECT_FALSE(a.posizione(attese[0]));
     EXPECT_FALSE(a.ridotta(attese[0]));

@@ -165,8 +165,7 @@ struct AccessibilitaX11::Connessione {
         if (XTranslateCoordinates(dpy, w, radice, 0, 0, &x, &y, &figlio) == 0) return std::nullopt;
         Cornice c;
         c.bordo = static_cast<int>(bordo);
-        const std::vector<unsigned long> e = valori32(dpy, w, atomi[frameExtents], XA_CARDINAL)
-                                                 .value_or(std::vector<unsigned long>{});
+        const std::vector<unsigned long> e = estensioni(w);
         if (e.size() >= 4) {
             c.estensioni = {static_cast<long>(e[0]), static_cast<long>(e[1]),
                             static_cast<long>(e[2]), static_cast<long>(e[3])};
@@ -198,15 +197,20 @@ struct AccessibilitaX11::Connessione {
         });
     }
 
+    std::vector<unsigned long> estensioni(Window w) {
+        return valori32(dpy, w, atomi[frameExtents], XA_CARDINAL)
+            .value_or(std::vector<unsigned long>{});
+    }
+
     // A maximised or full-screen window keeps its geometry whatever it is asked: the window
-    // manager is told to drop those states first. Its decorations change with them and the
-    // size asked next counts them, so the window manager is given a moment to finish: it
-    // drops the states, then sets the new decorations, then resizes the window. Only that
-    // resize counts: one seen before the states dropped was work still under way, and the
-    // notices it sends the window itself may come before its decorations are set.
+    // manager is told to drop those states first. Its decorations change with them, and the
+    // size asked next counts them, so the window manager is given a moment to finish: the
+    // states dropped, the window resized and the decorations changed (a window manager that
+    // keeps the same ones runs out the moment).
     void liberaDaMassimo(Window w) {
         if (!ingrandita(w)) return;
         XSelectInput(dpy, w, StructureNotifyMask | PropertyChangeMask);
+        const std::vector<unsigned long> decorazioniIngrandita = estensioni(w);
         inviaAllaRadice(w, atomi[wmState],
                         {rimuoviStato, static_cast<long>(atomi[stateMaximizedVert]),
                          static_cast<long>(atomi[stateMaximizedHorz]), fonteStrumento, 0});
@@ -215,8 +219,8 @@ struct AccessibilitaX11::Connessione {
             {rimuoviStato, static_cast<long>(atomi[stateFullscreen]), 0, fonteStrumento, 0});
         XFlush(dpy);
         const auto fine = std::chrono::steady_clock::now() + attesaStato;
-        bool libera = false;
-        for (bool fatto = false; !fatto;) {
+        bool ridimensionata = false;
+        while (ingrandita(w) || !ridimensionata || estensioni(w) == decorazioniIngrandita) {
             const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(
                 fine - std::chrono::steady_clock::now());
             if (resta.count() <= 0) break;
@@ -224,13 +228,12 @@ struct AccessibilitaX11::Connessione {
                 pollfd attesa{ConnectionNumber(dpy), POLLIN, 0};
                 ::poll(&attesa, 1, static_cast<int>(resta.count()));
             }
-            while (!fatto && XPending(dpy) > 0) {
+            while (XPending(dpy) > 0) {
                 XEvent e;
                 XNextEvent(dpy, &e);
-                if (e.type == PropertyNotify && e.xproperty.atom == atomi[wmState])
-                    libera = !ingrandita(w);
-                fatto = libera && e.type == ConfigureNotify && e.xconfigure.window == w &&
-                        !e.xconfigure.send_event;
+                ridimensionata =
+                    ridimensionata || (e.type == ConfigureNotify && e.xconfigure.window == w &&
+                                       !e.xconfigure.send_event);
             }
         }
         XSelectInput(dpy, w, NoEventMask);
