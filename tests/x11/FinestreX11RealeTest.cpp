@@ -24,9 +24,11 @@
 #include "finestre/Disposizione.h"
 #include "finestre/Finestre.h"
 #include "monitor/MonitorASUS.h"
+#include "platform/nulla/PiattaformaNulla.h"
 #include "platform/x11/AccessibilitaX11.h"
 #include "platform/x11/ChiamateXRandRXlib.h"
 #include "platform/x11/SchermiXRandR.h"
+#include "platform/x11/ServerX.h"
 
 namespace velarco {
 namespace {
@@ -365,6 +367,20 @@ TEST_F(FinestreX11Reale, TheWindowManagerAllowsAndListsAnApplicationsWindowsFron
     EXPECT_FALSE(a.impostaPosizione(attese[0], {10, 40}));
     EXPECT_FALSE(a.impostaDimensione(attese[0], {500, 400}));
     EXPECT_EQ(a.finestre(4242), (std::vector<RiferimentoFinestra>{{4242, sotto}}));
+}
+
+// The X server's services put windows under the user's hand with no permission to ask, so the
+// MultiFrame tab has no notice to show.
+TEST_F(FinestreX11Reale, OnAnX11SessionWindowsMayBeMovedWithoutAskingTheUser) {
+    Piattaforma& piattaforma = mondo.mondo().piattaforma();
+    piattaforma.accessibilita = std::move(creaPiattaformaNulla()->accessibilita);
+    ASSERT_FALSE(Finestre::autorizzato(false));
+    const Ambiente sessioneX = [&](std::string_view nome) -> std::optional<std::string> {
+        if (nome == "DISPLAY") return display_;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(usaServerX(piattaforma, sessioneX));
+    EXPECT_TRUE(Finestre::autorizzato(false));
 }
 
 TEST_F(FinestreX11Reale, TheScreensVisibleFrameLeavesOutTheDock) {
