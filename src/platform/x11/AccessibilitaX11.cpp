@@ -67,8 +67,11 @@ constexpr std::array<const char*, numeroAtomi> nomiAtomi{
 constexpr long fonteStrumento = 2;
 constexpr long rimuoviStato = 0;  // _NET_WM_STATE_REMOVE
 constexpr long iconica = 3;       // IconicState of WM_STATE
-// How long a window manager may take to un-maximise a window: a round of its event loop.
+// How long the window manager is given to un-maximise a window and change its decorations.
 constexpr auto attesaStato = std::chrono::milliseconds(500);
+
+// X coordinates and sizes are 16-bit.
+constexpr unsigned long massimoPixel = 0xFFFF;
 
 // Decorations around a window: left, right, top, bottom.
 struct Estensioni {
@@ -167,8 +170,11 @@ struct AccessibilitaX11::Connessione {
         c.bordo = static_cast<int>(bordo);
         const std::vector<unsigned long> e = estensioni(w);
         if (e.size() >= 4) {
-            c.estensioni = {static_cast<long>(e[0]), static_cast<long>(e[1]),
-                            static_cast<long>(e[2]), static_cast<long>(e[3])};
+            // Another client's numbers: kept within what X coordinates hold.
+            const auto lato = [&](std::size_t i) {
+                return static_cast<long>(std::min<unsigned long>(e[i], massimoPixel));
+            };
+            c.estensioni = {lato(0), lato(1), lato(2), lato(3)};
         }
         c.x = x - c.bordo - static_cast<int>(c.estensioni.sinistra);
         c.y = y - c.bordo - static_cast<int>(c.estensioni.sopra);

@@ -15,7 +15,8 @@ namespace velarco {
 // and desktops left out; a window's position and size are those of its outer frame (the
 // decorations included), in display space (the primary monitor's top-left corner at the
 // origin). A window is un-maximised before it is moved or sized, since a maximised one would
-// not follow. RiferimentoFinestra::id is the window's XID. A window that is gone makes each
+// not follow; the call then waits (half a second at most) for the window manager to have done
+// it. RiferimentoFinestra::id is the window's XID. A window that is gone makes each
 // call fail. Thread-safe.
 class AccessibilitaX11 final : public Accessibilita {
   public:

@@ -104,9 +104,8 @@ enum class StatoDpms { acceso, attesa, sospeso, spento, sconosciuto };
 
 // The Xlib and XRandR calls the XRandR display services make, with the window manager's
 // properties that bound the screens' usable part, on one connection to the server of the
-// default screen, so that tests can record them. Every query gives none (or
-// empty) when the server does not answer or the object is gone. Not thread-safe: the caller
-// serialises its use.
+// default screen, so that tests can record them. Every query gives none (or empty) when the
+// server does not answer or the object is gone. Not thread-safe: the caller serialises its use.
 class ChiamateXRandR {
   public:
     virtual ~ChiamateXRandR() = default;

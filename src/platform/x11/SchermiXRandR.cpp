@@ -30,19 +30,17 @@ Bordi areaSenzaStrut(const MonitorX& m, const std::vector<StrutX>& struts,
     };
     Bordi b = monitor;
     for (const StrutX& s : struts) {
-        const int sinistra = s.sinistra;
         const int destra = radice.larghezza - s.destra;
-        const int sopra = s.sopra;
         const int sotto = radice.altezza - s.sotto;
-        if (s.sinistra > 0 && dentro(sinistra, monitor.sinistra, monitor.destra) &&
+        if (s.sinistra > 0 && dentro(s.sinistra, monitor.sinistra, monitor.destra) &&
             siSovrappongono(s.sinistraDa, s.sinistraA, monitor.sopra, monitor.sotto))
-            b.sinistra = std::max(b.sinistra, sinistra);
+            b.sinistra = std::max(b.sinistra, s.sinistra);
         if (s.destra > 0 && dentro(destra, monitor.sinistra, monitor.destra) &&
             siSovrappongono(s.destraDa, s.destraA, monitor.sopra, monitor.sotto))
             b.destra = std::min(b.destra, destra);
-        if (s.sopra > 0 && dentro(sopra, monitor.sopra, monitor.sotto) &&
+        if (s.sopra > 0 && dentro(s.sopra, monitor.sopra, monitor.sotto) &&
             siSovrappongono(s.sopraDa, s.sopraA, monitor.sinistra, monitor.destra))
-            b.sopra = std::max(b.sopra, sopra);
+            b.sopra = std::max(b.sopra, s.sopra);
         if (s.sotto > 0 && dentro(sotto, monitor.sopra, monitor.sotto) &&
             siSovrappongono(s.sottoDa, s.sottoA, monitor.sinistra, monitor.destra))
             b.sotto = std::min(b.sotto, sotto);
