@@ -13,6 +13,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -136,13 +137,28 @@ class ClientX {
         XMapWindow(dpy_, w);
         XSync(dpy_, False);
     }
+    // A panel of the older kind: _NET_WM_STRUT, left, right, top, bottom.
+    Window pannello(const std::vector<long>& strut) {
+        const Window w =
+            XCreateSimpleWindow(dpy_, radice(), 0, altezzaRadice - strut[3], larghezzaRadice,
+                                static_cast<unsigned>(strut[3]), 0, 0, 0);
+        imposta(w, "_NET_WM_WINDOW_TYPE", XA_ATOM,
+                {static_cast<long>(atomo("_NET_WM_WINDOW_TYPE_DOCK"))});
+        imposta(w, "_NET_WM_STRUT", XA_CARDINAL, strut);
+        XMapWindow(dpy_, w);
+        XFlush(dpy_);
+        return w;
+    }
+    // The window manager's work area of the first desktop.
+    Rettangolo areaUtile() {
+        const std::vector<unsigned long> a = proprieta(radice(), "_NET_WORKAREA", XA_CARDINAL);
+        if (a.size() < 4) return {};
+        return {static_cast<double>(a[0]), static_cast<double>(a[1]), static_cast<double>(a[2]),
+                static_cast<double>(a[3])};
+    }
     // The window manager has started once it has taken the dock's strut.
     bool gestoreAvviato() {
-        return attendi([&] {
-            const std::vector<unsigned long> area =
-                proprieta(radice(), "_NET_WORKAREA", XA_CARDINAL);
-            return area.size() >= 4 && area[1] == altezzaDock;
-        });
+        return attendi([&] { return areaUtile().y == altezzaDock; });
     }
 
     // The window's outer frame as the server has it: the window manager's frame window, the
@@ -383,17 +399,45 @@ TEST_F(FinestreX11Reale, OnAnX11SessionWindowsMayBeMovedWithoutAskingTheUser) {
     EXPECT_TRUE(Finestre::autorizzato(false));
 }
 
-TEST_F(FinestreX11Reale, TheScreensVisibleFrameLeavesOutTheDock) {
+// The dock's strut, and a panel's of the older kind (no spans: the whole edge).
+TEST_F(FinestreX11Reale, TheScreensVisibleFrameLeavesOutThePanelsStruts) {
     auto chiamate = ChiamateXRandRXlib::apri(display_);
     ASSERT_TRUE(chiamate);
+    ChiamateXRandR& x = *chiamate;
     auto connessione = std::make_shared<ConnessioneXRandR>();
     connessione->chiamate = std::move(chiamate);
-    const std::vector<SchermoDesktop> schermi = SchermiXRandR(connessione).elenco();
-    ASSERT_EQ(schermi.size(), 1u);
-    EXPECT_EQ(schermi[0].cornice, (Rettangolo{0, 0, larghezzaRadice, altezzaRadice}));
+    SchermiXRandR schermi(connessione);
+    StrutX dock;
+    dock.sopra = altezzaDock;
+    dock.sopraA = larghezzaRadice - 1;
+    EXPECT_EQ(x.struts(), std::vector<StrutX>{dock});
+    ASSERT_EQ(schermi.elenco().size(), 1u);
+    EXPECT_EQ(schermi.elenco()[0].cornice, (Rettangolo{0, 0, larghezzaRadice, altezzaRadice}));
     // Screen space from the bottom: the dock takes the top rows.
-    EXPECT_EQ(schermi[0].visibile,
+    EXPECT_EQ(schermi.elenco()[0].visibile,
               (Rettangolo{0, 0, larghezzaRadice, altezzaRadice - altezzaDock}));
+
+    constexpr int altezzaPannello = 40;
+    const Window pannello = client_->pannello({0, 0, 0, altezzaPannello});
+    aperte_.push_back(pannello);
+    ASSERT_TRUE(client_->attendi([&] {
+        return client_->areaUtile().altezza == altezzaRadice - altezzaDock - altezzaPannello;
+    }));
+    StrutX vecchio;
+    vecchio.sotto = altezzaPannello;
+    vecchio.sinistraA = vecchio.destraA = vecchio.sopraA = vecchio.sottoA =
+        std::numeric_limits<int>::max();
+    const std::vector<StrutX> struts = x.struts();
+    EXPECT_EQ(struts.size(), 2u);
+    EXPECT_NE(std::ranges::find(struts, vecchio), struts.end());
+    EXPECT_EQ(schermi.elenco()[0].visibile,
+              (Rettangolo{0, altezzaPannello, larghezzaRadice,
+                          altezzaRadice - altezzaDock - altezzaPannello}));
+
+    // Gone, so are its rows, before the next test looks.
+    chiudi(pannello);
+    EXPECT_TRUE(client_->attendi(
+        [&] { return client_->areaUtile().altezza == altezzaRadice - altezzaDock; }));
 }
 
 // The zones through the core's own path: the application in front (the simulated workspace

@@ -97,6 +97,7 @@ struct StrutX {
     int destraDa = 0, destraA = 0;      // rows
     int sopraDa = 0, sopraA = 0;        // columns
     int sottoDa = 0, sottoA = 0;        // columns
+    bool operator==(const StrutX&) const = default;
 };
 
 // DPMS as the server reports it (DPMSInfo): whether it is enabled and its level.
