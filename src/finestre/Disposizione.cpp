@@ -1,5 +1,7 @@
 #include "finestre/Disposizione.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -365,6 +367,31 @@ std::optional<nlohmann::ordered_json> documentoDi(const Disposizione::Salvata& s
     return ordered_json{{"origini", std::move(origini)}, {"finestre", std::move(finestre)}};
 }
 
+// The calibration programs of Linux desktops, by any of the names a process carries.
+bool nomeDiCalibratoreLinux(std::string nome) {
+    std::ranges::transform(nome, nome.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    // DisplayCAL's profile loader stays running from login and calibrates nothing (its
+    // process name is cut to 15 characters).
+    constexpr std::string_view strumento = "displaycal-";
+    constexpr std::string_view caricatore = "displaycal-apply-profiles";
+    if (nome.size() > strumento.size() && caricatore.starts_with(nome)) return false;
+    return nome == "displaycal" || nome.starts_with(strumento) || nome == "dispcal" ||
+           nome == "dispread" || nome == "gcm-calibrate";
+}
+
+bool calibratoreLinux(const AppInEsecuzione& app) {
+    if (nomeDiCalibratoreLinux(app.nome)) return true;
+    if (app.percorso && nomeDiCalibratoreLinux(std::filesystem::path(*app.percorso).filename()))
+        return true;
+    if (!app.bundle) return false;
+    // A desktop entry's id, with or without its extension, plain ("displaycal") or
+    // reverse-DNS ("net.displaycal.DisplayCAL").
+    std::string id = *app.bundle;
+    if (id.ends_with(".desktop")) id.resize(id.size() - std::string_view(".desktop").size());
+    return nomeDiCalibratoreLinux(id.substr(id.rfind('.') + 1));
+}
+
 long long millisecondi(Durata d) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
 }
@@ -411,6 +438,7 @@ bool dueSchermi() {
 
 bool eCalibratore(const AppInEsecuzione& app) {
     if (app.bundle == "com.apple.displaycalibrator") return true;
+    if (calibratoreLinux(app)) return true;
     if (!app.percorso) return false;
     // A bundle's location may come with the trailing separator of a folder.
     std::string percorso = *app.percorso;

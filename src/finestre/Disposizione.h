@@ -66,7 +66,9 @@ std::optional<IdDisplay> altroSchermo();
 bool dueSchermi();
 
 // A display calibration application: bundle identifier "com.apple.displaycalibrator", or a
-// bundle named "Pro Display Calibrator.app" or "Display Calibrator.app".
+// bundle named "Pro Display Calibrator.app" or "Display Calibrator.app"; on Linux DisplayCAL
+// and its tools, ArgyllCMS's dispcal and dispread, or GNOME's gcm-calibrate, known by the
+// process or executable name or the desktop entry.
 bool eCalibratore(const AppInEsecuzione& app);
 
 // How the connection logic is asked to realign its record, which rearranges for the current

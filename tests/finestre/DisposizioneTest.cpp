@@ -380,6 +380,39 @@ TEST(DisposizioneCalibratori, CalibrationApplicationsAreRecognised) {
     }
 }
 
+// A Linux process carries its process name (at most 15 characters: a script's own name, not
+// its interpreter's), its executable and, when the desktop knows it, its desktop entry.
+TEST(DisposizioneCalibratori, LinuxCalibrationProgramsAreRecognisedByAnyOfTheirNames) {
+    struct Caso {
+        std::string nome;
+        std::optional<std::string> bundle, percorso;
+        bool calibratore;
+    };
+    const Caso casi[] = {
+        {"displaycal", std::nullopt, "/usr/bin/python3.11", true},
+        {"DisplayCAL", "displaycal", "/usr/bin/python3.11", true},
+        {"python3", "net.displaycal.DisplayCAL.desktop", "/usr/bin/python3.11", true},
+        {"displaycal-3dlu", std::nullopt, "/usr/bin/python3.11", true},
+        {"dispcal", std::nullopt, "/usr/bin/dispcal", true},
+        {"x", std::nullopt, "/usr/lib/argyll/bin/dispread", true},
+        {"gcm-calibrate", "gcm-calibrate", "/usr/bin/gcm-calibrate", true},
+        {"x", "gcm-calibrate.desktop", std::nullopt, true},
+        // The profile loader that DisplayCAL leaves running from login.
+        {"displaycal-appl", std::nullopt, "/usr/bin/python3.11", false},
+        {"python3", "displaycal-apply-profiles", "/usr/bin/displaycal-apply-profiles", false},
+        // The colour settings themselves, open for any reason; names only alike.
+        {"gnome-control-c", "org.gnome.Settings", "/usr/bin/gnome-control-center", false},
+        {"displaycalx", std::nullopt, "/usr/bin/dispcalc", false},
+        {"colormgr", "org.freedesktop.colord", "/usr/libexec/colord", false},
+    };
+    for (const Caso& c : casi) {
+        const AppInEsecuzione app{
+            .pid = 1, .nome = c.nome, .bundle = c.bundle, .percorso = c.percorso};
+        EXPECT_EQ(Disposizione::eCalibratore(app), c.calibratore)
+            << c.nome << " " << c.bundle.value_or("-") << " " << c.percorso.value_or("-");
+    }
+}
+
 TEST_F(DisposizioneTest, WhileACalibratorRunsTheMonitorStaysOnTheDesktop) {
     const Pid calibratore = mondo.computer->avviaApp(
         {{0, "Calibratore monitor", "com.apple.displaycalibrator",

@@ -23,6 +23,8 @@ struct XRandRFinto final : ChiamateXRandR {
     DimensioneSchermoX schermo{0, 0, 0, 0, 8, 8, 16384, 16384};
     StatoDpms statoDpms = StatoDpms::acceso;
     bool senzaRisorse = false;
+    std::vector<StrutX> strutX;        // the panels' and docks' struts
+    std::optional<RettangoloX> areaX;  // the window manager's work area
     std::map<XidX, int> rifiuti;  // XRRSetCrtcConfig fails this many times on these
     std::vector<std::string> richieste;
 
@@ -38,6 +40,8 @@ struct XRandRFinto final : ChiamateXRandR {
     std::vector<MonitorX> monitor() override { return monitors; }
     DimensioneSchermoX dimensioneSchermo() override { return schermo; }
     StatoDpms dpms() override { return statoDpms; }
+    std::vector<StrutX> struts() override { return strutX; }
+    std::optional<RettangoloX> areaUtile() override { return areaX; }
     bool impostaCrtc(XidX id, int x, int y, XidX modo, std::uint16_t rotazione,
                      const std::vector<XidX>& usciteCrtc) override;
     void impostaDimensioneSchermo(int l, int a, int mmL, int mmA) override;

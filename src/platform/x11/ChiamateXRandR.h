@@ -77,13 +77,36 @@ struct DimensioneSchermoX {
     int massimaAltezza = 0;
 };
 
+// A rectangle of the root window, in its pixels.
+struct RettangoloX {
+    int x = 0;
+    int y = 0;
+    int larghezza = 0;
+    int altezza = 0;
+    bool operator==(const RettangoloX&) const = default;
+};
+
+// The room a panel or a dock keeps along the root window's edges (_NET_WM_STRUT_PARTIAL): how
+// deep it reaches from each edge, and along which span of that edge (first and last pixel).
+struct StrutX {
+    int sinistra = 0;
+    int destra = 0;
+    int sopra = 0;
+    int sotto = 0;
+    int sinistraDa = 0, sinistraA = 0;  // rows
+    int destraDa = 0, destraA = 0;      // rows
+    int sopraDa = 0, sopraA = 0;        // columns
+    int sottoDa = 0, sottoA = 0;        // columns
+    bool operator==(const StrutX&) const = default;
+};
+
 // DPMS as the server reports it (DPMSInfo): whether it is enabled and its level.
 enum class StatoDpms { acceso, attesa, sospeso, spento, sconosciuto };
 
-// The Xlib and XRandR calls the XRandR display services make, on one connection to the
-// server of the default screen, so that tests can record them. Every query gives none (or
-// empty) when the server does not answer or the object is gone. Not thread-safe: the caller
-// serialises its use.
+// The Xlib and XRandR calls the XRandR display services make, with the window manager's
+// properties that bound the screens' usable part, on one connection to the server of the
+// default screen, so that tests can record them. Every query gives none (or empty) when the
+// server does not answer or the object is gone. Not thread-safe: the caller serialises its use.
 class ChiamateXRandR {
   public:
     virtual ~ChiamateXRandR() = default;
@@ -104,6 +127,13 @@ class ChiamateXRandR {
     virtual DimensioneSchermoX dimensioneSchermo() = 0;
     // DPMSInfo; sconosciuto without the DPMS extension or when it is disabled.
     virtual StatoDpms dpms() = 0;
+    // The struts of the window manager's clients (_NET_CLIENT_LIST): each one's
+    // _NET_WM_STRUT_PARTIAL, else its _NET_WM_STRUT with spans over the whole edge. Empty
+    // without a window manager.
+    virtual std::vector<StrutX> struts() = 0;
+    // The window manager's work area of the current desktop (_NET_WORKAREA at
+    // _NET_CURRENT_DESKTOP, the first when that is missing); none when it sets none.
+    virtual std::optional<RettangoloX> areaUtile() = 0;
 
     // XRRSetCrtcConfig; a mode of 0 with no outputs disables the CRTC. False when refused.
     virtual bool impostaCrtc(XidX crtc, int x, int y, XidX modo, std::uint16_t rotazione,

@@ -5,6 +5,12 @@
 #include <X11/extensions/Xrandr.h>
 #include <X11/extensions/dpms.h>
 
+#include <algorithm>
+#include <limits>
+
+#include "platform/x11/ErroriX11.h"
+#include "platform/x11/ProprietaX11.h"
+
 namespace velarco {
 
 namespace {
@@ -144,6 +150,48 @@ class Connessione final : public ChiamateXRandR {
         }
     }
 
+    std::vector<StrutX> struts() override {
+        const Atom elenco = XInternAtom(dpy_, "_NET_CLIENT_LIST", False);
+        const Atom parziale = XInternAtom(dpy_, "_NET_WM_STRUT_PARTIAL", False);
+        const Atom intero = XInternAtom(dpy_, "_NET_WM_STRUT", False);
+        std::vector<StrutX> struts;
+        for (const unsigned long finestra :
+             valori32(dpy_, radice_, elenco, XA_WINDOW).value_or(std::vector<unsigned long>{})) {
+            std::vector<unsigned long> v = valori32(dpy_, finestra, parziale, XA_CARDINAL)
+                                               .value_or(std::vector<unsigned long>{});
+            if (v.size() < 12) {
+                v = valori32(dpy_, finestra, intero, XA_CARDINAL)
+                        .value_or(std::vector<unsigned long>{});
+                if (v.size() < 4) continue;
+                // The whole edge: the older property has no spans.
+                v.resize(4);
+                for (int i = 0; i < 4; ++i) v.insert(v.end(), {0, std::numeric_limits<int>::max()});
+            }
+            const auto n = [&](std::size_t i) {
+                return static_cast<int>(
+                    std::min<unsigned long>(v[i], std::numeric_limits<int>::max()));
+            };
+            struts.push_back(
+                {n(0), n(1), n(2), n(3), n(4), n(5), n(6), n(7), n(8), n(9), n(10), n(11)});
+        }
+        return struts;
+    }
+
+    std::optional<RettangoloX> areaUtile() override {
+        const Atom aree = XInternAtom(dpy_, "_NET_WORKAREA", False);
+        const Atom corrente = XInternAtom(dpy_, "_NET_CURRENT_DESKTOP", False);
+        const std::optional<std::vector<unsigned long>> v =
+            valori32(dpy_, radice_, aree, XA_CARDINAL);
+        if (!v || v->size() < 4) return std::nullopt;
+        std::size_t desktop = valore32(dpy_, radice_, corrente, XA_CARDINAL).value_or(0);
+        if (desktop >= v->size() / 4) desktop = 0;
+        const auto n = [&](std::size_t i) {
+            return static_cast<int>(
+                std::min<unsigned long>((*v)[desktop * 4 + i], std::numeric_limits<int>::max()));
+        };
+        return RettangoloX{n(0), n(1), n(2), n(3)};
+    }
+
     bool impostaCrtc(XidX crtc, int x, int y, XidX modo, std::uint16_t rotazione,
                      const std::vector<XidX>& uscite) override {
         XRRScreenResources* r = XRRGetScreenResourcesCurrent(dpy_, radice_);
@@ -197,15 +245,10 @@ class Connessione final : public ChiamateXRandR {
     int baseEventi_;
 };
 
-// A server that goes away must not end the process: Xlib's default handlers exit.
-int erroreIgnorato(::Display*, XErrorEvent*) {
-    return 0;
-}
-
 }  // namespace
 
 std::unique_ptr<ChiamateXRandR> ChiamateXRandRXlib::apri(const std::string& display) {
-    XSetErrorHandler(erroreIgnorato);
+    ignoraErroriX();
     ::Display* dpy = XOpenDisplay(display.c_str());
     if (dpy == nullptr) return nullptr;
     int evento = 0;

@@ -9,8 +9,10 @@ namespace velarco {
 
 // The screens of an X server: its RandR monitors (XRRGetMonitors), the primary first. Name:
 // the EDID monitor name of the monitor's first output, else that output's name, else the
-// monitor's own. Frame: the monitor's geometry in screen space. The visible frame is the
-// whole frame (the panels' struts are not subtracted). Number: the first output's XID. The
+// monitor's own. Frame: the monitor's geometry in screen space. Visible frame: the frame less
+// the struts of the panels and docks that reach into it, within the window manager's work area
+// (the one work area spans every monitor, so the struts say which monitor loses what); the
+// whole frame when nothing would be left. Number: the first output's XID. The
 // focused screen is not asked for: principale() gives the primary one. Thread-safe.
 class SchermiXRandR final : public SchermiDesktop {
   public:

@@ -1,6 +1,7 @@
 #include "platform/x11/ServerX.h"
 
 #include "platform/linux/PiattaformaLinux.h"
+#include "platform/x11/AccessibilitaX11.h"
 #include "platform/x11/ChiamateXRandRXlib.h"
 #include "platform/x11/LayoutTastieraX11.h"
 #include "platform/x11/PiattaformaXRandR.h"
@@ -16,6 +17,8 @@ bool usaServerX(Piattaforma& piattaforma, const Ambiente& ambiente) {
     auto chiamate = ChiamateXRandRXlib::apri(*display);
     if (!chiamate) return false;
     usaXRandR(piattaforma, std::move(chiamate), ChiamateXRandRXlib::apri(*display));
+    if (auto finestre = AccessibilitaX11::apri(*display))
+        piattaforma.accessibilita = std::move(finestre);
     if (auto tasti = TastiRapidiX11::apri(*display)) piattaforma.tastiRapidi = std::move(tasti);
     if (auto layout = LayoutTastieraX11::apri(*display))
         piattaforma.layoutTastiera = std::move(layout);

@@ -1,0 +1,51 @@
+#include "platform/x11/ProprietaX11.h"
+
+namespace velarco {
+
+namespace {
+
+// Far more than any property read here holds (in 32-bit units, as the request counts).
+constexpr long lunghezzaMassima = 1L << 20;
+
+struct Letta {
+    Atom tipo = None;
+    int formato = 0;
+    unsigned long n = 0;
+    unsigned char* dati = nullptr;
+    ~Letta() {
+        if (dati != nullptr) XFree(dati);
+    }
+};
+
+bool leggi(::Display* display, Window finestra, Atom nome, Atom tipo, Letta& letta) {
+    unsigned long resto = 0;
+    const int esito =
+        XGetWindowProperty(display, finestra, nome, 0, lunghezzaMassima, False, tipo, &letta.tipo,
+                           &letta.formato, &letta.n, &resto, &letta.dati);
+    return esito == Success && letta.dati != nullptr && letta.tipo == tipo;
+}
+
+}  // namespace
+
+std::optional<std::vector<unsigned long>> valori32(::Display* display, Window finestra, Atom nome,
+                                                   Atom tipo) {
+    Letta letta;
+    if (!leggi(display, finestra, nome, tipo, letta) || letta.formato != 32) return std::nullopt;
+    const auto* valori = reinterpret_cast<const unsigned long*>(letta.dati);
+    return std::vector<unsigned long>(valori, valori + letta.n);
+}
+
+std::optional<unsigned long> valore32(::Display* display, Window finestra, Atom nome, Atom tipo) {
+    const std::optional<std::vector<unsigned long>> valori =
+        valori32(display, finestra, nome, tipo);
+    if (!valori || valori->empty()) return std::nullopt;
+    return valori->front();
+}
+
+std::optional<std::string> byte8(::Display* display, Window finestra, Atom nome, Atom tipo) {
+    Letta letta;
+    if (!leggi(display, finestra, nome, tipo, letta) || letta.formato != 8) return std::nullopt;
+    return std::string(reinterpret_cast<const char*>(letta.dati), letta.n);
+}
+
+}  // namespace velarco
