@@ -397,6 +397,18 @@ TEST_F(FinestreX11Reale, OnAnX11SessionWindowsMayBeMovedWithoutAskingTheUser) {
     };
     ASSERT_TRUE(usaServerX(piattaforma, sessioneX));
     EXPECT_TRUE(Finestre::autorizzato(false));
+    EXPECT_EQ(piattaforma.accessibilita->motivoAssenza(), std::nullopt);
+}
+
+// A bare X server has no window manager to move windows: there is nothing to grant, only a
+// reason to give in place of the permission notice.
+TEST_F(FinestreX11Reale, WithoutAWindowManagerTheServiceSaysWhyInsteadOfAskingPermission) {
+    ServerXReale nudo({"/usr/bin/Xvfb", "-nolisten", "tcp", "-screen", "0", "800x600x24"});
+    ASSERT_FALSE(nudo.display().empty());
+    const std::unique_ptr<AccessibilitaX11> a = AccessibilitaX11::apri(nudo.display());
+    ASSERT_TRUE(a);
+    EXPECT_FALSE(a->autorizzato(true));
+    EXPECT_EQ(a->motivoAssenza(), MotivoDesktopAssente::senzaWindowManager);
 }
 
 // The dock's strut, and a panel's of the older kind (no spans: the whole edge).

@@ -295,6 +295,11 @@ bool AccessibilitaX11::autorizzato(bool) {
     });
 }
 
+std::optional<MotivoDesktopAssente> AccessibilitaX11::motivoAssenza() {
+    if (autorizzato(false)) return std::nullopt;
+    return MotivoDesktopAssente::senzaWindowManager;
+}
+
 std::optional<std::vector<RiferimentoFinestra>> AccessibilitaX11::finestre(Pid pid) {
     const std::lock_guard blocco(mutex_);
     if (!x_->supportati()) return std::nullopt;

@@ -27,6 +27,8 @@ class AccessibilitaX11 final : public Accessibilita {
     AccessibilitaX11& operator=(const AccessibilitaX11&) = delete;
 
     bool autorizzato(bool chiedi) override;
+    // Without an EWMH window manager: nothing to ask the user for, only a reason to give.
+    std::optional<MotivoDesktopAssente> motivoAssenza() override;
     std::optional<std::vector<RiferimentoFinestra>> finestre(Pid pid) override;
     std::optional<RiferimentoFinestra> finestraAttiva(Pid pid) override;
     std::optional<std::string> titolo(const RiferimentoFinestra& finestra) override;
