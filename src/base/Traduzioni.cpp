@@ -803,19 +803,43 @@ constexpr RigaTraduzione kRighe[]{
     RigaTraduzione{"Il sistema non l'ha accettata: probabilmente un'altra app la usa già.",
                    "The desktop didn't accept it: another app probably uses it already."},
     RigaTraduzione{
-        "Clicca una casella e premi la combinazione. ⌫ la cancella, ⎋ annulla. Prima di salvarla "
-        "Velarco controlla che non sia già usata dal sistema, da un'altra app o da un'altra "
-        "funzione.",
-        "Click a box and press the combination. ⌫ clears it, ⎋ cancels. Before saving it Velarco "
-        "checks that it isn't already used by the desktop, another app or another function."},
-    RigaTraduzione{"Già usata dal programma delle scorciatoie %@/PC (⌃⌥⌘P schermo diviso, ⌃⌥⌘I "
-                   "cambia ingresso).",
-                   "Already used by the %@/PC shortcuts program (⌃⌥⌘P split screen, ⌃⌥⌘I switch "
-                   "input)."},
+        "Clicca una casella e premi la combinazione. Backspace la cancella, Esc annulla. Prima di "
+        "salvarla Velarco controlla che non sia già usata dal sistema, da un'altra app o da "
+        "un'altra funzione.",
+        "Click a box and press the combination. Backspace clears it, Esc cancels. Before saving "
+        "it Velarco checks that it isn't already used by the desktop, another app or another "
+        "function."},
+    RigaTraduzione{"Già usata dal programma delle scorciatoie %@/PC (Ctrl+Alt+Super+P schermo "
+                   "diviso, Ctrl+Alt+Super+I cambia ingresso).",
+                   "Already used by the %@/PC shortcuts program (Ctrl+Alt+Super+P split screen, "
+                   "Ctrl+Alt+Super+I switch input)."},
     RigaTraduzione{"Le scorciatoie funzionano con qualsiasi app in primo piano. Con il mouse sul "
-                   "PC (Deskflow) valgono solo ⌃⌥⌘P e ⌃⌥⌘I del programma delle scorciatoie %@/PC.",
+                   "PC (Deskflow) valgono solo Ctrl+Alt+Super+P e Ctrl+Alt+Super+I del programma "
+                   "delle scorciatoie %@/PC.",
                    "Shortcuts work with any app in front. With the mouse on the PC (Deskflow) "
-                   "only ⌃⌥⌘P and ⌃⌥⌘I of the %@/PC shortcuts program work."},
+                   "only Ctrl+Alt+Super+P and Ctrl+Alt+Super+I of the %@/PC shortcuts program "
+                   "work."},
+    RigaTraduzione{"Usa almeno un tasto modificatore (Ctrl, Alt, Maiusc, Super).",
+                   "Use at least one modifier key (Ctrl, Alt, Shift, Super)."},
+    RigaTraduzione{"%1$@ si usa già nelle app o nel desktop: aggiungi Ctrl o Alt.",
+                   "%1$@ is already used in apps or by the desktop: add Ctrl or Alt."},
+    // The desktops' everyday shortcuts.
+    RigaTraduzione{"Cambia finestra", "Switch windows"},
+    RigaTraduzione{"Chiudi la finestra", "Close the window"},
+    RigaTraduzione{"Terminale", "Terminal"},
+    RigaTraduzione{"Spazio di lavoro a sinistra", "Workspace to the left"},
+    RigaTraduzione{"Spazio di lavoro a destra", "Workspace to the right"},
+    RigaTraduzione{"Spazio di lavoro sopra", "Workspace above"},
+    RigaTraduzione{"Spazio di lavoro sotto", "Workspace below"},
+    RigaTraduzione{"Esegui un comando", "Run a command"},
+    RigaTraduzione{"Menu delle applicazioni", "Applications menu"},
+    // How the desktop names keys and modifiers.
+    RigaTraduzione{"Maiusc", "Shift"},
+    RigaTraduzione{"Invio", "Return"},
+    RigaTraduzione{"Canc", "Delete"},
+    RigaTraduzione{"Fine", "End"},
+    RigaTraduzione{"PagSu", "Page Up"},
+    RigaTraduzione{"PagGiù", "Page Down"},
 };
 
 }  // namespace
