@@ -225,6 +225,10 @@ TEST_F(VelarcoDdc, SnapshotsOnTheLinuxBackendUseTheDesktopsWords) {
     EXPECT_TRUE(
         contiene("scorciatoie-piena-en-chiaro.txt",
                  "\"The desktop didn't accept it: another app probably uses it already.\""));
+    // Combinations as the desktop writes them.
+    EXPECT_TRUE(contiene("scorciatoie-piena-it-chiaro.txt",
+                         "casellaTasti casella.luminositaSu \"Ctrl+Alt+↑\""));
+    EXPECT_TRUE(contiene("scorciatoie-piena-en-scuro.txt", "Backspace clears it, Esc cancels."));
 }
 #endif
 
