@@ -14,6 +14,7 @@
 #include "ModificatoriEvento.h"
 #include "base/Lingua.h"
 #include "macpc/Schermo.h"
+#include "platform/linux/ProcessiLinux.h"
 #include "shortcuts/Scorciatoie.h"
 #include "shortcuts/ScorciatoieView.h"
 
@@ -170,6 +171,77 @@ TEST_F(AbbreviazioniDesktopLinuxTest, WithoutGsettingsOnThePathOrAnyFileOnlyTheE
            std::string("\0<property name=\"custom\"><property name=\"&lt;", 44));
     auto a = abbreviazioni(std::nullopt);
     EXPECT_EQ(a.delDesktop()->front(), (AbbreviazioneDesktop{48, A, "Cambia finestra"}));
+}
+
+// The real programs, each run through env(1) with GSettings pointed at the test's own schemas
+// and kept in memory: neither the machine's schemas nor the user's settings are seen.
+class ProcessiConSchemi final : public Processi {
+  public:
+    ProcessiConSchemi(std::filesystem::path schemi, std::filesystem::path dati)
+        : schemi_(std::move(schemi)), dati_(std::move(dati)) {}
+    EsitoProcesso esegui(const std::string& eseguibile,
+                         const std::vector<std::string>& argomenti) override {
+        std::vector<std::string> conAmbiente = {"GSETTINGS_SCHEMA_DIR=" + schemi_.string(),
+                                                "XDG_DATA_DIRS=" + dati_.string(),
+                                                "GSETTINGS_BACKEND=memory", eseguibile};
+        conAmbiente.insert(conAmbiente.end(), argomenti.begin(), argomenti.end());
+        return reali_.esegui("/usr/bin/env", conAmbiente);
+    }
+    int eseguiMuto(const std::string&, const std::vector<std::string>&) override { return -1; }
+    bool avvia(const std::string&, const std::vector<std::string>&) override { return false; }
+
+  private:
+    std::filesystem::path schemi_, dati_;
+    ProcessiLinux reali_;
+};
+
+// Debian's gsettings, on schemas compiled for the test: its own way of printing lists, empty
+// lists, plain strings and numbers, and its refusal of a schema it does not have.
+TEST_F(AbbreviazioniDesktopLinuxTest, ReadsWhatTheRealGsettingsPrints) {
+    if (!std::filesystem::exists("/usr/bin/gsettings") ||
+        !std::filesystem::exists("/usr/bin/glib-compile-schemas") ||
+        !std::filesystem::exists("/usr/bin/env")) {
+        GTEST_SKIP() << "no gsettings (libglib2.0-bin)";
+    }
+    scrivi(cartella / "schemi/prova.gschema.xml", R"(<schemalist>
+  <schema id="org.gnome.desktop.wm.keybindings" path="/org/gnome/desktop/wm/keybindings/">
+    <key name="close" type="as"><default>['&lt;Alt&gt;F4']</default></key>
+    <key name="always-on-top" type="as"><default>[]</default></key>
+    <key name="switch-to-workspace-left" type="as">
+      <default>['&lt;Super&gt;Page_Up', '&lt;Control&gt;&lt;Alt&gt;Left']</default>
+    </key>
+  </schema>
+  <schema id="org.gnome.settings-daemon.plugins.media-keys"
+          path="/org/gnome/settings-daemon/plugins/media-keys/">
+    <key name="terminal" type="s"><default>'&lt;Primary&gt;&lt;Alt&gt;t'</default></key>
+    <key name="volume-step" type="i"><default>6</default></key>
+    <key name="screenshot" type="as"><default>['Print']</default></key>
+  </schema>
+</schemalist>
+)");
+    std::filesystem::create_directories(cartella / "dati");
+    ProcessiLinux processi;
+    ASSERT_EQ(processi.esegui("/usr/bin/glib-compile-schemas", {(cartella / "schemi").string()})
+                  .stato,
+              0);
+    ProcessiConSchemi conSchemi(cartella / "schemi", cartella / "dati");
+    AbbreviazioniDesktopLinux a(
+        configurazione(),
+        [](std::string_view nome) {
+            return nome == "PATH" ? std::optional<std::string>("/usr/bin") : std::nullopt;
+        },
+        conSchemi);
+    const V elenco = *a.delDesktop();
+    const V gnome = {
+        {118, A, "close"},
+        {116, W, "switch-to-workspace-left"},
+        {123, C | A, "switch-to-workspace-left"},
+        {17, C | A, "terminal"},
+    };
+    ASSERT_GT(elenco.size(), gnome.size());
+    EXPECT_EQ(V(elenco.begin(), elenco.begin() + static_cast<std::ptrdiff_t>(gnome.size())), gnome);
+    // Nothing of the schemas it lacks: the everyday ones follow at once.
+    EXPECT_EQ(elenco[gnome.size()], (AbbreviazioneDesktop{48, A, "Cambia finestra"}));
 }
 
 // What a US layout types for the keys the tests press.
