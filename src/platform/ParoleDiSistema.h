@@ -42,6 +42,7 @@ class ParoleDiSistema {
     virtual std::string traduci(std::string_view italiano,
                                 std::span<const ArgomentoTesto> argomenti) = 0;
 
+    // The modifiers as this system writes them.
     virtual Modificatori modificatori() = 0;
 
     // The system's name, in the interface language, for a key that prints nothing, by its
