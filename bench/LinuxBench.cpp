@@ -2,13 +2,21 @@
 // answering the system-call seam in process in virtual time: the calls per exchange and the
 // CPU time of core, backend and monitor (the kernel's share is in bench/strace-ddc). Detection
 // on a fake root on disk with 1, 4 and 16 connectors: listing the AV services, and finding the
-// displays as MonitorASUS does (the online list, then each display's properties).
+// displays as MonitorASUS does (the online list, then each display's properties). The
+// shortcut editor's conflict check on a key press, with KDE's and Xfce's settings files of a
+// well-used desktop and GNOME's gsettings when it is on the PATH: the usual check, which reads
+// nothing again, and one after a settings file changed, which reads everything again.
 #include <benchmark/benchmark.h>
+
+#include <fstream>
 
 #include "MacchinaLinux.h"
 #include "monitor/DDC.h"
+#include "platform/linux/AbbreviazioniDesktopLinux.h"
 #include "platform/linux/DisplayDrm.h"
+#include "platform/linux/ProcessiLinux.h"
 #include "platform/linux/ServiziAVLinux.h"
+#include "shortcuts/Scorciatoie.h"
 
 namespace velarco {
 namespace {
@@ -49,6 +57,55 @@ void BM_TrovaDisplay(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TrovaDisplay)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+// A desktop's settings under the machine's configuration folder: KDE's with `azioni` actions
+// of two shortcuts each, Xfce's with as many custom commands.
+void impostazioniDesktop(const std::filesystem::path& config, int azioni) {
+    std::filesystem::create_directories(config / "xfce4/xfconf/xfce-perchannel-xml");
+    std::ofstream kde(config / "kglobalshortcutsrc");
+    std::ofstream xfce(config / "xfce4/xfconf/xfce-perchannel-xml/xfce4-keyboard-shortcuts.xml");
+    kde << "[kwin]\n_k_friendly_name=KWin\n";
+    xfce << "<channel name=\"xfce4-keyboard-shortcuts\"><property name=\"commands\">"
+            "<property name=\"custom\">\n";
+    for (int i = 0; i < azioni; ++i) {
+        const std::string n = std::to_string(i % 12 + 1);
+        kde << "Action " << i << "=Meta+Ctrl+F" << n << "\tMeta+Alt+F" << n << ",none,Action " << i
+            << "\n";
+        xfce << "<property name=\"&lt;Super&gt;&lt;Shift&gt;F" << n
+             << "\" type=\"string\" value=\"command-" << i << "\"/>\n";
+    }
+    xfce << "</property></property></channel>\n";
+}
+
+// The check of a free combination: every step runs, the desktop's list read to its end.
+void BM_ConflittoSuLinux(benchmark::State& state) {
+    MacchinaLinux m;
+    const std::filesystem::path config = m.piattaforma().cartelle->configurazione();
+    impostazioniDesktop(config, static_cast<int>(state.range(0)));
+    m.piattaforma().processi = std::make_unique<ProcessiLinux>();
+    m.piattaforma().abbreviazioni = std::make_unique<AbbreviazioniDesktopLinux>(
+        config, ambienteDiSistema, *m.piattaforma().processi);
+    Scorciatoie& s = Scorciatoie::shared();
+    const Combinazione libera{40, Combinazione::control | Combinazione::option};  // Ctrl+Alt+K
+    benchmark::DoNotOptimize(s.conflitto(libera, AzioneScorciatoia::ruota0));     // the first read
+    const bool riletto = state.range(1) != 0;
+    int giro = 0;
+    for (auto _ : state) {
+        if (riletto) {
+            state.PauseTiming();
+            std::ofstream(config / "kglobalshortcutsrc", std::ios::app) << "# " << ++giro << "\n";
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(s.conflitto(libera, AzioneScorciatoia::ruota0));
+    }
+    state.counters["gsettings"] =
+        ProcessiLinux::cerca("gsettings", ambienteDiSistema("PATH")).has_value() ? 1 : 0;
+}
+BENCHMARK(BM_ConflittoSuLinux)
+    ->ArgNames({"azioni", "riletto"})
+    ->Args({100, 0})
+    ->Args({100, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velarco

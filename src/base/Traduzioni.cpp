@@ -761,10 +761,10 @@ constexpr RigaTraduzione kRighe[]{
                    "cambiare il monitor",
                    "If the mouse gets stuck on the PC: puts Deskflow back in %@ mode without "
                    "changing the monitor"},
-    RigaTraduzione{"Per il PC visto su %1$@ con la scheda di acquisizione: ⌃⌥⌘W passa al PC, "
-                   "⌃⌥⌘M torna a %1$@",
-                   "For the PC shown on %1$@ through the capture card: ⌃⌥⌘W switches to the PC, "
-                   "⌃⌥⌘M back to %1$@"},
+    RigaTraduzione{"Per il PC visto su %1$@ con la scheda di acquisizione: Ctrl+Alt+Super+W passa "
+                   "al PC, Ctrl+Alt+Super+M torna a %1$@",
+                   "For the PC shown on %1$@ through the capture card: Ctrl+Alt+Super+W switches "
+                   "to the PC, Ctrl+Alt+Super+M back to %1$@"},
     RigaTraduzione{"%1$@ attivo: la modalità segue il segnale HDR di %2$@",
                    "%1$@ active: the mode follows the HDR signal of %2$@"},
     RigaTraduzione{"Per scegliere una modalità, disattiva HDR nelle impostazioni dello schermo",
@@ -799,18 +799,19 @@ constexpr RigaTraduzione kRighe[]{
     RigaTraduzione{"%3$@ su %1$@ · altro computer su %2$@",
                    "%3$@ on %1$@ · other computer on %2$@"},
     RigaTraduzione{
-        "Per il PC visto su %1$@ con la scheda di acquisizione (OBS): ⌃⌥⌘W passa mouse e "
-        "tastiera al PC, ⌃⌥⌘M li riporta su %1$@ (valgono anche con la tastiera sul PC). Il "
-        "monitor non cambia; cambiando modalità del monitor si spegne.",
-        "For the PC shown on %1$@ through the capture card (OBS): ⌃⌥⌘W moves mouse and keyboard "
-        "to the PC, ⌃⌥⌘M brings them back to %1$@ (they also work with the keyboard on the PC). "
-        "The monitor does not change; switching the monitor mode turns it off."},
+        "Per il PC visto su %1$@ con la scheda di acquisizione (OBS): Ctrl+Alt+Super+W passa mouse "
+        "e tastiera al PC, Ctrl+Alt+Super+M li riporta su %1$@ (valgono anche con la tastiera sul "
+        "PC). Il monitor non cambia; cambiando modalità del monitor si spegne.",
+        "For the PC shown on %1$@ through the capture card (OBS): Ctrl+Alt+Super+W moves mouse "
+        "and keyboard to the PC, Ctrl+Alt+Super+M brings them back to %1$@ (they also work with "
+        "the keyboard on the PC). The monitor does not change; switching the monitor mode turns it "
+        "off."},
     RigaTraduzione{"Un clic nella finestra «Proiettore» di OBS, ovunque sia e comunque sia grande, "
-                   "porta mouse e tastiera sul PC nel punto cliccato; ⌃⌥⌘M li riporta su %@. "
-                   "Serve il permesso del desktop.",
+                   "porta mouse e tastiera sul PC nel punto cliccato; Ctrl+Alt+Super+M li riporta "
+                   "su %@. Serve il permesso del desktop.",
                    "A click in the OBS “Projector” window, wherever it is and whatever its size, "
-                   "moves mouse and keyboard to the clicked point on the PC; ⌃⌥⌘M brings them "
-                   "back to %@. Requires the desktop's permission."},
+                   "moves mouse and keyboard to the clicked point on the PC; Ctrl+Alt+Super+M "
+                   "brings them back to %@. Requires the desktop's permission."},
     RigaTraduzione{"Per spostare le finestre Velarco ha bisogno del permesso del desktop, che "
                    "finora non l'ha concesso.",
                    "To move windows Velarco needs the desktop's permission, which it hasn't given "
@@ -823,19 +824,56 @@ constexpr RigaTraduzione kRighe[]{
     RigaTraduzione{"Il sistema non l'ha accettata: probabilmente un'altra app la usa già.",
                    "The desktop didn't accept it: another app probably uses it already."},
     RigaTraduzione{
-        "Clicca una casella e premi la combinazione. ⌫ la cancella, ⎋ annulla. Prima di salvarla "
-        "Velarco controlla che non sia già usata dal sistema, da un'altra app o da un'altra "
-        "funzione.",
-        "Click a box and press the combination. ⌫ clears it, ⎋ cancels. Before saving it Velarco "
-        "checks that it isn't already used by the desktop, another app or another function."},
-    RigaTraduzione{"Già usata dal programma delle scorciatoie %@/PC (⌃⌥⌘P schermo diviso, ⌃⌥⌘I "
-                   "cambia ingresso).",
-                   "Already used by the %@/PC shortcuts program (⌃⌥⌘P split screen, ⌃⌥⌘I switch "
-                   "input)."},
+        "Clicca una casella e premi la combinazione. Backspace la cancella, Esc annulla. Prima di "
+        "salvarla Velarco controlla che non sia già usata dal sistema, da un'altra app o da "
+        "un'altra funzione.",
+        "Click a box and press the combination. Backspace clears it, Esc cancels. Before saving "
+        "it Velarco checks that it isn't already used by the desktop, another app or another "
+        "function."},
+    RigaTraduzione{"Già usata dal programma delle scorciatoie %@/PC (Ctrl+Alt+Super+P schermo "
+                   "diviso, Ctrl+Alt+Super+I cambia ingresso).",
+                   "Already used by the %@/PC shortcuts program (Ctrl+Alt+Super+P split screen, "
+                   "Ctrl+Alt+Super+I switch input)."},
     RigaTraduzione{"Le scorciatoie funzionano con qualsiasi app in primo piano. Con il mouse sul "
-                   "PC (Deskflow) valgono solo ⌃⌥⌘P e ⌃⌥⌘I del programma delle scorciatoie %@/PC.",
+                   "PC (Deskflow) valgono solo Ctrl+Alt+Super+P e Ctrl+Alt+Super+I del programma "
+                   "delle scorciatoie %@/PC.",
                    "Shortcuts work with any app in front. With the mouse on the PC (Deskflow) "
-                   "only ⌃⌥⌘P and ⌃⌥⌘I of the %@/PC shortcuts program work."},
+                   "only Ctrl+Alt+Super+P and Ctrl+Alt+Super+I of the %@/PC shortcuts program "
+                   "work."},
+    RigaTraduzione{"Usa almeno un tasto modificatore (Ctrl, Alt, Maiusc, Super).",
+                   "Use at least one modifier key (Ctrl, Alt, Shift, Super)."},
+    RigaTraduzione{"%1$@ si usa già nelle app o nel desktop: aggiungi Ctrl o Alt.",
+                   "%1$@ is already used in apps or by the desktop: add Ctrl or Alt."},
+    RigaTraduzione{"Scorciatoie: Ctrl+Alt+Super+P schermo diviso · Ctrl+Alt+Super+I cambia "
+                   "ingresso",
+                   "Shortcuts: Ctrl+Alt+Super+P split screen · Ctrl+Alt+Super+I switch input"},
+    RigaTraduzione{"Scorciatoia: Ctrl+Alt+Super+I cambia ingresso",
+                   "Shortcut: Ctrl+Alt+Super+I switch input"},
+    RigaTraduzione{
+        "Il monitor accetta un ingresso solo se lì c'è un computer acceso: Velarco lo controlla a "
+        "ogni cambio (menu, scorciatoie, Ctrl+Alt+Super+I) e, se non c'è segnale, lo dice e non "
+        "cambia niente. Gli ingressi usati si imparano da soli, anche quando li cambi dall'OSD.",
+        "The monitor accepts an input only if a computer is on there: Velarco checks it at every "
+        "switch (menu, shortcuts, Ctrl+Alt+Super+I) and, if there's no signal, says so and "
+        "changes nothing. Inputs in use are learned automatically, even when you switch them from "
+        "the OSD."},
+    // The desktops' everyday shortcuts.
+    RigaTraduzione{"Cambia finestra", "Switch windows"},
+    RigaTraduzione{"Chiudi la finestra", "Close the window"},
+    RigaTraduzione{"Terminale", "Terminal"},
+    RigaTraduzione{"Spazio di lavoro a sinistra", "Workspace to the left"},
+    RigaTraduzione{"Spazio di lavoro a destra", "Workspace to the right"},
+    RigaTraduzione{"Spazio di lavoro sopra", "Workspace above"},
+    RigaTraduzione{"Spazio di lavoro sotto", "Workspace below"},
+    RigaTraduzione{"Esegui un comando", "Run a command"},
+    RigaTraduzione{"Menu delle applicazioni", "Applications menu"},
+    // How the desktop names keys and modifiers.
+    RigaTraduzione{"Maiusc", "Shift"},
+    RigaTraduzione{"Invio", "Return"},
+    RigaTraduzione{"Canc", "Delete"},
+    RigaTraduzione{"Fine", "End"},
+    RigaTraduzione{"PagSu", "Page Up"},
+    RigaTraduzione{"PagGiù", "Page Down"},
 };
 
 }  // namespace

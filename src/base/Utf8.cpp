@@ -1,19 +1,25 @@
 #include "base/Utf8.h"
 
+#include <locale.h>
+#include <wctype.h>
+
 #include <cstddef>
 
 namespace velarco::Utf8 {
 
-std::optional<std::u16string> utf16(std::string_view testo) {
-    std::u16string unita;
-    unita.reserve(testo.size());
+namespace {
+
+// The code points of well-formed UTF-8; none for anything else.
+std::optional<std::u32string> punti(std::string_view testo) {
+    std::u32string punti;
+    punti.reserve(testo.size());
     std::size_t i = 0;
     while (i < testo.size()) {
         const auto primo = static_cast<unsigned char>(testo[i]);
         std::size_t seguiti = 0;
         char32_t punto = 0;
         if (primo < 0x80) {
-            unita.push_back(primo);
+            punti.push_back(primo);
             ++i;
             continue;
         }
@@ -38,6 +44,45 @@ std::optional<std::u16string> utf16(std::string_view testo) {
         constexpr char32_t minimo[] = {0, 0x80, 0x800, 0x10000};
         if (punto < minimo[seguiti] || punto > 0x10FFFF || (punto >= 0xD800 && punto <= 0xDFFF))
             return std::nullopt;
+        punti.push_back(punto);
+        i += seguiti + 1;
+    }
+    return punti;
+}
+
+void accoda(std::string& testo, char32_t punto) {
+    if (punto < 0x80) {
+        testo.push_back(static_cast<char>(punto));
+    } else if (punto < 0x800) {
+        testo.push_back(static_cast<char>(0xC0 | (punto >> 6)));
+        testo.push_back(static_cast<char>(0x80 | (punto & 0x3F)));
+    } else if (punto < 0x10000) {
+        testo.push_back(static_cast<char>(0xE0 | (punto >> 12)));
+        testo.push_back(static_cast<char>(0x80 | ((punto >> 6) & 0x3F)));
+        testo.push_back(static_cast<char>(0x80 | (punto & 0x3F)));
+    } else {
+        testo.push_back(static_cast<char>(0xF0 | (punto >> 18)));
+        testo.push_back(static_cast<char>(0x80 | ((punto >> 12) & 0x3F)));
+        testo.push_back(static_cast<char>(0x80 | ((punto >> 6) & 0x3F)));
+        testo.push_back(static_cast<char>(0x80 | (punto & 0x3F)));
+    }
+}
+
+// The C library's Unicode case tables, whatever locale the process runs in. C.UTF-8 is built
+// into glibc; where it is missing the locale is null and nothing changes case.
+locale_t localeUnicode() {
+    static const locale_t locale = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    return locale;
+}
+
+}  // namespace
+
+std::optional<std::u16string> utf16(std::string_view testo) {
+    const std::optional<std::u32string> letti = punti(testo);
+    if (!letti) return std::nullopt;
+    std::u16string unita;
+    unita.reserve(letti->size());
+    for (char32_t punto : *letti) {
         if (punto < 0x10000) {
             unita.push_back(static_cast<char16_t>(punto));
         } else {
@@ -45,9 +90,22 @@ std::optional<std::u16string> utf16(std::string_view testo) {
             unita.push_back(static_cast<char16_t>(0xD800 + (punto >> 10)));
             unita.push_back(static_cast<char16_t>(0xDC00 + (punto & 0x3FF)));
         }
-        i += seguiti + 1;
     }
     return unita;
+}
+
+std::string maiuscolo(std::string_view testo) {
+    const std::optional<std::u32string> letti = punti(testo);
+    const locale_t locale = localeUnicode();
+    if (!letti || locale == locale_t{}) return std::string(testo);
+    std::string risultato;
+    risultato.reserve(testo.size());
+    for (const char32_t punto : *letti) {
+        const auto grande = static_cast<char32_t>(::towupper_l(static_cast<wint_t>(punto), locale));
+        // A case change never leaves Unicode; should the table say otherwise, keep the letter.
+        accoda(risultato, grande <= 0x10FFFF ? grande : punto);
+    }
+    return risultato;
 }
 
 }  // namespace velarco::Utf8

@@ -14,5 +14,10 @@ namespace Utf8 {
 // surrogates, nothing beyond U+10FFFF, no sequence cut short.
 std::optional<std::u16string> utf16(std::string_view testo);
 
+// `testo` in upper case by the Unicode rules, letter by letter: a letter whose capital is
+// more than one letter (ß) or that has none stays as it is. Text that is not well-formed UTF-8
+// comes back unchanged.
+std::string maiuscolo(std::string_view testo);
+
 }  // namespace Utf8
 }  // namespace velarco

@@ -76,8 +76,9 @@ Sezione macPC(const PannelloModel& m, const MonitorASUS& monitor) {
     }
     if (Schermo::scriptPresenti()) {
         s.contenuto.push_back(Blocchi::testo(
-            "scorciatoie", pbp ? L("Scorciatoie: ⌃⌥⌘P schermo diviso · ⌃⌥⌘I cambia ingresso")
-                               : L("Scorciatoia: ⌃⌥⌘I cambia ingresso")));
+            "scorciatoie",
+            pbp ? parole.testo("Scorciatoie: ⌃⌥⌘P schermo diviso · ⌃⌥⌘I cambia ingresso")
+                : parole.testo("Scorciatoia: ⌃⌥⌘I cambia ingresso")));
     }
     if (!Schermo::deskflowPresente()) return s;
 
@@ -152,9 +153,11 @@ Sezione ingresso(const PannelloModel& m, const std::vector<Opzione>& ingressi) {
 
     s.contenuto.push_back(Blocchi::testo(
         "spiegazione",
-        L("Il monitor accetta un ingresso solo se lì c'è un computer acceso: Velarco lo controlla "
-          "a ogni cambio (menu, scorciatoie, ⌃⌥⌘I) e, se non c'è segnale, lo dice e non cambia "
-          "niente. Gli ingressi usati si imparano da soli, anche quando li cambi dall'OSD.")));
+        Blocchi::parole().testo(
+            "Il monitor accetta un ingresso solo se lì c'è un computer acceso: Velarco lo "
+            "controlla a ogni cambio (menu, scorciatoie, ⌃⌥⌘I) e, se non c'è segnale, lo dice e "
+            "non cambia niente. Gli ingressi usati si imparano da soli, anche quando li cambi "
+            "dall'OSD.")));
     return s;
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/L.h"
+#include "base/Utf8.h"
 #include "mondo/Mondo.h"
 #include "platform/Piattaforma.h"
 
@@ -30,21 +31,18 @@ constexpr std::array<std::pair<std::uint32_t, std::string_view>, 33> nomi{{
     {64, "F17"},    {79, "F18"},  {80, "F19"},
 }};
 
-// Upper case for what a layout types: ASCII letters and the accented Latin letters of
-// European layouts (à → À, ß and ÿ have no single upper case and stay).
-std::string maiuscolo(std::string testo) {
-    for (std::size_t i = 0; i < testo.size(); ++i) {
-        auto& c = reinterpret_cast<unsigned char&>(testo[i]);
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<unsigned char>(c - 'a' + 'A');
-        } else if (c == 0xC3 && i + 1 < testo.size()) {
-            auto& seguente = reinterpret_cast<unsigned char&>(testo[i + 1]);
-            // U+00E0…U+00FE, except ÷ (U+00F7): the capital is 0x20 below.
-            if (seguente >= 0xA0 && seguente <= 0xBE && seguente != 0xB7) seguente -= 0x20;
-            ++i;
-        }
-    }
-    return testo;
+ParoleDiSistema& paroleDelSistema() {
+    return *Mondo::corrente().piattaforma().parole;
+}
+
+// The four modifiers as the system writes them, each with its separator, in the order they
+// are written.
+std::array<std::pair<std::string, std::uint64_t>, 4> modificatoriScritti() {
+    const ParoleDiSistema::Modificatori m = paroleDelSistema().modificatori();
+    return {{{m.control + m.separatore, Combinazione::control},
+             {m.option + m.separatore, Combinazione::option},
+             {m.shift + m.separatore, Combinazione::shift},
+             {m.command + m.separatore, Combinazione::command}}};
 }
 
 std::optional<std::uint64_t> senzaSegno(const nlohmann::json& j) {
@@ -67,12 +65,10 @@ std::uint32_t Combinazione::carbon() const {
 }
 
 std::string Combinazione::testo() const {
-    const std::uint64_t f = flags();
     std::string t;
-    if (f & control) t += "⌃";
-    if (f & option) t += "⌥";
-    if (f & shift) t += "⇧";
-    if (f & command) t += "⌘";
+    for (const auto& [nome, bit] : modificatoriScritti()) {
+        if (flags() & bit) t += nome;
+    }
     return t + nomeTasto(tasto);
 }
 
@@ -81,25 +77,26 @@ bool Combinazione::eTastoFunzione() const {
 }
 
 std::string Combinazione::nomeTasto(std::uint32_t tasto) {
+    if (std::optional<std::string> delSistema = paroleDelSistema().nomeTasto(tasto))
+        return *delSistema;
     const auto voce =
         std::ranges::find(nomi, tasto, &std::pair<std::uint32_t, std::string_view>::first);
     if (voce != nomi.end()) return voce->first == 49 ? L(voce->second) : std::string(voce->second);
     if (const std::optional<std::string> carattere =
             Mondo::corrente().piattaforma().layoutTastiera->carattere(tasto);
         carattere && !carattere->empty()) {
-        return maiuscolo(*carattere);
+        return Utf8::maiuscolo(*carattere);
     }
     return "#" + std::to_string(tasto);
 }
 
 std::optional<Combinazione> Combinazione::daTesto(std::string_view testo) {
-    static constexpr std::pair<std::string_view, std::uint64_t> simboli[] = {
-        {"⌃", control}, {"⌥", option}, {"⇧", shift}, {"⌘", command}};
+    const auto simboli = modificatoriScritti();
     std::uint64_t modificatori = 0;
     for (bool letto = true; letto;) {
         letto = false;
         for (const auto& [simbolo, bit] : simboli) {
-            if (!testo.starts_with(simbolo)) continue;
+            if (simbolo.empty() || !testo.starts_with(simbolo)) continue;
             modificatori |= bit;
             testo.remove_prefix(simbolo.size());
             letto = true;

@@ -31,16 +31,18 @@ struct Combinazione {
     // The modifiers in the hot-key layout (Shift 0x200, Control 0x1000, Option 0x800,
     // Command 0x100).
     std::uint32_t carbon() const;
-    // As the user reads it: ⌃⌥⇧⌘ in that order whatever order they were pressed in, then the
-    // key's name ("⌃⇧⌘K").
+    // As the user reads it, in the system's writing: Control, Option, Shift, Command in that
+    // order whatever order they were pressed in, then the key's name ("⌃⇧⌘K" on the Mac,
+    // "Ctrl+Maiusc+Super+K" on a Linux desktop).
     std::string testo() const;
     // One of F1–F20.
     bool eTastoFunzione() const;
 
-    // A key's name: a fixed table for the keys that print nothing (arrows, Space, F1–F19),
-    // else what the current keyboard layout types for it, in upper case, else "#" and the code.
+    // A key's name: the system's name for a key that prints nothing, else a fixed table for
+    // those keys (arrows, Space, F1–F19), else what the current keyboard layout types for it,
+    // in upper case by the Unicode rules, else "#" and the code.
     static std::string nomeTasto(std::uint32_t tasto);
-    // The combination a text shows: modifier symbols in any order, then a key's name as
+    // The combination a text shows: the system's modifiers in any order, then a key's name as
     // nomeTasto() gives it now, or "#" and a key code. None for anything else.
     static std::optional<Combinazione> daTesto(std::string_view testo);
 

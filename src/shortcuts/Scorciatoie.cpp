@@ -108,14 +108,15 @@ void Scorciatoie::salva() {
 
 std::optional<std::string> Scorciatoie::conflitto(const Combinazione& combinazione,
                                                   AzioneScorciatoia azione) const {
+    ParoleDiSistema& parole = *mondo_.piattaforma().parole;
     const std::uint64_t flags = combinazione.flags();
     const bool funzione = combinazione.eTastoFunzione();
-    if (flags == 0 && !funzione) return L("Usa almeno un tasto modificatore (⌘ ⌥ ⌃ ⇧).");
+    if (flags == 0 && !funzione) return parole.testo("Usa almeno un tasto modificatore (⌘ ⌥ ⌃ ⇧).");
     constexpr std::uint64_t shift = Combinazione::shift;
     constexpr std::uint64_t command = Combinazione::command;
     if ((flags == shift || flags == command || flags == (shift | command)) && !funzione) {
-        return L("%@ si usa nelle app (Copia, Incolla, Salva…): aggiungi ⌃ o ⌥.",
-                 combinazione.testo());
+        return parole.testo("%@ si usa nelle app (Copia, Incolla, Salva…): aggiungi ⌃ o ⌥.",
+                            combinazione.testo());
     }
     const auto stessa = [&](const Combinazione& c) {
         return c.tasto == combinazione.tasto && c.flags() == flags;
@@ -126,12 +127,12 @@ std::optional<std::string> Scorciatoie::conflitto(const Combinazione& combinazio
     }
     if (flags == (Combinazione::control | Combinazione::option | command) &&
         (combinazione.tasto == tastoP || combinazione.tasto == tastoI) && programmaMacPC()) {
-        return mondo_.piattaforma().parole->testo(
+        return parole.testo(
             "Già usata dal programma delle scorciatoie Mac/PC (⌃⌥⌘P schermo diviso, ⌃⌥⌘I "
             "cambia ingresso).");
     }
     if (const std::optional<std::string> sistema = ScorciatoieSistema::uso(combinazione)) {
-        return mondo_.piattaforma().parole->testo("Già usata da macOS: %@.", *sistema);
+        return parole.testo("Già usata da macOS: %@.", *sistema);
     }
     if (const auto propria = assegnate_.find(azione);
         propria != assegnate_.end() && stessa(propria->second)) {

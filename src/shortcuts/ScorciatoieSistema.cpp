@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -133,9 +134,19 @@ std::string nomeDi(std::int64_t id) {
 }  // namespace
 
 std::optional<std::string> uso(const Combinazione& combinazione) {
+    AbbreviazioniDiSistema& abbreviazioni = *Mondo::corrente().piattaforma().abbreviazioni;
+    if (const std::optional<std::vector<AbbreviazioneDesktop>> desktop =
+            abbreviazioni.delDesktop()) {
+        for (const AbbreviazioneDesktop& a : *desktop) {
+            if (a.tasto == combinazione.tasto &&
+                (a.modificatori & Combinazione::maschera) == combinazione.flags()) {
+                return a.nome;
+            }
+        }
+        return std::nullopt;
+    }
     std::set<std::int64_t> spente;
-    const std::optional<nlohmann::ordered_json> impostazioni =
-        Mondo::corrente().piattaforma().abbreviazioni->leggi();
+    const std::optional<nlohmann::ordered_json> impostazioni = abbreviazioni.leggi();
     if (impostazioni && impostazioni->is_object()) {
         for (const auto& [chiave, voce] : impostazioni->items()) {
             const std::optional<std::int64_t> id = identificatore(chiave);

@@ -40,5 +40,27 @@ TEST(Utf8, RejectsWhatIsNotUtf8) {
     }
 }
 
+TEST(Utf8, UpperCasesLettersOfEveryScriptOneByOne) {
+    const std::vector<std::pair<std::string, std::string>> casi = {
+        {"a", "A"},
+        {"é", "É"},
+        {"ü", "Ü"},
+        {"й", "Й"},
+        {"ж", "Ж"},
+        {"ω", "Ω"},
+        {"ÿ", "Ÿ"},  // its capital is outside Latin-1
+        {"ß", "ß"},  // no single capital
+        {"ǅ", "Ǆ"},  // a title-case letter
+        {"1", "1"},
+        {";", ";"},
+        {"€", "€"},
+        {"", ""},
+        {"Abç ж", "ABÇ Ж"},
+        {"\xF0\x90\x90\xA8", "\xF0\x90\x90\x80"},  // Deseret, beyond the BMP
+        {"a\xC3", "a\xC3"},                            // not UTF-8: as it came
+    };
+    for (const auto& [testo, grande] : casi) EXPECT_EQ(Utf8::maiuscolo(testo), grande) << testo;
+}
+
 }  // namespace
 }  // namespace velarco

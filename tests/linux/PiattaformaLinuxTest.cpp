@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,6 +51,23 @@ TEST(PiattaformaLinux, TheLinuxPlatformRunsWhereDrmIsThereAndTheEmptyOneElsewher
     // Every other service is the empty platform's, and none is missing.
     EXPECT_TRUE(suLinux->schermi && suLinux->areaDiLavoro && suLinux->eventi &&
                 suLinux->avvioAlLogin && suLinux->cartelle && suLinux->http && suLinux->processi);
+}
+
+// On X11, Wayland or neither, with DRM or without, the desktop's shortcuts answer the
+// system-shortcut check, never the Mac's settings.
+TEST(PiattaformaLinux, TheDesktopsShortcutsAnswerOnEitherLinuxPlatform) {
+    RadiceFinta conDrm;
+    conDrm.aggiungi({.nome = "card0-DP-1", .edid = edidProArt(1).byte()});
+    CartellaTemporanea senzaDrm;
+    for (const std::filesystem::path& radice : {conDrm.percorso(), senzaDrm.percorso()}) {
+        auto p = creaPiattaformaDesktopLinux(con(radice.string()));
+        const auto desktop = p->abbreviazioni->delDesktop();
+        ASSERT_TRUE(desktop) << radice;
+        EXPECT_NE(std::ranges::find(*desktop,
+                                    AbbreviazioneDesktop{118, 0x80000, L("Chiudi la finestra")}),
+                  desktop->end());
+        EXPECT_EQ(p->abbreviazioni->leggi(), std::nullopt);
+    }
 }
 
 // DRM's displays cannot be arranged, and say why for the menu: a Wayland session is named as

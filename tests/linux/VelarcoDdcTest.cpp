@@ -236,6 +236,10 @@ TEST_F(IstantaneeLinux, SnapshotsOnTheLinuxBackendUseTheDesktopsWords) {
     EXPECT_TRUE(contiene("pannello-generale-it-scuro-monitor.txt", "\"Profilo colore\""));
     EXPECT_TRUE(contiene("scorciatoie-piena-en-chiaro.txt",
                          "\"Global shortcuts are not available: no X server\""));
+    // Combinations as the desktop writes them.
+    EXPECT_TRUE(contiene("scorciatoie-piena-it-chiaro.txt",
+                         "casellaTasti casella.luminositaSu \"Ctrl+Alt+↑\""));
+    EXPECT_TRUE(contiene("scorciatoie-piena-en-scuro.txt", "Backspace clears it, Esc cancels."));
 }
 
 // In a Wayland session the X server's services are not used (XWayland sees only its own

@@ -4,6 +4,8 @@
 
 #include "../MondoSimulato.h"
 #include "base/Lingua.h"
+#include "platform/nulla/ParoleDesktop.h"
+#include "platform/sim/ParoleSimulate.h"
 
 namespace velarco {
 namespace {
@@ -116,6 +118,64 @@ TEST_F(CombinazioneTest, ATextAsShownReadsBackAsItsCombination) {
     }
     Lingua::impostaScelta(Lingua::english);
     EXPECT_EQ(C::daTesto("⌃Space"), (C{49, C::control}));
+}
+
+TEST_F(CombinazioneTest, OnALinuxDesktopCombinationsReadAsTheDesktopWritesThem) {
+    mondo.mondo().piattaforma().parole = std::make_unique<ParoleDesktop>();
+    // The key right of 0 types "+" on an Italian layout.
+    mondo.computer->modifica([](Stato& s) { (*s.layout)[24] = "+"; });
+    const struct {
+        C combinazione;
+        std::string italiano, inglese;
+    } casi[] = {
+        {{tastoP, C::command | C::option | C::control}, "Ctrl+Alt+Super+P", "Ctrl+Alt+Super+P"},
+        {{tastoK, C::maschera}, "Ctrl+Alt+Maiusc+Super+K", "Ctrl+Alt+Shift+Super+K"},
+        {{36, C::control}, "Ctrl+Invio", "Ctrl+Return"},
+        {{48, C::option}, "Alt+Tab", "Alt+Tab"},
+        {{53, C::command}, "Super+Esc", "Super+Esc"},
+        {{51, C::control}, "Ctrl+Backspace", "Ctrl+Backspace"},
+        {{117, C::control | C::option}, "Ctrl+Alt+Canc", "Ctrl+Alt+Delete"},
+        {{115, C::command}, "Super+Home", "Super+Home"},
+        {{119, C::command}, "Super+Fine", "Super+End"},
+        {{116, C::shift}, "Maiusc+PagSu", "Shift+Page Up"},
+        {{121, C::shift}, "Maiusc+PagGiù", "Shift+Page Down"},
+        {{123, C::control | C::option}, "Ctrl+Alt+←", "Ctrl+Alt+←"},
+        {{49, C::command}, "Super+Spazio", "Super+Space"},
+        {{24, C::control}, "Ctrl++", "Ctrl++"},
+        {{96, 0}, "F5", "F5"},
+        {{93, C::option}, "Alt+#93", "Alt+#93"},
+    };
+    for (const auto& caso : casi) {
+        Lingua::impostaScelta(Lingua::italiano);
+        EXPECT_EQ(caso.combinazione.testo(), caso.italiano);
+        Lingua::impostaScelta(Lingua::english);
+        EXPECT_EQ(caso.combinazione.testo(), caso.inglese);
+    }
+    // The Mac's writing is not the desktop's.
+    EXPECT_EQ(C::daTesto("⌃⌥⌘P"), std::nullopt);
+    EXPECT_EQ(C::daTesto("Ctrl+"), std::nullopt);
+    EXPECT_EQ(C::daTesto("Ctrl+Alt"), std::nullopt);
+}
+
+// Whatever testo() writes, daTesto() reads back, on the Mac and on a desktop, in either language.
+TEST_F(CombinazioneTest, EveryCombinationsTextReadsBackOnEachSystem) {
+    mondo.computer->modifica([](Stato& s) { (*s.layout)[24] = "+"; });
+    for (const bool desktop : {false, true}) {
+        if (desktop) {
+            mondo.mondo().piattaforma().parole = std::make_unique<ParoleDesktop>();
+        } else {
+            mondo.mondo().piattaforma().parole = std::make_unique<ParoleSimulate>();
+        }
+        for (const Lingua lingua : {Lingua(Lingua::italiano), Lingua(Lingua::english)}) {
+            Lingua::impostaScelta(lingua);
+            for (std::uint64_t m = 0; m <= C::maschera; m += C::shift) {
+                for (std::uint32_t tasto = 0; tasto < 130; ++tasto) {
+                    const C c{tasto, m};
+                    EXPECT_EQ(C::daTesto(c.testo()), c) << c.testo();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(CombinazioneTest, JsonFormRoundTrips) {

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "platform/linux/AbbreviazioniDesktopLinux.h"
 #include "platform/linux/AreaDiLavoroLinux.h"
 #include "platform/linux/AvvioAlLoginXdg.h"
 #include "platform/linux/DialoghiLinux.h"
@@ -29,7 +30,7 @@ std::string strumentoRotazione() {
 }
 
 // What the desktop gives whether or not DRM shows the displays: programs, opening URLs and the
-// display settings, sleep and wake, the alert sound.
+// display settings, sleep and wake, the alert sound, the desktop's own shortcuts.
 std::unique_ptr<Piattaforma> conServiziDelDesktop(std::unique_ptr<Piattaforma> p,
                                                   const std::filesystem::path& radice,
                                                   const Ambiente& ambiente) {
@@ -37,6 +38,8 @@ std::unique_ptr<Piattaforma> conServiziDelDesktop(std::unique_ptr<Piattaforma> p
     p->areaDiLavoro = std::make_unique<AreaDiLavoroLinux>(std::move(p->areaDiLavoro), radice,
                                                           ambiente, *p->processi);
     p->dialoghi = std::make_unique<DialoghiLinux>(std::move(p->dialoghi), ambiente, *p->processi);
+    p->abbreviazioni = std::make_unique<AbbreviazioniDesktopLinux>(p->cartelle->configurazione(),
+                                                                   ambiente, *p->processi);
     p->strumentoRotazione = strumentoRotazione();
     return p;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/Contesto.h"
@@ -26,8 +27,8 @@ constexpr ParoleDesktop::Forma kForme[]{
      "Se il mouse resta bloccato nel PC: rimette Deskflow in modalità %@ senza cambiare il "
      "monitor"},
     {"Per il PC visto sul Mac con la scheda di acquisizione: ⌃⌥⌘W passa al PC, ⌃⌥⌘M torna al Mac",
-     "Per il PC visto su %1$@ con la scheda di acquisizione: ⌃⌥⌘W passa al PC, ⌃⌥⌘M torna a "
-     "%1$@"},
+     "Per il PC visto su %1$@ con la scheda di acquisizione: Ctrl+Alt+Super+W passa al PC, "
+     "Ctrl+Alt+Super+M torna a %1$@"},
     {"%@ attivo: la modalità segue il segnale HDR del Mac",
      "%1$@ attivo: la modalità segue il segnale HDR di %2$@"},
     {"Per scegliere una modalità, disattiva HDR in Impostazioni → Monitor",
@@ -64,15 +65,15 @@ constexpr ParoleDesktop::Forma kForme[]{
     {"Per il PC visto sul Mac con la scheda di acquisizione (OBS o QuickTime): ⌃⌥⌘W passa mouse "
      "e tastiera al PC, ⌃⌥⌘M li riporta sul Mac (valgono anche con la tastiera sul PC). Il "
      "monitor non cambia; cambiando modalità del monitor si spegne.",
-     "Per il PC visto su %1$@ con la scheda di acquisizione (OBS): ⌃⌥⌘W passa mouse e tastiera "
-     "al PC, ⌃⌥⌘M li riporta su %1$@ (valgono anche con la tastiera sul PC). Il monitor non "
-     "cambia; cambiando modalità del monitor si spegne."},
+     "Per il PC visto su %1$@ con la scheda di acquisizione (OBS): Ctrl+Alt+Super+W passa mouse "
+     "e tastiera al PC, Ctrl+Alt+Super+M li riporta su %1$@ (valgono anche con la tastiera sul "
+     "PC). Il monitor non cambia; cambiando modalità del monitor si spegne."},
     {"Un clic nella finestra «Proiettore» di OBS, ovunque sia e comunque sia grande, porta mouse "
      "e tastiera sul PC nel punto cliccato; ⌃⌥⌘M li riporta sul Mac. Serve il permesso "
      "Accessibilità.",
      "Un clic nella finestra «Proiettore» di OBS, ovunque sia e comunque sia grande, porta mouse "
-     "e tastiera sul PC nel punto cliccato; ⌃⌥⌘M li riporta su %@. Serve il permesso del "
-     "desktop."},
+     "e tastiera sul PC nel punto cliccato; Ctrl+Alt+Super+M li riporta su %@. Serve il "
+     "permesso del desktop."},
     {"Per spostare le finestre Velarco ha bisogno del permesso Accessibilità (Impostazioni di "
      "Sistema → Privacy e sicurezza). Al primo clic su una zona macOS lo chiede.",
      "Per spostare le finestre Velarco ha bisogno del permesso del desktop, che finora non l'ha "
@@ -87,17 +88,32 @@ constexpr ParoleDesktop::Forma kForme[]{
      "Il sistema non l'ha accettata: probabilmente un'altra app la usa già."},
     {"Clicca una casella e premi la combinazione. ⌫ la cancella, ⎋ annulla. Prima di salvarla "
      "Velarco controlla che non sia già usata da macOS, da un'altra app o da un'altra funzione.",
-     "Clicca una casella e premi la combinazione. ⌫ la cancella, ⎋ annulla. Prima di salvarla "
-     "Velarco controlla che non sia già usata dal sistema, da un'altra app o da un'altra "
-     "funzione."},
+     "Clicca una casella e premi la combinazione. Backspace la cancella, Esc annulla. Prima di "
+     "salvarla Velarco controlla che non sia già usata dal sistema, da un'altra app o da "
+     "un'altra funzione."},
     {"Già usata dal programma delle scorciatoie Mac/PC (⌃⌥⌘P schermo diviso, ⌃⌥⌘I cambia "
      "ingresso).",
-     "Già usata dal programma delle scorciatoie %@/PC (⌃⌥⌘P schermo diviso, ⌃⌥⌘I cambia "
-     "ingresso)."},
+     "Già usata dal programma delle scorciatoie %@/PC (Ctrl+Alt+Super+P schermo diviso, "
+     "Ctrl+Alt+Super+I cambia ingresso)."},
     {"Le scorciatoie funzionano con qualsiasi app in primo piano. Con il mouse sul PC (Deskflow) "
      "valgono solo ⌃⌥⌘P e ⌃⌥⌘I del programma delle scorciatoie Mac/PC.",
      "Le scorciatoie funzionano con qualsiasi app in primo piano. Con il mouse sul PC (Deskflow) "
-     "valgono solo ⌃⌥⌘P e ⌃⌥⌘I del programma delle scorciatoie %@/PC."},
+     "valgono solo Ctrl+Alt+Super+P e Ctrl+Alt+Super+I del programma delle scorciatoie %@/PC."},
+    {"Scorciatoie: ⌃⌥⌘P schermo diviso · ⌃⌥⌘I cambia ingresso",
+     "Scorciatoie: Ctrl+Alt+Super+P schermo diviso · Ctrl+Alt+Super+I cambia ingresso"},
+    {"Scorciatoia: ⌃⌥⌘I cambia ingresso", "Scorciatoia: Ctrl+Alt+Super+I cambia ingresso"},
+    {"Il monitor accetta un ingresso solo se lì c'è un computer acceso: Velarco lo controlla a "
+     "ogni cambio (menu, scorciatoie, ⌃⌥⌘I) e, se non c'è segnale, lo dice e non cambia niente. "
+     "Gli ingressi usati si imparano da soli, anche quando li cambi dall'OSD.",
+     "Il monitor accetta un ingresso solo se lì c'è un computer acceso: Velarco lo controlla a "
+     "ogni cambio (menu, scorciatoie, Ctrl+Alt+Super+I) e, se non c'è segnale, lo dice e non "
+     "cambia niente. Gli ingressi usati si imparano da soli, anche quando li cambi dall'OSD."},
+    // The conflict check's advice names the desktop's modifiers. Shift or Super alone, or the
+    // two together, type text or reach the desktop here rather than the apps' menus.
+    {"Usa almeno un tasto modificatore (⌘ ⌥ ⌃ ⇧).",
+     "Usa almeno un tasto modificatore (Ctrl, Alt, Maiusc, Super)."},
+    {"%@ si usa nelle app (Copia, Incolla, Salva…): aggiungi ⌃ o ⌥.",
+     "%1$@ si usa già nelle app o nel desktop: aggiungi Ctrl o Alt."},
 };
 
 const std::unordered_map<std::string_view, std::string_view>& formePerTesto() {
@@ -115,6 +131,13 @@ std::string nomeDelSistema() {
     if (::uname(&sistema) != 0 || sistema.sysname[0] == '\0') return "Linux";
     return sistema.sysname;
 }
+
+// Keys that print nothing, as the desktop's keyboard settings name them (Italian, through L);
+// the arrows, Space and the function keys keep the program's own names.
+constexpr std::pair<std::uint32_t, std::string_view> kNomiTasti[]{
+    {36, "Invio"}, {48, "Tab"},   {53, "Esc"},    {51, "Backspace"}, {117, "Canc"},
+    {115, "Home"}, {119, "Fine"}, {116, "PagSu"}, {121, "PagGiù"},
+};
 
 bool carattereDiControllo(char c) {
     const auto byte = static_cast<unsigned char>(c);
@@ -146,6 +169,17 @@ std::string ParoleDesktop::traduci(std::string_view italiano,
     std::vector<ArgomentoTesto> conNome(argomenti.begin(), argomenti.end());
     conNome.emplace_back(computerLocale());
     return formatta(L(forma->second), conNome);
+}
+
+ParoleDiSistema::Modificatori ParoleDesktop::modificatori() {
+    return {"Ctrl", "Alt", L("Maiusc"), "Super", "+"};
+}
+
+std::optional<std::string> ParoleDesktop::nomeTasto(std::uint32_t tasto) {
+    const auto voce =
+        std::ranges::find(kNomiTasti, tasto, &std::pair<std::uint32_t, std::string_view>::first);
+    if (voce == std::end(kNomiTasti)) return std::nullopt;
+    return L(voce->second);
 }
 
 }  // namespace velarco

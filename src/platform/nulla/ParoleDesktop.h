@@ -12,7 +12,7 @@ namespace velarco {
 // settings, colour profiles and permissions as its users know them, the desktop (not macOS)
 // accepting or refusing a shortcut, no menu bar or Dock, and this computer called by a short
 // name: the system's own ("Linux"), unless the user default "nomeComputerLocale" names it
-// otherwise.
+// otherwise. Combinations read as the desktop writes them: "Ctrl+Alt+Super+P", "Ctrl+Invio".
 class ParoleDesktop final : public ParoleDiSistema {
   public:
     // The user-defaults key of the name the texts give this computer: a text.
@@ -35,6 +35,8 @@ class ParoleDesktop final : public ParoleDiSistema {
 
     std::string traduci(std::string_view italiano,
                         std::span<const ArgomentoTesto> argomenti) override;
+    Modificatori modificatori() override;
+    std::optional<std::string> nomeTasto(std::uint32_t tasto) override;
 };
 
 }  // namespace velarco
