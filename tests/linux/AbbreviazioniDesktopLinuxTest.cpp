@@ -344,13 +344,16 @@ TEST_F(ConflittoSuLinux, TheEditorShowsCombinationsAndRefusalsInTheDesktopsWords
     vista.avviaRegistrazione(AzioneScorciatoia::pannello);
     vista.tasto(116, C | A | S);
     EXPECT_EQ(testoDi("casella.pannello"), "Ctrl+Alt+Maiusc+PagSu");
-    // Nothing here takes hot keys: the refusal is the desktop's, never macOS's.
-    EXPECT_EQ(testoDi("avviso.pannello"),
-              "Il sistema non l'ha accettata: probabilmente un'altra app la usa già.");
+    // Nothing here takes hot keys: the editor says why once, and no row blames anyone.
+    const auto assenza = [&vista] {
+        const std::optional<Blocco> riga = vista.descrivi().assenza;
+        return riga ? riga->testo : "(none)";
+    };
+    EXPECT_EQ(testoDi("avviso.pannello"), "(none)");
+    EXPECT_EQ(assenza(), "Scorciatoie globali non disponibili: nessun server X");
     Lingua::impostaScelta(Lingua::english);
     EXPECT_EQ(testoDi("casella.pannello"), "Ctrl+Alt+Shift+Page Up");
-    EXPECT_EQ(testoDi("avviso.pannello"),
-              "The desktop didn't accept it: another app probably uses it already.");
+    EXPECT_EQ(assenza(), "Global shortcuts are not available: no X server");
 }
 
 }  // namespace
