@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -30,9 +31,9 @@ char minuscola(char c) {
 }
 
 bool ugualiSenzaMaiuscole(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return minuscola(x) == minuscola(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return minuscola(x) == minuscola(y);
+           });
 }
 
 std::string_view senzaSpazi(std::string_view testo) {
@@ -52,11 +53,21 @@ std::string senzaEscape(std::string_view valore) {
             continue;
         }
         switch (valore[++i]) {
-            case 's': testo += ' '; break;
-            case 'n': testo += '\n'; break;
-            case 't': testo += '\t'; break;
-            case 'r': testo += '\r'; break;
-            case '\\': testo += '\\'; break;
+            case 's':
+                testo += ' ';
+                break;
+            case 'n':
+                testo += '\n';
+                break;
+            case 't':
+                testo += '\t';
+                break;
+            case 'r':
+                testo += '\r';
+                break;
+            case '\\':
+                testo += '\\';
+                break;
             default:
                 testo += '\\';
                 testo += valore[i];
@@ -76,7 +87,7 @@ std::optional<std::map<std::string, std::string, std::less<>>> gruppoPrincipale(
         const std::string_view riga = senzaSpazi(testo.substr(0, fine));
         testo = fine == std::string_view::npos ? std::string_view{} : testo.substr(fine + 1);
         if (riga.empty() || riga.front() == '#') continue;
-        if (riga.front() == '[') {
+        if (riga.front() == '[' && riga.back() == ']') {
             dentro = riga == "[Desktop Entry]";
             trovato |= dentro;
             continue;
@@ -168,6 +179,13 @@ std::optional<fs::file_time_type> modificata(const fs::path& cartella) {
     return quando;
 }
 
+// A folder's time advances by the kernel's coarse ticks: a file added within the same tick as
+// the reading would leave it unchanged, so a folder changed that recently is read again next
+// time.
+bool recente(const std::optional<fs::file_time_type>& quando) {
+    return quando && *quando > fs::file_time_type::clock::now() - std::chrono::seconds(2);
+}
+
 // How good an icon file is for a list of applications: the largest fixed size up to 256,
 // then a scalable one, then a larger fixed size (the nearest first), then a loose pixmap;
 // PNG before SVG at the same place.
@@ -203,7 +221,8 @@ std::map<std::string, fs::path> indiceIcone(const std::vector<fs::path>& cartell
             const int formato = qualitaFormato(it->path());
             if (formato < 0 || (formato == 0 && std::get<0>(qualita) != 0)) continue;
             std::get<2>(qualita) = formato;
-            auto [dove, nuovo] = migliori.try_emplace(it->path().stem().string(), qualita, it->path());
+            auto [dove, nuovo] =
+                migliori.try_emplace(it->path().stem().string(), qualita, it->path());
             if (!nuovo && dove->second.first < qualita) dove->second = {qualita, it->path()};
         }
     };
@@ -221,7 +240,8 @@ std::map<std::string, fs::path> indiceIcone(const std::vector<fs::path>& cartell
     return icone;
 }
 
-std::optional<fs::path> iconaDi(std::string_view valore, const std::map<std::string, fs::path>& icone) {
+std::optional<fs::path> iconaDi(std::string_view valore,
+                                const std::map<std::string, fs::path>& icone) {
     if (valore.empty()) return std::nullopt;
     const fs::path icona(valore);
     std::error_code errore;
@@ -323,8 +343,9 @@ std::optional<VociDesktop::Voce> VociDesktop::leggi(
 }
 
 bool VociDesktop::cambiate() const {
-    return std::ranges::any_of(
-        cartelle_, [](const Cartella& c) { return modificata(c.percorso) != c.modificata; });
+    return std::ranges::any_of(cartelle_, [](const Cartella& c) {
+        return recente(c.modificata) || modificata(c.percorso) != c.modificata;
+    });
 }
 
 void VociDesktop::aggiorna() {
@@ -387,8 +408,8 @@ VoceDesktop VociDesktop::localizzata(const Voce& voce, const std::vector<std::st
     VoceDesktop risultato = voce.voce;
     risultato.nome = voce.nome;
     for (const std::string& locale : locali) {
-        const auto tradotto = std::ranges::find(voce.nomi, locale,
-                                                &std::pair<std::string, std::string>::first);
+        const auto tradotto =
+            std::ranges::find(voce.nomi, locale, &std::pair<std::string, std::string>::first);
         if (tradotto != voce.nomi.end() && !tradotto->second.empty()) {
             risultato.nome = tradotto->second;
             break;
@@ -408,8 +429,7 @@ std::vector<VoceDesktop> VociDesktop::installate() {
         }
     }
     std::ranges::stable_sort(elenco, [](const VoceDesktop& a, const VoceDesktop& b) {
-        return std::ranges::lexicographical_compare(
-            a.nome, b.nome, {}, minuscola, minuscola);
+        return std::ranges::lexicographical_compare(a.nome, b.nome, {}, minuscola, minuscola);
     });
     return elenco;
 }
@@ -433,7 +453,8 @@ std::optional<VoceDesktop> VociDesktop::perFile(const fs::path& percorso) {
     const std::string nomeFile = percorso.filename().string();
     if (auto installata = primaTale([&](const VoceDesktop& v) {
             std::error_code errore;
-            return v.percorso.filename() == nomeFile && fs::equivalent(v.percorso, percorso, errore);
+            return v.percorso.filename() == nomeFile &&
+                   fs::equivalent(v.percorso, percorso, errore);
         })) {
         return installata;
     }
@@ -479,9 +500,8 @@ std::optional<VoceDesktop> VociDesktop::perEseguibile(const fs::path& eseguibile
 
 std::optional<VoceDesktop> VociDesktop::perNomeClasse(std::string_view nome) {
     if (nome.empty()) return std::nullopt;
-    if (auto intero = primaTale([nome](const VoceDesktop& v) {
-            return ugualiSenzaMaiuscole(v.id, nome);
-        })) {
+    if (auto intero =
+            primaTale([nome](const VoceDesktop& v) { return ugualiSenzaMaiuscole(v.id, nome); })) {
         return intero;
     }
     return primaTale([nome](const VoceDesktop& v) {

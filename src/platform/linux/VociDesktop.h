@@ -20,12 +20,12 @@ struct VoceDesktop {
     // ".desktop" ("org.gnome.Nautilus", "kde-okular"). It stays when the application is updated,
     // so per-app rules are keyed by it.
     std::string id{};
-    std::string nome{};                              // Name, in the interface language
-    std::optional<std::filesystem::path> icona{};    // an image file; none when none was found
-    std::filesystem::path percorso{};                // the .desktop file
-    std::optional<std::string> classeAvvio{};        // StartupWMClass
+    std::string nome{};                                 // Name, in the interface language
+    std::optional<std::filesystem::path> icona{};       // an image file; none when none was found
+    std::filesystem::path percorso{};                   // the .desktop file
+    std::optional<std::string> classeAvvio{};           // StartupWMClass
     std::optional<std::filesystem::path> eseguibile{};  // Exec's program, links resolved
-    bool visibile = true;                            // false for NoDisplay=true
+    bool visibile = true;                               // false for NoDisplay=true
     bool operator==(const VoceDesktop&) const = default;
 };
 
@@ -37,7 +37,8 @@ struct VoceDesktop {
 // parsed are passed over.
 //
 // Parsed on first use and again when one of the folders changed (their modification times,
-// checked on each query). Safe from any thread.
+// checked on each query; icons added without a change of entries are seen with the next one).
+// Safe from any thread.
 class VociDesktop {
   public:
     // Folders and the PATH that Exec's programs are found on come from `ambiente`; the
@@ -64,14 +65,14 @@ class VociDesktop {
     // codes undone, past an `env` with its assignments; found on `path` when it is a bare name.
     // None when there is none, or it is not an executable file.
     static std::optional<std::filesystem::path> programmaDi(std::string_view exec,
-                                                             const std::optional<std::string>& path);
+                                                            const std::optional<std::string>& path);
 
   private:
     struct Voce {
         VoceDesktop voce;
-        std::string nome;                                        // Name
+        std::string nome;                                       // Name
         std::vector<std::pair<std::string, std::string>> nomi;  // Name[locale], it and en only
-        bool nascosta = false;                                   // Hidden=true
+        bool nascosta = false;                                  // Hidden=true
     };
     struct Cartella {
         std::filesystem::path percorso;
@@ -86,8 +87,7 @@ class VociDesktop {
     std::optional<Voce> leggi(const std::filesystem::path& file, std::string id,
                               const std::map<std::string, std::filesystem::path>& icone) const;
     // The first entry, in the order of precedence, that `condizione` accepts.
-    std::optional<VoceDesktop> primaTale(
-        const std::function<bool(const VoceDesktop&)>& condizione);
+    std::optional<VoceDesktop> primaTale(const std::function<bool(const VoceDesktop&)>& condizione);
 
     const Ambiente ambiente_;
     std::mutex mutex_;

@@ -28,8 +28,8 @@ int erroreDiFinestraSparita(::Display*, XErrorEvent*) {
 }
 
 // The 32-bit items of a property of `finestra` of type `tipo`; empty when it is missing.
-std::vector<unsigned long> elementi(::Display* display, Window finestra, Atom proprieta,
-                                    Atom tipo, long massimo) {
+std::vector<unsigned long> elementi(::Display* display, Window finestra, Atom proprieta, Atom tipo,
+                                    long massimo) {
     Atom tipoLetto = None;
     int formato = 0;
     unsigned long quanti = 0, avanzo = 0;
@@ -153,7 +153,8 @@ Iscrizione AreaDiLavoroX11::suAppAttivata(std::function<void(const AppInEsecuzio
 }
 
 std::optional<AreaDiLavoroX11::Finestra> AreaDiLavoroX11::finestraAttiva() {
-    const std::vector<unsigned long> attiva = elementi(display_, radice_, atomoAttiva_, XA_WINDOW, 1);
+    const std::vector<unsigned long> attiva =
+        elementi(display_, radice_, atomoAttiva_, XA_WINDOW, 1);
     if (attiva.empty() || attiva.front() == None) return std::nullopt;
     Finestra finestra;
     finestra.id = attiva.front();

@@ -86,7 +86,7 @@ class AreaDiLavoroX11 final : public AreaDiLavoro {
     unsigned long radice_ = 0;
     unsigned long atomoAttiva_ = 0, atomoClienti_ = 0, atomoPila_ = 0, atomoPid_ = 0;
 
-    std::mutex mutex_;  // the connection and everything below
+    std::mutex mutex_;                      // the connection and everything below
     std::map<unsigned long, Pid> clienti_;  // the managed windows and their processes (0: unknown)
     std::optional<AppInEsecuzione> davanti_;
     std::optional<AppInEsecuzione> notificata_;  // the application of the last notice
