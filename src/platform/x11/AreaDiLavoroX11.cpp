@@ -196,7 +196,7 @@ void AreaDiLavoroX11::sveglia() {
     }
 }
 
-void AreaDiLavoroX11::consumaEventi() {
+bool AreaDiLavoroX11::consumaEventi() {
     std::optional<Finestra> finestra;
     bool attivaCambiata = false;
     {
@@ -212,27 +212,34 @@ void AreaDiLavoroX11::consumaEventi() {
         if (clientiCambiati) leggiClienti();
         if (attivaCambiata) finestra = finestraAttiva();
     }
-    if (!attivaCambiata) return;
-    // Matched to its application outside the lock: the desktop entries may be read again.
-    std::optional<AppInEsecuzione> app = applicazioneDi(finestra);
-    Abbonati<AppInEsecuzione>* abbonati = nullptr;
-    {
-        const std::lock_guard blocco(mutex_);
-        davanti_ = app;
-        if (!app || app == notificata_) return;
-        notificata_ = app;
-        if (abbonati_) abbonati = &*abbonati_;
+    if (attivaCambiata) {
+        // Matched to its application outside the lock: the desktop entries may be read again.
+        std::optional<AppInEsecuzione> app = applicazioneDi(finestra);
+        Abbonati<AppInEsecuzione>* abbonati = nullptr;
+        {
+            const std::lock_guard blocco(mutex_);
+            davanti_ = app;
+            if (app && app != notificata_) {
+                notificata_ = app;
+                if (abbonati_) abbonati = &*abbonati_;
+            }
+        }
+        // Once made, the subscribers stay: notify outside the lock, which a callback run in
+        // line may need to register again.
+        if (abbonati != nullptr) abbonati->notifica(*app);
     }
-    // Once made, the subscribers stay: notify outside the lock, which a callback run in line
-    // may need to register again.
-    if (abbonati != nullptr) abbonati->notifica(*app);
+    // The replies read above may have brought new events along, which the socket no longer
+    // shows to poll.
+    const std::lock_guard blocco(mutex_);
+    return XPending(display_) > 0;
 }
 
 void AreaDiLavoroX11::ascolta() {
     pollfd attese[2] = {{ConnectionNumber(display_), POLLIN, 0}, {sveglia_[0], POLLIN, 0}};
     for (;;) {
         // Queries on other threads may have read events along with their replies.
-        consumaEventi();
+        while (consumaEventi()) {
+        }
         if (poll(attese, 2, -1) < 0 && errno != EINTR) return;
         if (attese[1].revents != 0) {
             char scarto[64];

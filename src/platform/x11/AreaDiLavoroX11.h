@@ -78,7 +78,8 @@ class AreaDiLavoroX11 final : public AreaDiLavoro {
     std::optional<AppInEsecuzione> applicazioneDi(const std::optional<Finestra>& finestra);
 
     void ascolta();
-    void consumaEventi();
+    // Handles the events read so far; gives whether more have been read meanwhile.
+    bool consumaEventi();
     void sveglia();
 
     std::unique_ptr<AreaDiLavoroLinux> base_;
