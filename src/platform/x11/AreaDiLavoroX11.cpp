@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -69,6 +70,8 @@ AreaDiLavoroX11::AreaDiLavoroX11(std::unique_ptr<AreaDiLavoroLinux> base, ::Disp
     if (pipe2(sveglia_, O_CLOEXEC | O_NONBLOCK) != 0) return;
     // The desktop entries are first read there, off the caller's thread.
     filo_ = std::thread([this, iniziale = std::move(iniziale)] {
+        // Named for whoever looks at the process's threads (ps -L, the idle benchmark).
+        pthread_setname_np(pthread_self(), "velarco-davanti");
         std::optional<AppInEsecuzione> app = applicazioneDi(iniziale);
         {
             const std::lock_guard blocco(mutex_);
