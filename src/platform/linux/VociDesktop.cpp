@@ -384,6 +384,11 @@ void VociDesktop::aggiorna() {
             if (!voce->nascosta) voci_.push_back(std::move(*voce));
         }
     }
+    // Every process listed is looked up by its program.
+    programmi_.clear();
+    for (std::size_t i = 0; i < voci_.size(); ++i) {
+        if (voci_[i].voce.eseguibile) programmi_.emplace(voci_[i].voce.eseguibile->native(), i);
+    }
 }
 
 std::vector<std::string> VociDesktop::localiPreferiti() const {
@@ -486,9 +491,8 @@ std::optional<VoceDesktop> VociDesktop::perEseguibile(const fs::path& eseguibile
         const std::vector<std::string> locali = localiPreferiti();
         const std::lock_guard blocco(mutex_);
         aggiorna();
-        for (const Voce& voce : voci_) {
-            if (voce.voce.eseguibile == reale) trovate.push_back(localizzata(voce, locali));
-        }
+        for (auto [voce, fine] = programmi_.equal_range(reale.native()); voce != fine; ++voce)
+            trovate.push_back(localizzata(voci_[voce->second], locali));
     }
     if (trovate.size() == 1) return trovate.front();
     const std::string programma = reale.filename().string();

@@ -95,6 +95,7 @@ class VociDesktop {
     std::vector<Cartella> cartelle_;  // every folder read, with its time when read
     std::vector<Voce> voci_;          // by identifier, in the order of precedence
     std::map<std::string, std::filesystem::path> icone_;  // the best icon file of each name
+    std::multimap<std::string, std::size_t> programmi_;   // voci_ by program, in their order
 };
 
 }  // namespace velarco
