@@ -306,8 +306,7 @@ std::optional<fs::path> VociDesktop::programmaDi(std::string_view exec,
     return reale;
 }
 
-std::optional<VociDesktop::Voce> VociDesktop::leggi(
-    const fs::path& file, std::string id, const std::map<std::string, fs::path>& icone) const {
+std::optional<VociDesktop::Voce> VociDesktop::leggi(const fs::path& file, std::string id) const {
     const std::optional<std::string> testo = letturaLimitata(file);
     if (!testo) return std::nullopt;
     const auto chiavi = gruppoPrincipale(*testo);
@@ -335,7 +334,7 @@ std::optional<VociDesktop::Voce> VociDesktop::leggi(
             voce.nomi.emplace_back(locale, senzaEscape(grezzo));
     }
     voce.voce.visibile = valore("NoDisplay") != "true";
-    voce.voce.icona = iconaDi(valore("Icon").value_or(""), icone);
+    voce.voce.icona = iconaDi(valore("Icon").value_or(""), icone_);
     voce.voce.classeAvvio = valore("StartupWMClass");
     if (const std::optional<std::string> exec = valore("Exec"))
         voce.voce.eseguibile = programmaDi(*exec, ambiente_("PATH"));
@@ -378,7 +377,7 @@ void VociDesktop::aggiorna() {
         std::ranges::sort(trovate);
         for (auto& [id, file] : trovate) {
             if (visti.contains(id)) continue;
-            std::optional<Voce> voce = leggi(file, id, icone_);
+            std::optional<Voce> voce = leggi(file, id);
             if (!voce) continue;
             visti.insert(id);
             if (!voce->nascosta) voci_.push_back(std::move(*voce));
@@ -467,7 +466,7 @@ std::optional<VoceDesktop> VociDesktop::perFile(const fs::path& percorso) {
     std::optional<Voce> voce;
     {
         const std::lock_guard blocco(mutex_);
-        voce = leggi(percorso, nomeFile.substr(0, nomeFile.size() - estensione.size()), icone_);
+        voce = leggi(percorso, nomeFile.substr(0, nomeFile.size() - estensione.size()));
     }
     if (!voce || voce->nascosta) return std::nullopt;
     return localizzata(*voce, localiPreferiti());

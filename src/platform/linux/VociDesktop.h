@@ -84,8 +84,7 @@ class VociDesktop {
     // The locales whose Name is tried, best first: the interface language's.
     std::vector<std::string> localiPreferiti() const;
     static VoceDesktop localizzata(const Voce& voce, const std::vector<std::string>& locali);
-    std::optional<Voce> leggi(const std::filesystem::path& file, std::string id,
-                              const std::map<std::string, std::filesystem::path>& icone) const;
+    std::optional<Voce> leggi(const std::filesystem::path& file, std::string id) const;
     // The first entry, in the order of precedence, that `condizione` accepts.
     std::optional<VoceDesktop> primaTale(const std::function<bool(const VoceDesktop&)>& condizione);
 
