@@ -1,12 +1,13 @@
 // The Linux workspace: URLs handed to xdg-open and the display settings to the desktop's own
 // program, both found on a PATH of fake programs that record how they were run; the running
-// processes from a fake /proc.
+// processes from a fake /proc, known by the desktop entries of data folders of the test's own.
 #include "platform/linux/AreaDiLavoroLinux.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "DatiDesktop.h"
 #include "ProgrammiFinti.h"
 #include "platform/linux/ProcessiLinux.h"
 #include "platform/nulla/PiattaformaNulla.h"
@@ -24,10 +25,11 @@ class AreaDiLavoroLinuxTest : public ::testing::Test {
                                             std::optional<fs::path> sotto = std::nullopt) {
         return std::make_unique<AreaDiLavoroLinux>(
             std::move(creaPiattaformaNulla()->areaDiLavoro), sotto.value_or(radice.percorso()),
-            [path, bus = "unix:path=" + (radice / "nessun-bus").string()](
-                std::string_view nome) -> std::optional<std::string> {
+            [path, bus = "unix:path=" + (radice / "nessun-bus").string(),
+             desktop = dati.ambiente()](std::string_view nome) -> std::optional<std::string> {
                 if (nome == "PATH") return path;
                 if (nome == "DBUS_SYSTEM_BUS_ADDRESS") return bus;
+                if (nome.starts_with("XDG_DATA_")) return desktop(nome);
                 return std::nullopt;
             },
             processi);
@@ -40,6 +42,7 @@ class AreaDiLavoroLinuxTest : public ::testing::Test {
     }
 
     CartellaTemporanea radice;
+    DatiDesktop dati;
     ProgrammiFinti programmi;
     ProcessiLinux processi;
 };
@@ -153,6 +156,92 @@ TEST_F(AreaDiLavoroLinuxTest, TheMachinesOwnProcessesIncludeThisOne) {
                                  [](const AppInEsecuzione& app) { return app.pid == ::getpid(); });
     ASSERT_NE(io, elenco.end());
     EXPECT_EQ(io->percorso, fs::read_symlink("/proc/self/exe").string());
+}
+
+// A process whose executable an entry starts is that application; its PATH is the entries'.
+TEST_F(AreaDiLavoroLinuxTest, AProcessOfAnInstalledApplicationIsKnownByItsEntry) {
+    const fs::path editor = dati.programma("editor");
+    dati.app("a", "org.example.Editor.desktop", "Editor", "Exec=editor %F\n");
+    processo("40", "editor\n", editor);
+    processo("41", "altro\n", dati.programma("altro"));
+
+    const std::vector<AppInEsecuzione> elenco = area(dati.bin().string())->inEsecuzione();
+    ASSERT_EQ(elenco.size(), 2u);
+    EXPECT_EQ(
+        elenco[0],
+        (AppInEsecuzione{40, "Editor", "org.example.Editor",
+                         (dati.cartella("a") / "applications/org.example.Editor.desktop").string(),
+                         PoliticaAttivazione::accessoria}));
+    EXPECT_EQ(elenco[1].nome, "altro");
+    EXPECT_EQ(elenco[1].bundle, std::nullopt);
+}
+
+TEST_F(AreaDiLavoroLinuxTest, ADesktopFileGivesItsIdAndNameAndThisAppItsOwnId) {
+    const fs::path file = dati.app("a", "kde/org.example.Viewer.desktop", "Viewer");
+    auto a = area(std::nullopt);
+    EXPECT_EQ(a->bundleDi(file.string()), "kde-org.example.Viewer");
+    EXPECT_EQ(a->nomeVisualizzato(file.string()), "Viewer");
+    const fs::path altro = dati.scrivi(radice / "documento.txt", "testo");
+    EXPECT_EQ(a->bundleDi(altro.string()), std::nullopt);
+    EXPECT_EQ(a->nomeVisualizzato(altro.string()), "documento.txt");
+
+    const QuestaApp questa = a->questaApp();
+    EXPECT_EQ(questa.bundle, "io.github.velarco.Velarco");
+    EXPECT_EQ(questa.pid, ::getpid());
+    EXPECT_TRUE(questa.versione);
+}
+
+TEST_F(AreaDiLavoroLinuxTest, AWindowBelongsToTheEntryOfItsClassItsProgramOrItsClassName) {
+    const fs::path editor = dati.programma("editor");
+    const fs::path suo = dati.programma("suo");
+    const fs::path sconosciuto = dati.programma("sconosciuto");
+    const std::string voci = (dati.cartella("a") / "applications").string();
+    dati.app("a", "org.example.Editor.desktop", "Editor", "Exec=editor\n");
+    dati.app("a", "terminale.desktop", "Terminale", "Exec=suo\nStartupWMClass=Term-Win\n");
+    dati.app("a", "org.example.Calcolatrice.desktop", "Calcolatrice");
+    processo("40", "editor\n", editor);
+    processo("41", "suo\n", suo);
+    processo("42", "sconosciuto\n", sconosciuto);
+    auto a = area(dati.bin().string());
+    struct Caso {
+        Pid pid;
+        const char* istanza;
+        const char* classe;
+        const char* nome;
+        std::optional<std::string> id;
+    };
+    const std::vector<Caso> casi = {
+        // The StartupWMClass, of the class or the instance, before the program.
+        {40, "term", "Term-win", "Terminale", "terminale"},
+        {40, "term-win", "Altro", "Terminale", "terminale"},
+        {40, "editor", "Editor", "Editor", "org.example.Editor"},
+        {41, "x", "X", "Terminale", "terminale"},
+        // No entry starts the program: the class names the entry, else the application.
+        {42, "calcolatrice", "Calcolatrice", "Calcolatrice", "org.example.Calcolatrice"},
+        {0, "", "calcolatrice", "Calcolatrice", "org.example.Calcolatrice"},
+        {42, "ignoto", "Ignoto", "Ignoto", std::nullopt},
+        {0, "ignoto", "", "ignoto", std::nullopt},
+    };
+    for (const Caso& caso : casi) {
+        const AppInEsecuzione app =
+            a->applicazioneDellaFinestra(caso.pid, caso.istanza, caso.classe);
+        EXPECT_EQ(app.pid, caso.pid);
+        EXPECT_EQ(app.nome, caso.nome) << caso.classe;
+        EXPECT_EQ(app.bundle, caso.id) << caso.classe;
+        EXPECT_EQ(app.politica, PoliticaAttivazione::normale);
+        // The entry's file, else the program's.
+        if (caso.id) {
+            EXPECT_EQ(app.percorso, voci + "/" + *caso.id + ".desktop");
+        } else if (caso.pid != 0) {
+            EXPECT_EQ(app.percorso, sconosciuto.string());
+        } else {
+            EXPECT_EQ(app.percorso, std::nullopt);
+        }
+    }
+    // This process's windows are this application's, whatever they say.
+    const AppInEsecuzione questa = a->applicazioneDellaFinestra(::getpid(), "editor", "Term-Win");
+    EXPECT_EQ(questa.bundle, a->questaApp().bundle);
+    EXPECT_EQ(questa.pid, ::getpid());
 }
 
 }  // namespace

@@ -42,7 +42,22 @@ std::optional<Pid> pidDi(const std::string& nome) {
     return pid;
 }
 
-std::vector<AppInEsecuzione> leggiProcessi(const fs::path& radice) {
+// The executable of process `pid`; none when it has gone or may not be read.
+std::optional<fs::path> eseguibileDi(const fs::path& radice, Pid pid) {
+    std::error_code errore;
+    fs::path eseguibile = fs::read_symlink(radice / "proc" / std::to_string(pid) / "exe", errore);
+    if (errore || eseguibile.empty()) return std::nullopt;
+    return eseguibile;
+}
+
+// The application of `voce`, as a process of it.
+void comeVoce(AppInEsecuzione& app, const VoceDesktop& voce) {
+    app.nome = voce.nome;
+    app.bundle = voce.id;
+    app.percorso = voce.percorso.string();
+}
+
+std::vector<AppInEsecuzione> leggiProcessi(const fs::path& radice, VociDesktop& voci) {
     std::vector<AppInEsecuzione> elenco;
     std::error_code errore;
     for (fs::directory_iterator it(radice / "proc", errore), fine; !errore && it != fine;
@@ -55,9 +70,11 @@ std::vector<AppInEsecuzione> leggiProcessi(const fs::path& radice) {
         AppInEsecuzione app;
         app.pid = *pid;
         app.nome = FileSysfs::primaRiga(*comm);
-        std::error_code senzaLink;
-        const fs::path eseguibile = fs::read_symlink(it->path() / "exe", senzaLink);
-        if (!senzaLink && !eseguibile.empty()) app.percorso = eseguibile.string();
+        if (const std::optional<fs::path> eseguibile = eseguibileDi(radice, *pid)) {
+            app.percorso = eseguibile->string();
+            if (const std::optional<VoceDesktop> voce = voci.perEseguibile(*eseguibile))
+                comeVoce(app, *voce);
+        }
         app.politica = PoliticaAttivazione::accessoria;
         elenco.push_back(std::move(app));
     }
@@ -105,7 +122,8 @@ AreaDiLavoroLinux::AreaDiLavoroLinux(std::unique_ptr<AreaDiLavoro> base, fs::pat
       radice_(std::move(radice)),
       ambiente_(std::move(ambiente)),
       processi_(processi),
-      abbonamenti_(std::make_shared<Abbonamenti>()) {
+      abbonamenti_(std::make_shared<Abbonamenti>()),
+      voci_(ambiente_) {
     std::error_code errore;
     VegliaRiposo::LetturaSchermi schermi;
     if (fs::is_directory(ConnettoreDrm::cartellaDrm(radice_), errore)) {
@@ -122,7 +140,7 @@ std::vector<AppInEsecuzione> AreaDiLavoroLinux::inEsecuzione() {
     std::lock_guard blocco(mutexProcessi_);
     const auto adesso = std::chrono::steady_clock::now();
     if (!letti_ || adesso - *letti_ >= validitaElenco) {
-        processiLetti_ = leggiProcessi(radice_);
+        processiLetti_ = leggiProcessi(radice_, voci_);
         letti_ = adesso;
     }
     return processiLetti_;
@@ -155,15 +173,49 @@ bool AreaDiLavoroLinux::apri(const std::string& url) {
 }
 
 QuestaApp AreaDiLavoroLinux::questaApp() {
-    return base_->questaApp();
+    QuestaApp questa = base_->questaApp();
+    questa.bundle = VELARCO_ID;
+    questa.versione = VELARCO_VERSIONE;
+    return questa;
 }
 
 std::optional<std::string> AreaDiLavoroLinux::bundleDi(const std::string& percorso) {
-    return base_->bundleDi(percorso);
+    if (const std::optional<VoceDesktop> voce = voci_.perFile(percorso)) return voce->id;
+    return std::nullopt;
 }
 
 std::string AreaDiLavoroLinux::nomeVisualizzato(const std::string& percorso) {
+    if (const std::optional<VoceDesktop> voce = voci_.perFile(percorso)) return voce->nome;
     return base_->nomeVisualizzato(percorso);
+}
+
+AppInEsecuzione AreaDiLavoroLinux::applicazioneDellaFinestra(Pid pid, const std::string& istanza,
+                                                             const std::string& classe) {
+    AppInEsecuzione app;
+    app.pid = pid;
+    app.politica = PoliticaAttivazione::normale;
+    const QuestaApp questa = questaApp();
+    if (pid != 0 && pid == questa.pid) {
+        app.nome = "Velarco";
+        app.bundle = questa.bundle;
+        app.percorso = questa.percorso;
+        if (auto voce = voci_.perId(*questa.bundle)) comeVoce(app, *voce);
+        return app;
+    }
+    const std::optional<fs::path> eseguibile =
+        pid != 0 ? eseguibileDi(radice_, pid) : std::optional<fs::path>{};
+    std::optional<VoceDesktop> voce = voci_.perClasseAvvio(classe);
+    if (!voce) voce = voci_.perClasseAvvio(istanza);
+    if (!voce && eseguibile) voce = voci_.perEseguibile(*eseguibile);
+    if (!voce) voce = voci_.perNomeClasse(classe);
+    if (!voce) voce = voci_.perNomeClasse(istanza);
+    if (voce) {
+        comeVoce(app, *voce);
+        return app;
+    }
+    app.nome = !classe.empty() ? classe : istanza;
+    if (eseguibile) app.percorso = eseguibile->string();
+    return app;
 }
 
 Iscrizione AreaDiLavoroLinux::suSchermiCambiati(std::function<void()> azione) {

@@ -20,8 +20,6 @@ namespace {
 
 // The atoms this service reads and sends, interned once.
 enum Atomo : std::size_t {
-    supportingWmCheck,
-    supported,
     clientListStacking,
     activeWindow,
     wmPid,
@@ -42,8 +40,6 @@ enum Atomo : std::size_t {
 };
 
 constexpr std::array<const char*, numeroAtomi> nomiAtomi{
-    "_NET_SUPPORTING_WM_CHECK",
-    "_NET_SUPPORTED",
     "_NET_CLIENT_LIST_STACKING",
     "_NET_ACTIVE_WINDOW",
     "_NET_WM_PID",
@@ -105,12 +101,7 @@ struct AccessibilitaX11::Connessione {
     // The atoms the running EWMH window manager supports; none when none runs (its check
     // window must name itself, or it is a leftover of one that quit).
     std::optional<std::vector<unsigned long>> supportati() {
-        const std::optional<unsigned long> controllo =
-            valore32(dpy, radice, atomi[supportingWmCheck], XA_WINDOW);
-        if (!controllo || *controllo == None) return std::nullopt;
-        if (valore32(dpy, *controllo, atomi[supportingWmCheck], XA_WINDOW) != controllo)
-            return std::nullopt;
-        return valori32(dpy, radice, atomi[supported], XA_ATOM);
+        return supportatiDalWindowManager(dpy, radice);
     }
 
     bool supporta(Atomo a) {

@@ -1,5 +1,7 @@
 #include "platform/x11/ProprietaX11.h"
 
+#include <X11/Xatom.h>
+
 namespace velarco {
 
 namespace {
@@ -46,6 +48,16 @@ std::optional<std::string> byte8(::Display* display, Window finestra, Atom nome,
     Letta letta;
     if (!leggi(display, finestra, nome, tipo, letta) || letta.formato != 8) return std::nullopt;
     return std::string(reinterpret_cast<const char*>(letta.dati), letta.n);
+}
+
+std::optional<std::vector<unsigned long>> supportatiDalWindowManager(::Display* display,
+                                                                     Window radice) {
+    const Atom verifica = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    const std::optional<unsigned long> controllo = valore32(display, radice, verifica, XA_WINDOW);
+    if (!controllo || *controllo == None) return std::nullopt;
+    // A window manager that quit may leave the property behind, naming a window long gone.
+    if (valore32(display, *controllo, verifica, XA_WINDOW) != controllo) return std::nullopt;
+    return valori32(display, radice, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM);
 }
 
 }  // namespace velarco

@@ -18,6 +18,11 @@ std::optional<std::vector<unsigned long>> valori32(::Display* display, Window fi
 // The first item of such a property.
 std::optional<unsigned long> valore32(::Display* display, Window finestra, Atom nome, Atom tipo);
 
+// What the running EWMH window manager says it supports (`_NET_SUPPORTED`); none when no such
+// window manager runs (`_NET_SUPPORTING_WM_CHECK` missing, or its window not naming itself).
+std::optional<std::vector<unsigned long>> supportatiDalWindowManager(::Display* display,
+                                                                     Window radice);
+
 // A property of 8-bit items of the given type, as bytes.
 std::optional<std::string> byte8(::Display* display, Window finestra, Atom nome, Atom tipo);
 

@@ -2,6 +2,7 @@
 
 #include "platform/linux/PiattaformaLinux.h"
 #include "platform/x11/AccessibilitaX11.h"
+#include "platform/x11/AreaDiLavoroX11.h"
 #include "platform/x11/ChiamateXRandRXlib.h"
 #include "platform/x11/LayoutTastieraX11.h"
 #include "platform/x11/PiattaformaXRandR.h"
@@ -16,6 +17,12 @@ bool usaServerX(Piattaforma& piattaforma, const Ambiente& ambiente) {
     if (!display || display->empty()) return false;
     auto chiamate = ChiamateXRandRXlib::apri(*display);
     if (!chiamate) return false;
+    // The front application needs the Linux workspace it stands on (processes, desktop entries).
+    if (auto* linuxArea = dynamic_cast<AreaDiLavoroLinux*>(piattaforma.areaDiLavoro.get())) {
+        piattaforma.areaDiLavoro.release();
+        piattaforma.areaDiLavoro =
+            AreaDiLavoroX11::avvolgi(std::unique_ptr<AreaDiLavoroLinux>(linuxArea), *display);
+    }
     usaXRandR(piattaforma, std::move(chiamate), ChiamateXRandRXlib::apri(*display));
     if (auto finestre = AccessibilitaX11::apri(*display))
         piattaforma.accessibilita = std::move(finestre);
