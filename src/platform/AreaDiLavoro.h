@@ -31,6 +31,15 @@ struct AppInEsecuzione {
     bool operator==(const AppInEsecuzione&) const = default;
 };
 
+// One installed application as the desktop lists it, for choosing among them.
+struct AppInstallata {
+    std::string id{};        // its identity, the key of per-app rules, e.g. "org.gimp.GIMP"
+    std::string nome{};      // the name shown, in the user's language
+    std::string icona{};     // the icon's file; empty, or a file that will not load: a generic one
+    std::string percorso{};  // its file: what choosing the application answers
+    bool operator==(const AppInstallata&) const = default;
+};
+
 // This application as the system knows it.
 struct QuestaApp {
     std::optional<std::string> bundle{};    // its bundle identifier
@@ -75,6 +84,10 @@ class AreaDiLavoro {
     // The bundle identifier of the application bundle at `percorso`; none when the path is
     // not a readable application bundle or declares no identifier.
     virtual std::optional<std::string> bundleDi(const std::string& percorso) = 0;
+
+    // The installed applications, sorted by name, where the system lists them for choosing;
+    // none where applications are chosen as files in their folder instead.
+    virtual std::optional<std::vector<AppInstallata>> installate() { return std::nullopt; }
 
     // The name the file manager shows for `percorso` (its last component, in the user's
     // language, with or without extension as the user set it).

@@ -142,7 +142,10 @@ std::unique_ptr<BloccoEsclusivo> prendiBus() {
 std::unique_ptr<Piattaforma> piattaformaDellaMacchina(const Ambiente& ambiente) {
     // The machine's own hardware where DRM shows it; elsewhere nothing is connected.
     std::unique_ptr<Piattaforma> piattaforma = creaPiattaformaDellaMacchina(ambiente);
-    piattaforma->dialoghi = std::make_unique<DialoghiQt>(std::move(piattaforma->dialoghi));
+    // The desktop's installed applications, where it lists them, are chosen in a dialog of ours.
+    piattaforma->dialoghi = std::make_unique<DialoghiQt>(
+        std::move(piattaforma->dialoghi),
+        [area = piattaforma->areaDiLavoro.get()] { return area->installate(); });
     return piattaforma;
 }
 

@@ -40,9 +40,11 @@ std::optional<std::size_t> DialoghiQt::avviso(const Avviso& avviso) {
 
 std::optional<std::vector<std::string>> DialoghiQt::scegliApplicazioni(
     const SceltaApplicazioni& scelta) {
-    if (!applicazioni_ || !mostraWidget()) return base_->scegliApplicazioni(scelta);
+    std::optional<std::vector<AppInstallata>> elenco;
+    if (applicazioni_ && mostraWidget()) elenco = applicazioni_();
+    if (!elenco) return base_->scegliApplicazioni(scelta);
     return sulFiloPrincipale(*QCoreApplication::instance(), [&] {
-        SceltaApplicazioniQt dialogo(scelta, applicazioni_());
+        SceltaApplicazioniQt dialogo(scelta, std::move(*elenco));
         dialogo.exec();
         return dialogo.scelte();
     });

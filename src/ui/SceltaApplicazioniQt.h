@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/AreaDiLavoro.h"
 #include "platform/Dialoghi.h"
 
 class QDialogButtonBox;
@@ -17,16 +18,9 @@ class QStackedLayout;
 
 namespace velarco {
 
-// One installed application as the desktop lists it.
-struct AppInstallata {
-    std::string id{};        // the desktop entry's identity, e.g. "org.gimp.GIMP"
-    std::string nome{};      // the name shown, in the user's language
-    std::string icona{};     // the icon's file; empty, or a file that will not load: a generic one
-    std::string percorso{};  // the desktop entry's file: what choosing the application answers
-};
-
-// The installed applications, in the order to show them; asked each time the chooser opens.
-using ElencoAppInstallate = std::function<std::vector<AppInstallata>()>;
+// The installed applications, in the order to show them, asked each time the chooser opens;
+// none where the system has no such list (its own chooser answers then).
+using ElencoAppInstallate = std::function<std::optional<std::vector<AppInstallata>>()>;
 
 // The application chooser: a search field with the focus above the applications with their
 // icons. Typing filters the list by name and identity (neither case nor accents count), Up and

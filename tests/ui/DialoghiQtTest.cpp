@@ -6,9 +6,13 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -19,7 +23,9 @@
 #include "base/OrologioVirtuale.h"
 #include "mondo/Mondo.h"
 #include "monitor/Sistema.h"
+#include "perapp/PresetApp.h"
 #include "ui/Avvio.h"
+#include "ui/SceltaApplicazioniQt.h"
 
 namespace velarco {
 namespace {
@@ -54,9 +60,13 @@ class DialoghiQtTest : public ::testing::Test {
         auto tenute = std::make_unique<CodeManuali>(*orologio);
         code = tenute.get();
         const std::string vuota = radice.percorso().string();
+        // The installed applications are the test's own, in its folder.
         mondo = std::make_unique<Mondo>(
-            piattaformaDellaMacchina([vuota](std::string_view nome) {
-                return nome == "VELARCO_RADICE" ? std::optional(vuota) : std::nullopt;
+            piattaformaDellaMacchina([vuota](std::string_view nome) -> std::optional<std::string> {
+                if (nome == "VELARCO_RADICE") return vuota;
+                if (nome == "XDG_DATA_HOME") return vuota + "/dati";
+                if (nome == "XDG_DATA_DIRS") return vuota + "/nessuna";
+                return std::nullopt;
             }),
             std::move(orologio), std::move(tenute), std::make_unique<ImpostazioniMemoria>());
         Mondo::installa(mondo.get());
@@ -92,6 +102,30 @@ TEST_F(DialoghiQtTest, TheFactoryResetRunsOnlyWhenConfirmed) {
         EXPECT_EQ(code->sfondo().inAttesa(), caso.lavoriInSfondo);
         code->pompaTutto();
     }
+}
+
+// "Aggiungi app…" on Linux: the chooser lists the desktop entries, and the rule added is keyed
+// by the chosen entry's identity, with its name.
+TEST_F(DialoghiQtTest, AddingAnAppChoosesAmongTheDesktopEntries) {
+    const std::filesystem::path cartella = radice.percorso() / "dati/applications";
+    std::filesystem::create_directories(cartella);
+    std::ofstream(cartella / "org.example.Editor.desktop")
+        << "[Desktop Entry]\nType=Application\nName=Editor di prova\nExec=/bin/true\n";
+    std::ofstream(cartella / "org.example.Nascosta.desktop")
+        << "[Desktop Entry]\nType=Application\nName=Nascosta\nNoDisplay=true\n";
+    QTimer::singleShot(0, qApp, [] {
+        auto* dialogo = dynamic_cast<SceltaApplicazioniQt*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogo, nullptr);
+        EXPECT_EQ(dialogo->elenco().count(), 1);
+        QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(&dialogo->ricerca(), &invio);
+    });
+    PresetApp::shared().aggiungi();
+    ASSERT_EQ(PresetApp::shared().regole().size(), 1u);
+    const PresetApp::Regola& regola = PresetApp::shared().regole().front();
+    EXPECT_EQ(regola.bundle, "org.example.Editor");
+    EXPECT_EQ(regola.nome, "Editor di prova");
+    EXPECT_EQ(regola.percorso, (cartella / "org.example.Editor.desktop").string());
 }
 
 TEST_F(DialoghiQtTest, TheResetsBoxInEachLanguage) {

@@ -184,6 +184,15 @@ std::optional<std::string> AreaDiLavoroLinux::bundleDi(const std::string& percor
     return std::nullopt;
 }
 
+std::optional<std::vector<AppInstallata>> AreaDiLavoroLinux::installate() {
+    std::vector<AppInstallata> elenco;
+    for (const VoceDesktop& voce : voci_.installate()) {
+        elenco.push_back({voce.id, voce.nome, voce.icona ? voce.icona->string() : std::string(),
+                          voce.percorso.string()});
+    }
+    return elenco;
+}
+
 std::string AreaDiLavoroLinux::nomeVisualizzato(const std::string& percorso) {
     if (const std::optional<VoceDesktop> voce = voci_.perFile(percorso)) return voce->nome;
     return base_->nomeVisualizzato(percorso);

@@ -51,6 +51,8 @@ class AreaDiLavoroLinux final : public AreaDiLavoro {
     std::optional<std::string> bundleDi(const std::string& percorso) override;
     // The Name of the desktop entry at `percorso`; the file name for any other file.
     std::string nomeVisualizzato(const std::string& percorso) override;
+    // The desktop entries an application chooser shows.
+    std::optional<std::vector<AppInstallata>> installate() override;
     Iscrizione suSchermiCambiati(std::function<void()> azione) override;
     Iscrizione suAppAttivata(std::function<void(const AppInEsecuzione&)> azione) override;
     Iscrizione suAppTerminata(std::function<void(const AppInEsecuzione&)> azione) override;

@@ -48,6 +48,7 @@ class AreaDiLavoroX11 final : public AreaDiLavoro {
     std::string nomeVisualizzato(const std::string& percorso) override {
         return base_->nomeVisualizzato(percorso);
     }
+    std::optional<std::vector<AppInstallata>> installate() override { return base_->installate(); }
     Iscrizione suSchermiCambiati(std::function<void()> azione) override {
         return base_->suSchermiCambiati(std::move(azione));
     }

@@ -33,6 +33,7 @@ class AreaDiLavoroXRandR final : public AreaDiLavoro {
     std::string nomeVisualizzato(const std::string& percorso) override {
         return base_->nomeVisualizzato(percorso);
     }
+    std::optional<std::vector<AppInstallata>> installate() override { return base_->installate(); }
     Iscrizione suSchermiCambiati(std::function<void()> azione) override;
     Iscrizione suAppAttivata(std::function<void(const AppInEsecuzione&)> azione) override {
         return base_->suAppAttivata(std::move(azione));
