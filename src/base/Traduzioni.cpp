@@ -331,6 +331,13 @@ constexpr RigaTraduzione kRighe[]{
         "finestra).",
         "Choose a layout, then click a zone: the window of the last app you used moves there, on "
         "the display it is on. The zones are also in the menu bar menu (Arrange window)."},
+    RigaTraduzione{
+        "Scegli una disposizione, poi clicca una zona: la finestra dell'ultima app usata si sposta "
+        "lì, sullo schermo dove si trova. Le zone sono anche nel menu dell'icona di Velarco "
+        "(Disponi finestra).",
+        "Choose a layout, then click a zone: the window of the last app you used moves there, on "
+        "the display it is on. The zones are also in the menu of Velarco's icon (Arrange "
+        "window)."},
     RigaTraduzione{"Disposizione", "Layout"},
     RigaTraduzione{"Zone", "Zones"},
     RigaTraduzione{

@@ -17,9 +17,10 @@ std::vector<Sezione> sezioni(const PannelloModel&) {
     Sezione s = Blocchi::sezione("MultiFrame", "rectangle.3.group", "multiframe");
     s.contenuto.push_back(Blocchi::testo(
         "spiegazione",
-        L("Scegli una disposizione, poi clicca una zona: la finestra dell'ultima app usata si "
-          "sposta lì, sullo schermo dove si trova. Le zone sono anche nel menu della barra "
-          "(Disponi finestra).")));
+        Blocchi::parole().testo(
+            "Scegli una disposizione, poi clicca una zona: la finestra dell'ultima app usata si "
+            "sposta lì, sullo schermo dove si trova. Le zone sono anche nel menu della barra "
+            "(Disponi finestra).")));
 
     s.contenuto.push_back(Blocchi::etichetta("disposizione", "Disposizione"));
     std::vector<Blocco::Opzione> opzioni;

@@ -177,7 +177,7 @@ class IstantaneeLinux : public VelarcoDdc {
     // Each text dump in `cartella` that speaks of macOS, the Dock, or "Mac" as a word of its
     // own, which is how the texts name this computer (a MacBook would be another thing).
     void senzaParoleDelMac() const {
-        const std::regex delMac(R"(macOS|\bDock\b|\bMac\b)");
+        const std::regex delMac(R"(macOS|\bDock\b|\bMac\b|barra dei menu|menu della barra|menu bar)");
         for (const auto& voce : std::filesystem::directory_iterator(cartella)) {
             if (voce.path().extension() != ".txt") continue;
             const std::string testo = leggiFile(voce.path()).value_or("");

@@ -74,6 +74,12 @@ constexpr ParoleDesktop::Forma kForme[]{
      "Un clic nella finestra «Proiettore» di OBS, ovunque sia e comunque sia grande, porta mouse "
      "e tastiera sul PC nel punto cliccato; Ctrl+Alt+Super+M li riporta su %@. Serve il "
      "permesso del desktop."},
+    {"Scegli una disposizione, poi clicca una zona: la finestra dell'ultima app usata si sposta "
+     "lì, sullo schermo dove si trova. Le zone sono anche nel menu della barra (Disponi "
+     "finestra).",
+     "Scegli una disposizione, poi clicca una zona: la finestra dell'ultima app usata si sposta "
+     "lì, sullo schermo dove si trova. Le zone sono anche nel menu dell'icona di Velarco "
+     "(Disponi finestra)."},
     {"Per spostare le finestre Velarco ha bisogno del permesso Accessibilità (Impostazioni di "
      "Sistema → Privacy e sicurezza). Al primo clic su una zona macOS lo chiede.",
      "Per spostare le finestre Velarco ha bisogno del permesso del desktop, che finora non l'ha "
