@@ -60,12 +60,11 @@ bool scriviTesto(cmsHPROFILE profilo, cmsTagSignature firma, std::string_view te
 using Profilo = std::unique_ptr<void, ChiudiProfilo>;
 
 Profilo apri(std::span<const std::uint8_t> byte) {
-    return Profilo(
-        cmsOpenProfileFromMem(byte.data(), static_cast<cmsUInt32Number>(byte.size())));
+    return Profilo(cmsOpenProfileFromMem(byte.data(), static_cast<cmsUInt32Number>(byte.size())));
 }
 
-constexpr std::array<cmsTagSignature, 3> coloranti = {
-    cmsSigRedColorantTag, cmsSigGreenColorantTag, cmsSigBlueColorantTag};
+constexpr std::array<cmsTagSignature, 3> coloranti = {cmsSigRedColorantTag, cmsSigGreenColorantTag,
+                                                      cmsSigBlueColorantTag};
 constexpr std::array<cmsTagSignature, 3> curve = {cmsSigRedTRCTag, cmsSigGreenTRCTag,
                                                   cmsSigBlueTRCTag};
 
@@ -74,16 +73,42 @@ constexpr std::array<cmsTagSignature, 3> curve = {cmsSigRedTRCTag, cmsSigGreenTR
 std::span<const Standard> tutti() {
     static constexpr Standard elenco[] = {
         {"ASUS_Display_sRGB.icm", "sRGB", d65, {0.640, 0.330}, {0.300, 0.600}, {0.150, 0.060}, 0},
-        {"ASUS_Display_AdobeRGB.icm", "Adobe RGB", d65, {0.640, 0.330}, {0.210, 0.710},
-         {0.150, 0.060}, 563.0 / 256},
-        {"ASUS_Display_Rec2020.icm", "BT.2020", d65, {0.708, 0.292}, {0.170, 0.797},
-         {0.131, 0.046}, 2.4},
-        {"ASUS_Display_DCIP3.icm", "DCI-P3", {0.314, 0.351}, {0.680, 0.320}, {0.265, 0.690},
-         {0.150, 0.060}, 2.6, true},
-        {"ASUS_Display_Rec709.icm", "Rec.709", d65, {0.640, 0.330}, {0.300, 0.600},
-         {0.150, 0.060}, 2.4},
-        {"ASUS_Display_DisplayP3.icm", "Display P3", d65, {0.680, 0.320}, {0.265, 0.690},
-         {0.150, 0.060}, 0},
+        {"ASUS_Display_AdobeRGB.icm",
+         "Adobe RGB",
+         d65,
+         {0.640, 0.330},
+         {0.210, 0.710},
+         {0.150, 0.060},
+         563.0 / 256},
+        {"ASUS_Display_Rec2020.icm",
+         "BT.2020",
+         d65,
+         {0.708, 0.292},
+         {0.170, 0.797},
+         {0.131, 0.046},
+         2.4},
+        {"ASUS_Display_DCIP3.icm",
+         "DCI-P3",
+         {0.314, 0.351},
+         {0.680, 0.320},
+         {0.265, 0.690},
+         {0.150, 0.060},
+         2.6,
+         true},
+        {"ASUS_Display_Rec709.icm",
+         "Rec.709",
+         d65,
+         {0.640, 0.330},
+         {0.300, 0.600},
+         {0.150, 0.060},
+         2.4},
+        {"ASUS_Display_DisplayP3.icm",
+         "Display P3",
+         d65,
+         {0.680, 0.320},
+         {0.265, 0.690},
+         {0.150, 0.060},
+         0},
     };
     return elenco;
 }
