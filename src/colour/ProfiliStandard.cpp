@@ -65,8 +65,8 @@ Profilo apri(std::span<const std::uint8_t> byte) {
 
 constexpr std::array<cmsTagSignature, 3> coloranti = {cmsSigRedColorantTag, cmsSigGreenColorantTag,
                                                       cmsSigBlueColorantTag};
-constexpr std::array<cmsTagSignature, 3> curve = {cmsSigRedTRCTag, cmsSigGreenTRCTag,
-                                                  cmsSigBlueTRCTag};
+constexpr std::array<cmsTagSignature, 3> curveTono = {cmsSigRedTRCTag, cmsSigGreenTRCTag,
+                                                      cmsSigBlueTRCTag};
 
 }  // namespace
 
@@ -174,7 +174,7 @@ bool eDelloStandard(std::span<const std::uint8_t> profilo, const Standard& stand
             std::abs(a->Z - l->Z) > 0.002)
             return false;
     }
-    for (cmsTagSignature firma : curve) {
+    for (cmsTagSignature firma : curveTono) {
         const auto* a = static_cast<const cmsToneCurve*>(cmsReadTag(atteso.get(), firma));
         const auto* l = static_cast<const cmsToneCurve*>(cmsReadTag(letto.get(), firma));
         if (!a || !l) return false;
