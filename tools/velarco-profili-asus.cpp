@@ -1,11 +1,12 @@
 // velarco-profili-asus OUTPUT.cpp: writes the C++ source that gives the simulated DisplayWidget
-// Center its ASUS-style colour profiles (platform/sim/ProfiliDisplayWidget.h), made here with
-// LittleCMS. Run by the build; exit code 1 when LittleCMS or the write fails.
+// Center its ASUS-style colour profiles (platform/sim/ProfiliDisplayWidget.h), made here by the
+// colour library's generator. Run by the build; exit code 1 when LittleCMS or the write fails.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <string>
 
-#include "ProfiliAsus.h"
+#include "colour/ProfiliStandard.h"
 
 int main(int argc, char** argv) {
     using namespace velarco;
@@ -17,9 +18,9 @@ int main(int argc, char** argv) {
     uscita << "// Written by velarco-profili-asus during the build.\n"
               "#include \"platform/sim/ProfiliDisplayWidget.h\"\n\n"
               "namespace velarco::ProfiliDisplayWidget {\n\nnamespace {\n";
-    const auto& spazi = ProfiliAsus::spazi();
+    const auto spazi = ProfiliStandard::tutti();
     for (std::size_t i = 0; i < spazi.size(); ++i) {
-        const auto byte = ProfiliAsus::crea(spazi[i]);
+        const auto byte = ProfiliStandard::crea(spazi[i], "ASUS " + std::string(spazi[i].spazio));
         if (!byte) {
             std::cerr << "velarco-profili-asus: LittleCMS could not build " << spazi[i].file
                       << "\n";

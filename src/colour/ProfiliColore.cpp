@@ -1,12 +1,16 @@
 #include "colour/ProfiliColore.h"
 
+#include <algorithm>
+#include <cctype>
 #include <mutex>
+#include <span>
 #include <system_error>
 #include <utility>
 
 #include "base/File.h"
 #include "base/L.h"
 #include "base/Testo.h"
+#include "colour/ProfiliStandard.h"
 #include "mondo/Mondo.h"
 #include "monitor/Ctrl.h"
 #include "monitor/Immagine.h"
@@ -47,10 +51,55 @@ std::optional<int> valoreCorrente(Ctrl c) {
     return v->cur;
 }
 
-// An ASUS profile in the user's folder, copied from DisplayWidget Center's once; an existing
-// copy is kept as it is.
+bool haDisplayWidgetCenter() {
+    return Mondo::corrente().piattaforma().haDisplayWidgetCenter;
+}
+
+std::string_view testo(std::span<const std::uint8_t> byte) {
+    return {reinterpret_cast<const char*>(byte.data()), byte.size()};
+}
+
+// `byte` as the file `destinazione`, written whole and only when the file is missing or holds
+// anything else (a profile of another gamma or model, one cut short by someone else).
+std::optional<fs::path> scriviSeDiverso(const fs::path& destinazione,
+                                        std::span<const std::uint8_t> byte) {
+    if (leggiFile(destinazione) == testo(byte)) return destinazione;
+    if (!scriviAtomico(destinazione, testo(byte))) return std::nullopt;
+    return destinazione;
+}
+
+// The monitor's current gamma as a power, when the cache holds one of the gamma choices (the
+// high byte is gamma × 100 − 100).
+std::optional<double> gammaCorrente() {
+    const std::optional<int> valore = valoreCorrente(Ctrl::gamma);
+    if (!valore) return std::nullopt;
+    const int alto = *valore / 256;
+    const std::vector<Opzione>& scelte = MonitorASUS::tuttiIGamma();
+    if (std::none_of(scelte.begin(), scelte.end(),
+                     [&](const Opzione& o) { return o.valore / 256 == alto; }))
+        return std::nullopt;
+    return (alto + 100) / 100.0;
+}
+
+// The profile of an ASUS mode as we make it from the mode's standard, where no DisplayWidget
+// Center ships ASUS's own.
+std::optional<std::vector<std::uint8_t>> profiloGenerato(const std::string& file) {
+    const ProfiliStandard::Standard* standard = ProfiliStandard::perFile(file);
+    if (!standard) return std::nullopt;
+    const std::optional<double> gamma = standard->gammaDelMonitor ? gammaCorrente() : std::nullopt;
+    return ProfiliStandard::crea(
+        *standard, ProfiliStandard::descrizione(MonitorASUS::shared().modello(), *standard), gamma);
+}
+
+// An ASUS profile in the user's folder. From DisplayWidget Center's, copied once: an existing
+// copy is kept as it is. Elsewhere ours, rewritten when it differs from what the mode needs now.
 std::optional<fs::path> copiaInProfili(const std::string& file) {
     const fs::path destinazione = cartella() / file;
+    if (!haDisplayWidgetCenter()) {
+        const std::optional<std::vector<std::uint8_t>> generato = profiloGenerato(file);
+        if (!generato) return std::nullopt;
+        return scriviSeDiverso(destinazione, *generato);
+    }
     std::error_code errore;
     if (fs::exists(destinazione, errore)) return destinazione;
     const std::optional<std::string> sorgente = leggiFile(sorgentiASUS() / file);
@@ -58,6 +107,36 @@ std::optional<fs::path> copiaInProfili(const std::string& file) {
     // taken for the existing one and kept in use for good.
     if (!sorgente || !scriviAtomico(destinazione, *sorgente)) return std::nullopt;
     return destinazione;
+}
+
+// A Display P3 profile the system has installed where colour managers keep theirs, the first in
+// path order; none when there is none.
+std::optional<std::string> displayP3DelSistema() {
+    const ProfiliStandard::Standard& p3 = *ProfiliStandard::perFile(fileDisplayP3);
+    constexpr std::uintmax_t dimensioneMassima = 4 * 1024 * 1024;
+    Cartelle& cartelle = *Mondo::corrente().piattaforma().cartelle;
+    for (const char* radice : {"/usr/share/color/icc", "/usr/local/share/color/icc"}) {
+        std::error_code errore;
+        std::vector<fs::path> file;
+        for (auto voce = fs::recursive_directory_iterator(cartelle.sistema(radice), errore);
+             !errore && voce != fs::recursive_directory_iterator(); voce.increment(errore)) {
+            std::string estensione = voce->path().extension().string();
+            std::transform(estensione.begin(), estensione.end(), estensione.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            std::error_code e;
+            if ((estensione == ".icc" || estensione == ".icm") && voce->is_regular_file(e) &&
+                voce->file_size(e) <= dimensioneMassima)
+                file.push_back(voce->path());
+        }
+        std::sort(file.begin(), file.end());
+        for (const fs::path& percorso : file) {
+            std::optional<std::string> byte = leggiFile(percorso);
+            if (!byte) continue;
+            const auto* inizio = reinterpret_cast<const std::uint8_t*>(byte->data());
+            if (ProfiliStandard::eDelloStandard({inizio, byte->size()}, p3)) return byte;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -142,7 +221,12 @@ std::string nomeAssegnato() {
 }
 
 std::string fileCustom() {
-    return MonitorASUS::shared().modello() + "-Copia-Studio-Display-Velarco.icc";
+    // The model name is the monitor's own text: a slash (or a NUL) in it would put the file in
+    // another folder, or cut its name short.
+    std::string modello = MonitorASUS::shared().modello();
+    std::replace_if(
+        modello.begin(), modello.end(), [](char c) { return c == '/' || c == '\0'; }, '_');
+    return modello + "-Copia-Studio-Display-Velarco.icc";
 }
 
 std::string nomeCustom() {
@@ -237,18 +321,28 @@ bool assegna(const Scelta& scelta) {
 
 std::optional<fs::path> creaCustom() {
     const fs::path destinazione = cartella() / fileCustom();
-    std::error_code errore;
-    if (fs::exists(destinazione, errore)) return destinazione;
-    const std::optional<std::string> sorgente = leggiFile(sorgentiASUS() / fileDisplayP3);
+    std::optional<std::string> sorgente;
+    if (haDisplayWidgetCenter()) {
+        std::error_code errore;
+        if (fs::exists(destinazione, errore)) return destinazione;
+        sorgente = leggiFile(sorgentiASUS() / fileDisplayP3);
+    } else {
+        // The system's Display P3 where one is installed, else ours.
+        sorgente = displayP3DelSistema();
+        if (!sorgente) {
+            const std::optional<std::vector<std::uint8_t>> generato =
+                profiloGenerato(fileDisplayP3);
+            if (generato) sorgente.emplace(testo(*generato));
+        }
+    }
     if (!sorgente) return std::nullopt;
     const auto* inizio = reinterpret_cast<const std::uint8_t*>(sorgente->data());
     const std::optional<std::vector<std::uint8_t>> rinominato =
         rinomina({inizio, sorgente->size()}, nomeCustom());
     if (!rinominato) return std::nullopt;
-    const std::string_view contenuto(reinterpret_cast<const char*>(rinominato->data()),
-                                     rinominato->size());
     // Whole or not at all, as the ASUS copies.
-    if (!scriviAtomico(destinazione, contenuto)) return std::nullopt;
+    if (!haDisplayWidgetCenter()) return scriviSeDiverso(destinazione, *rinominato);
+    if (!scriviAtomico(destinazione, testo(*rinominato))) return std::nullopt;
     return destinazione;
 }
 

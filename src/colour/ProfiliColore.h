@@ -53,7 +53,8 @@ std::string fileCustom();
 std::string nomeCustom();
 
 // The user's colour-profile folder, which the platform gives, and DisplayWidget Center's
-// resource folder, where the ASUS profiles come from.
+// resource folder, where the ASUS profiles come from on a system that has it; elsewhere each
+// is made from its mode's standard (ProfiliStandard).
 std::filesystem::path cartella();
 std::filesystem::path sorgentiASUS();
 
@@ -73,7 +74,9 @@ void allineaDopoScelta();
 // is then stored).
 bool assegna(const Scelta& scelta);
 
-// The copy profile's file in cartella(), built once from ASUS's Display P3 profile.
+// The copy profile's file in cartella(): ASUS's Display P3 profile under the copy's name, made
+// once. Without DisplayWidget Center, the system's Display P3 profile where one is installed,
+// else ours, and made again whenever the file differs from it.
 std::optional<std::filesystem::path> creaCustom();
 
 // `dati`, an ICC profile, with its description replaced by `nome` and every other tag kept;

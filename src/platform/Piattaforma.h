@@ -49,6 +49,9 @@ struct Piattaforma {
     // usually installed, as the backend knows it; the user may name another. Empty on a
     // machine the backend knows none for.
     std::string strumentoRotazione;
+    // Whether ASUS's DisplayWidget Center belongs to this system (the Mac): the ASUS colour
+    // profiles then come from its resource folder. Elsewhere the colour management makes them.
+    bool haDisplayWidgetCenter = false;
 };
 
 }  // namespace velarco

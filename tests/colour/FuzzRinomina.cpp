@@ -10,8 +10,8 @@
 #include <span>
 #include <vector>
 
-#include "ProfiliAsus.h"
 #include "colour/ProfiliColore.h"
+#include "colour/ProfiliStandard.h"
 
 namespace {
 
@@ -48,9 +48,8 @@ void controlla(std::span<const std::uint8_t> sorgente) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     cmsSetLogErrorHandler([](cmsContext, cmsUInt32Number, const char*) {});
-    for (const velarco::ProfiliAsus::Spazio& s : velarco::ProfiliAsus::spazi()) {
-        if (s.file == "ASUS_Display_DisplayP3.icm") displayP3 = *velarco::ProfiliAsus::crea(s);
-    }
+    using velarco::ProfiliStandard::crea, velarco::ProfiliStandard::perFile;
+    displayP3 = *crea(*perFile("ASUS_Display_DisplayP3.icm"), "ASUS Display P3");
     return 0;
 }
 

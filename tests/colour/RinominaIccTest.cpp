@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "ProfiliAsus.h"
 #include "colour/ProfiliColore.h"
+#include "colour/ProfiliStandard.h"
 
 namespace velarco::ProfiliColore {
 namespace {
@@ -106,10 +106,9 @@ std::vector<std::uint8_t> inSrgb(cmsHPROFILE profilo) {
 }
 
 Byte displayP3(double versione = 4.3) {
-    for (const ProfiliAsus::Spazio& s : ProfiliAsus::spazi()) {
-        if (s.file == "ASUS_Display_DisplayP3.icm") return ProfiliAsus::crea(s, versione).value();
-    }
-    return {};
+    return ProfiliStandard::crea(*ProfiliStandard::perFile("ASUS_Display_DisplayP3.icm"),
+                                 "ASUS Display P3", std::nullopt, versione)
+        .value();
 }
 
 // Display P3 where the device model text shares the description's data, besides the three

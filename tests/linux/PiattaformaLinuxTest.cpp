@@ -12,6 +12,7 @@
 #include "MacchinaLinux.h"
 #include "base/File.h"
 #include "colour/ProfiliColore.h"
+#include "colour/ProfiliStandard.h"
 #include "monitor/DDC.h"
 #include "monitor/MonitorASUS.h"
 #include "platform/macchina/PiattaformaDellaMacchina.h"
@@ -263,7 +264,8 @@ TEST(PiattaformaLinux, StartUpsFoldersAreThePlatformsOwn) {
 }
 
 // No colour manager is asked on Linux: every assignment fails plainly, the factory profile's
-// too, and nothing is recorded as assigned; the ASUS copy still lands in the profile folder.
+// too, and nothing is recorded as assigned; the mode's profile, made by us (a DisplayWidget
+// Center file under the root is no source here), still lands in the profile folder.
 TEST(PiattaformaLinux, AssigningAColourProfileIsNotAvailableAndFailsPlainly) {
     MacchinaLinux m("3=PA27JCV");
     m.scrivania();
@@ -276,8 +278,11 @@ TEST(PiattaformaLinux, AssigningAColourProfileIsNotAvailableAndFailsPlainly) {
     ProfiliColore::allinea(true);
     EXPECT_FALSE(ProfiliColore::assegnato());
     EXPECT_EQ(ProfiliColore::nomeAssegnato(), "\u2014");
+    const ProfiliStandard::Standard& srgb = *ProfiliStandard::perFile("ASUS_Display_sRGB.icm");
+    const std::vector<std::uint8_t> nostro =
+        *ProfiliStandard::crea(srgb, ProfiliStandard::descrizione("PA27JCV", srgb));
     EXPECT_EQ(leggiFile(m.radice.percorso() / "home/utente/.local/share/icc/ASUS_Display_sRGB.icm"),
-              "sRGB");
+              std::string(nostro.begin(), nostro.end()));
 }
 
 TEST(PiattaformaLinux, AnASUSMonitorWithoutANameIsNamedByItsModelNumber) {

@@ -62,6 +62,7 @@ std::unique_ptr<Piattaforma> creaPiattaformaSimulata(
     p->cartelle = std::make_unique<CartelleSimulate>(computer);
     p->parole = std::make_unique<ParoleSimulate>();
     p->strumentoRotazione = ComputerSimulato::percorsoRotazione;
+    p->haDisplayWidgetCenter = true;
     return p;
 }
 

@@ -8,7 +8,7 @@ namespace velarco {
 
 // The colour profiles in the simulated DisplayWidget Center's resource folder: one ASUS-style
 // profile for each file name the colour management looks for (sRGB, Adobe RGB, BT.2020,
-// DCI-P3, Rec.709, Display P3). Ours, made with LittleCMS while building
+// DCI-P3, Rec.709, Display P3). Ours, made by the colour library's generator while building
 // (tools/velarco-profili-asus): right primaries, white and tone curve, nothing measured.
 namespace ProfiliDisplayWidget {
 
