@@ -14,8 +14,8 @@ namespace velarco {
 
 // An X server of its own for the test (Xvfb, Xorg), started with `argomenti` (the program
 // first) and "-displayfd 3": once it accepts connections it writes its display number there,
-// so the test waits on that pipe, with a generous limit, instead of guessing. Stopped with the
-// object.
+// so the test waits on that pipe, with a generous limit, instead of guessing. It lives until the
+// object is destroyed, however often its clients come and go.
 class ServerXReale {
   public:
     explicit ServerXReale(std::vector<std::string> argomenti) {
@@ -26,7 +26,9 @@ class ServerXReale {
         posix_spawn_file_actions_adddup2(&azioni, numero[1], 3);
         posix_spawn_file_actions_addopen(&azioni, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&azioni, 2, "/dev/null", O_WRONLY, 0);
-        argomenti.insert(argomenti.end(), {"-displayfd", "3"});
+        // Without -noreset the server starts over each time its last client leaves, and a test
+        // connecting then is refused.
+        argomenti.insert(argomenti.end(), {"-noreset", "-displayfd", "3"});
         std::vector<char*> argv;
         for (auto& a : argomenti) argv.push_back(a.data());
         argv.push_back(nullptr);

@@ -7,30 +7,18 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 #include <vector>
 
 #include "base/Contesto.h"
 #include "platform/x11/CodiciTastiEvdev.h"
+#include "platform/x11/ErroriX11.h"
 
 namespace velarco {
 
 namespace {
-
-// Set by the error handler while a grab is checked, on the thread checking it (Xlib calls
-// the handler on the thread that reads the reply).
-thread_local bool tPresaNegata = false;
-thread_local ::Display* tDisplayControllato = nullptr;
-thread_local XErrorHandler tGestorePrecedente = nullptr;
-
-int annotaErrore(::Display* display, XErrorEvent* errore) {
-    if (display != tDisplayControllato) {
-        return tGestorePrecedente != nullptr ? tGestorePrecedente(display, errore) : 0;
-    }
-    if (errore->error_code == BadAccess) tPresaNegata = true;
-    return 0;
-}
 
 // The modifier mask carrying `simbolo` in the server's modifier map; 0 when none does.
 unsigned int mascheraDi(::Display* display, KeySym simbolo) {
@@ -144,18 +132,13 @@ Iscrizione TastiRapidiX11::suPressione(std::function<void(std::uint32_t id)> azi
 
 bool TastiRapidiX11::afferra(const Combinazione& combinazione) {
     const Window radice = DefaultRootWindow(display_);
-    XSync(display_, False);
-    tPresaNegata = false;
-    tDisplayControllato = display_;
-    tGestorePrecedente = XSetErrorHandler(annotaErrore);
-    for (unsigned int variante : variantiDi(blocchi_)) {
-        XGrabKey(display_, combinazione.codiceX, combinazione.modificatori | variante, radice,
-                 False, GrabModeAsync, GrabModeAsync);
-    }
-    XSync(display_, False);
-    XSetErrorHandler(tGestorePrecedente);
-    tDisplayControllato = nullptr;
-    return !tPresaNegata;
+    const std::vector<unsigned char> errori = erroriDi(display_, [&] {
+        for (unsigned int variante : variantiDi(blocchi_)) {
+            XGrabKey(display_, combinazione.codiceX, combinazione.modificatori | variante, radice,
+                     False, GrabModeAsync, GrabModeAsync);
+        }
+    });
+    return std::ranges::find(errori, BadAccess) == errori.end();
 }
 
 void TastiRapidiX11::rilascia(const Combinazione& combinazione) {
