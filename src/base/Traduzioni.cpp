@@ -92,6 +92,12 @@ constexpr RigaTraduzione kRighe[]{
     RigaTraduzione{"Rotazione e disposizione degli schermi non disponibili: nessun server X con "
                    "RandR",
                    "Display rotation and arrangement are not available: no X server with RandR"},
+    // The colour manager (its name is the argument)
+    RigaTraduzione{"%@ non è in esecuzione", "%@ is not running"},
+    RigaTraduzione{"%@ non conosce questo schermo", "%@ does not know this display"},
+    RigaTraduzione{"%@ ha rifiutato il profilo colore: %@", "%@ refused the color profile: %@"},
+    RigaTraduzione{"%@ non ha assegnato il profilo colore: %@",
+                   "%@ did not assign the color profile: %@"},
     // Interface language
     RigaTraduzione{"Automatica (lingua del Mac)", "Automatic (Mac language)"},
     // Command line: commands for the monitor, help, errors

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Display.h"
+#include "platform/GestioneColore.h"
 #include "platform/ServiziAV.h"
 
 namespace velarco {
@@ -15,5 +16,8 @@ std::string rigaProblemaAccesso(const ProblemaAccesso& problema);
 
 // Why the displays stay as they are here (no rotation, no arrangement).
 std::string rigaDisplayFissi(MotivoDisplayFissi motivo);
+
+// Why the colour profile of the monitor could not be assigned.
+std::string rigaProblemaColore(const ProblemaColore& problema);
 
 }  // namespace velarco

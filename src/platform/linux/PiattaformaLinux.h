@@ -32,7 +32,8 @@ bool sessioneWayland(const Ambiente& ambiente = ambienteDiSistema);
 // <radice>/sys/class/drm exists, with the read-only displays of DRM, which say why they cannot
 // be arranged (the Wayland session, or no server); else the nothing-attached one. On either,
 // the desktop's programs (ProcessiLinux), workspace (AreaDiLavoroLinux: URLs, display
-// settings, processes, sleep and wake) and alert sound (DialoghiLinux), which find programs on
+// settings, processes, sleep and wake), alert sound (DialoghiLinux) and colour profiles
+// (GestioneColoreColord, colord on that system bus), which find programs on
 // the PATH and the system bus that `ambiente` gives, and the desktop's autostart entry.
 std::unique_ptr<Piattaforma> creaPiattaformaDesktopLinux(
     const Ambiente& ambiente = ambienteDiSistema);
