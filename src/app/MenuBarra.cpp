@@ -23,6 +23,7 @@
 #include "monitor/Monitor.h"
 #include "monitor/MonitorASUS.h"
 #include "monitor/Opzione.h"
+#include "platform/GestioneColore.h"
 #include "platform/Piattaforma.h"
 #include "platform/ServiziAV.h"
 
@@ -56,6 +57,8 @@ struct Contesto {
     std::optional<ModoProArt> modo;  // the current ProArt mode; none when unknown
     // Why the displays cannot be arranged or rotated here; none when they can.
     std::optional<MotivoDisplayFissi> fissi;
+    // Why the colour manager did not take the last profile assignment; none after a success.
+    std::optional<ProblemaColore> problemaColore;
     // For the texts that name this system's things or this computer.
     ParoleDiSistema& parole;
 };
@@ -331,6 +334,11 @@ void aggiungiImmagine(std::vector<VoceMenu>& menu, const Contesto& x) {
     if (modi) {
         aggiungiStudio(menu, x);
         aggiungiModi(menu, x);
+        // The modes' profile follows them only while the colour manager takes it.
+        if (x.problemaColore) {
+            menu.push_back(
+                VoceMenu::soloTesto("problemaColore", rigaProblemaColore(*x.problemaColore)));
+        }
     }
     aggiungiCursore(menu, Ctrl::luminosita, "Luminosità", x);
     aggiungiCursore(menu, Ctrl::contrasto, "Contrasto", x);
@@ -415,6 +423,7 @@ std::vector<VoceMenu> MenuBarra::costruisci() const {
                      .rotazione = Monitor::currentRotation(),
                      .modo = Immagine::shared().modo(),
                      .fissi = mondo_.piattaforma().display->motivoFissi(),
+                     .problemaColore = mondo_.piattaforma().gestioneColore->problema(),
                      .parole = *mondo_.piattaforma().parole};
     std::vector<VoceMenu> menu;
     menu.reserve(32);

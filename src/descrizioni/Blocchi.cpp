@@ -7,6 +7,7 @@
 #include "base/L.h"
 #include "descrizioni/AvvisiPiattaforma.h"
 #include "mondo/Mondo.h"
+#include "platform/GestioneColore.h"
 #include "platform/Piattaforma.h"
 
 namespace velarco::Blocchi {
@@ -184,6 +185,14 @@ std::optional<Blocco> schermiFissi() {
         Mondo::corrente().piattaforma().display->motivoFissi();
     if (!motivo) return std::nullopt;
     return testo("schermiFissi", rigaDisplayFissi(*motivo), Blocco::Stile::avviso,
+                 "exclamationmark.triangle.fill");
+}
+
+std::optional<Blocco> problemaColore() {
+    const std::optional<ProblemaColore> problema =
+        Mondo::corrente().piattaforma().gestioneColore->problema();
+    if (!problema) return std::nullopt;
+    return testo("problemaColore", rigaProblemaColore(*problema), Blocco::Stile::avviso,
                  "exclamationmark.triangle.fill");
 }
 

@@ -72,6 +72,10 @@ Blocco iconaApp(std::string chiave, std::string percorso, std::string nome);
 // the line that says why, for the tabs whose elements it disables; none where it can.
 std::optional<Blocco> schermiFissi();
 
+// Where the colour manager did not take the monitor's last profile assignment, the line that
+// says why; none after a success.
+std::optional<Blocco> problemaColore();
+
 // The user-defaults key of a card's folded state.
 std::string chiaveSezione(std::string_view chiave);
 
