@@ -38,7 +38,7 @@ struct Banco {
             [](const std::string& uuid) -> std::optional<UscitaDisplay> {
                 if (uuid != uuidProArt) return std::nullopt;
                 const std::vector<std::uint8_t> byte = edidDelBanco.byte();
-                return UscitaDisplay{"DP-1", byte, *Edid::analizza(byte)};
+                return UscitaDisplay{"DP-1", {"DP-1", "card0-DP-1"}, byte, *Edid::analizza(byte)};
             },
             cartella / "icc");
     }
@@ -85,6 +85,10 @@ TEST(GestioneColoreColord, UsaIlDispositivoDellUscitaODellEdidMaiUnAltro) {
         {"made by a helper for the output",
          "xrandr-Goldstar-PA27",
          {{"XRANDR_name", "DP-1"}},
+         true},
+        {"named after DRM's connector",
+         "xrandr-Goldstar-PA27",
+         {{"XRANDR_name", "card0-DP-1"}},
          true},
         {"keyed by the EDID", "xrandr-AUS-ASUS PA27JCV-66051", {}, true},
         {"another output's", "xrandr-DEL-U2720Q", {{"XRANDR_name", "DP-2"}}, false},

@@ -35,6 +35,10 @@ TEST(UscitaDisplay, TrovaLUscitaDalNomeDaCuiÈFattoLUuid) {
         const std::optional<UscitaDisplay> uscita =
             UscitaDisplay::perUuid(radice.percorso(), caso.uuid);
         EXPECT_EQ(uscita ? std::optional(uscita->nome) : std::nullopt, caso.nome) << caso.uuid;
+        if (uscita) {
+            EXPECT_EQ(uscita->nomi.size(), 2u);
+            EXPECT_EQ(uscita->nomi.front(), uscita->nome);
+        }
     }
 }
 

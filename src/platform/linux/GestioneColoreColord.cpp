@@ -93,9 +93,11 @@ struct GestioneColoreColord::Assegnazione {
 
     std::optional<std::string> dispositivo(const UscitaDisplay& uscita) {
         using T = ProblemaColore::Tipo;
-        std::optional<std::string> d =
-            cercato(c.trovaDispositivoPerProprieta("XRANDR_name", uscita.nome), T::risposta);
-        if (d || problema) return d;
+        std::optional<std::string> d;
+        for (const std::string& nome : uscita.nomi) {
+            d = cercato(c.trovaDispositivoPerProprieta("XRANDR_name", nome), T::risposta);
+            if (d || problema) return d;
+        }
         const std::string id = idDispositivo(uscita.datiEdid);
         d = cercato(c.trovaDispositivoPerId(id), T::risposta);
         if (d || problema) return d;

@@ -14,8 +14,9 @@
 namespace velarco {
 
 // Display profiles through colord, as GNOME and KDE keep them. The display's colord device is
-// the one whose metadata names its output (XRANDR_name), else the one keyed by its EDID's
-// vendor, model and serial; with neither, one is made as a session's display helper makes it.
+// the one whose metadata names its output (XRANDR_name, by any of the output's names), else the
+// one keyed by its EDID's vendor, model and serial; with neither, one is made as a session's
+// display helper makes it.
 // Our profile is imported (found by its file name, else created from the file), added to the
 // device and made its default, and the default read back; the factory profile removes from
 // the device every profile of ours (kept in `cartellaProfili`, or made by us), so that colord

@@ -1,5 +1,7 @@
 #include "platform/linux/UscitaDisplay.h"
 
+#include <utility>
+
 #include "platform/linux/ConnettoreDrm.h"
 #include "platform/linux/DisplayDrm.h"
 
@@ -7,10 +9,10 @@ namespace velarco {
 
 namespace {
 
-// "card0-HDMI-A-1" → "HDMI-1", "card1-DP-2" → "DP-2": the names X's modesetting driver gives.
+// "card0-HDMI-A-1" → "HDMI-1", "card1-DP-2" → "DP-2": the names X's modesetting driver and
+// the Wayland compositors give.
 std::string nomeX(const ConnettoreDrm& c) {
-    const std::string tipo = c.tipo == "HDMI-A" ? "HDMI" : c.tipo == "HDMI-B" ? "HDMI-B" : c.tipo;
-    return tipo + "-" + std::to_string(c.numero);
+    return (c.tipo == "HDMI-A" ? std::string("HDMI") : c.tipo) + "-" + std::to_string(c.numero);
 }
 
 }  // namespace
@@ -19,9 +21,11 @@ std::optional<UscitaDisplay> UscitaDisplay::perUuid(const std::filesystem::path&
                                                     const std::string& uuid) {
     for (const ConnettoreDrm& c : ConnettoreDrm::elenca(radice)) {
         if (!c.collegato || !c.datiEdid) continue;
-        for (const std::string& nome : {nomeX(c), c.nome}) {
-            if (DisplayDrm::uuidDi(nome, c.edid) == uuid)
-                return UscitaDisplay{nome, c.edid, *c.datiEdid};
+        const std::string perX = nomeX(c);
+        for (const std::string& nome : {perX, c.nome}) {
+            if (DisplayDrm::uuidDi(nome, c.edid) != uuid) continue;
+            std::vector<std::string> nomi{nome, nome == perX ? c.nome : perX};
+            return UscitaDisplay{nome, std::move(nomi), c.edid, *c.datiEdid};
         }
     }
     return std::nullopt;

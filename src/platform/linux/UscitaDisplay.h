@@ -10,9 +10,12 @@
 
 namespace velarco {
 
-// The video output a display hangs on, by the names the desktop's programs know it.
+// The video output a display hangs on, by the names the desktop's programs know it by.
 struct UscitaDisplay {
-    std::string nome;                  // the XRandR output name ("DP-1"), else the connector's
+    std::string nome;  // the name the display's UUID was made from
+    // Every name the output goes by, `nome` first: X's modesetting driver and Wayland
+    // compositors call it "DP-1", DRM "card0-DP-1".
+    std::vector<std::string> nomi{};
     std::vector<std::uint8_t> edid{};  // its EDID bytes, as read
     Edid datiEdid{};
 
