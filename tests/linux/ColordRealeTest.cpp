@@ -7,15 +7,22 @@
 #include "ChiamateContate.h"
 #include "ColordReale.h"
 #include "EdidDiProva.h"
+#include "MacchinaLinux.h"
 #include "ProfiloDiProva.h"
 #include "RadiceFinta.h"
+#include "colour/ProfiliColore.h"
 #include "descrizioni/AvvisiPiattaforma.h"
+#include "monitor/Ctrl.h"
+#include "monitor/Immagine.h"
+#include "monitor/MonitorASUS.h"
 #include "platform/linux/ChiamateColordSdBus.h"
 #include "platform/linux/DisplayDrm.h"
 #include "platform/linux/GestioneColoreColord.h"
 
 namespace velarco {
 namespace {
+
+using namespace std::chrono_literals;
 
 // One daemon for the whole test program.
 ColordReale& colord() {
@@ -132,6 +139,76 @@ TEST_F(ColordRealeTest, UnFileCheNonÈUnProfiloVieneRifiutato) {
     EXPECT_EQ(gestione->problema()->tipo, ProblemaColore::Tipo::profiloRifiutato);
     EXPECT_FALSE(gestione->problema()->dettaglio.empty());
     EXPECT_EQ(gestione->descrizioneAssegnata(), std::nullopt);
+}
+
+// The whole path on the Linux backend: two identical ProArt monitors on the fake root, the one
+// that answers DDC/CI chosen; a mode picked as the menu picks it is followed 3 s later by its
+// profile as the default of that display's colord device, and by nothing while colord is
+// away.
+TEST(ColordRealeProArt, LaModalitaSceltaDiventaIlProfiloDelDisplayTreSecondiDopo) {
+    if (!colord().avvia()) GTEST_SKIP() << "colord cannot run here: " << colord().motivo();
+    MacchinaLinux m("3=PA27JCV");
+    m.scrivania();
+    m.piattaforma().gestioneColore = std::make_unique<GestioneColoreColord>(
+        std::make_unique<ChiamateColordSdBus>(colord().indirizzo()),
+        [&m](const std::string& uuid) { return UscitaDisplay::perUuid(m.radice.percorso(), uuid); },
+        m.piattaforma().cartelle->profiliColore());
+    MonitorASUS::shared().aggiorna();
+    m.code().eseguiFino(m.orologio(), m.orologio().adesso() + 5s);
+    ASSERT_TRUE(MonitorASUS::shared().displayID());
+    struct Sorgente {
+        const char* file;
+        const wchar_t* descrizione;
+    };
+    for (const Sorgente& sorgente : {Sorgente{"ASUS_Display_sRGB.icm", L"sRGB (prova)"},
+                                     Sorgente{"ASUS_Display_AdobeRGB.icm", L"Adobe RGB (prova)"}}) {
+        std::filesystem::create_directories(ProfiliColore::sorgentiASUS());
+        ASSERT_TRUE(scriviProfiloDiProva(ProfiliColore::sorgentiASUS() / sorgente.file,
+                                         sorgente.descrizione));
+    }
+    // The device colord has for the monitor that answers, on DP-1.
+    ChiamateColordSdBus osservatore(colord().indirizzo());
+    const auto predefinito = [&]() -> std::optional<std::string> {
+        const auto d = osservatore.trovaDispositivoPerProprieta("XRANDR_name", "card0-DP-1");
+        if (!d) return std::nullopt;
+        const auto profili = osservatore.profiliDispositivo(*d.valore);
+        if (!profili || profili.valore->empty()) return std::nullopt;
+        return osservatore.profilo(profili.valore->front()).valore->file;
+    };
+    const auto scegli = [&](int codice) {
+        Immagine::shared().imposta(Ctrl::modo, codice * 256 + 255);
+        ProfiliColore::allineaDopoScelta();
+    };
+    const auto attendi = [&](Durata d) {
+        m.code().eseguiFino(m.orologio(), m.orologio().adesso() + d);
+    };
+    const std::filesystem::path cartella = ProfiliColore::cartella();
+
+    scegli(5);
+    attendi(2900ms);
+    EXPECT_EQ(predefinito(), std::nullopt) << "not before 3 s";
+    attendi(200ms);
+    EXPECT_EQ(predefinito(), (cartella / "ASUS_Display_sRGB.icm").string());
+    EXPECT_EQ(ProfiliColore::assegnato(), "ASUS_Display_sRGB.icm");
+    EXPECT_EQ(ProfiliColore::nomeAssegnato(), "sRGB (prova)");
+    EXPECT_EQ(osservatore.trovaDispositivoPerProprieta("XRANDR_name", "card0-DP-2").errore.nome,
+              ChiamateColord::nonTrovato)
+        << "the identical monitor beside it is left alone";
+
+    colord().ferma();
+    scegli(8);
+    attendi(3s);
+    EXPECT_EQ(ProfiliColore::assegnato(), "ASUS_Display_sRGB.icm") << "nothing recorded";
+    ASSERT_TRUE(m.piattaforma().gestioneColore->problema());
+    EXPECT_EQ(rigaProblemaColore(*m.piattaforma().gestioneColore->problema()),
+              "colord non è in esecuzione");
+
+    ASSERT_TRUE(colord().avvia()) << colord().motivo();
+    scegli(8);
+    attendi(3s);
+    EXPECT_EQ(predefinito(), (cartella / "ASUS_Display_AdobeRGB.icm").string());
+    EXPECT_EQ(ProfiliColore::assegnato(), "ASUS_Display_AdobeRGB.icm");
+    EXPECT_EQ(m.piattaforma().gestioneColore->problema(), std::nullopt);
 }
 
 }  // namespace
