@@ -6,9 +6,10 @@
 namespace velarco {
 
 // Puts the X server's displays, screens, screen changes, global hot keys and keyboard layout
-// in `piattaforma` (usaXRandR) when the machine is this one (no VELARCO_RADICE), the session is
-// not Wayland's and the server at $DISPLAY opens with RandR 1.5. Gives whether it did; the platform
-// is untouched otherwise.
+// in `piattaforma` (usaXRandR), and the main display's colour profile on its root window
+// (ProfiloIccX11 over the platform's colour management), when the machine is this one (no
+// VELARCO_RADICE), the session is not Wayland's and the server at $DISPLAY opens with RandR 1.5.
+// Gives whether it did; the platform is untouched otherwise.
 bool usaServerX(Piattaforma& piattaforma, const Ambiente& ambiente = ambienteDiSistema);
 
 }  // namespace velarco
