@@ -110,6 +110,11 @@ TEST_F(ColordRealeTest, UsaIlDispositivoCheUnAiutanteHaGiàFattoPerLUscita) {
     EXPECT_EQ(osservatore.profilo(profili.valore->front()).valore->file, srgb.string());
     EXPECT_EQ(osservatore.trovaDispositivoPerId("xrandr-AUS-ASUS PA27JCV-4343").errore.nome,
               ChiamateColord::nonTrovato);
+    // The helper's device keeps our profile after we are gone.
+    gestione.reset();
+    const auto dopo = osservatore.profiliDispositivo(*fatto.valore);
+    ASSERT_TRUE(dopo && !dopo.valore->empty());
+    EXPECT_EQ(osservatore.profilo(dopo.valore->front()).valore->file, srgb.string());
 }
 
 TEST_F(ColordRealeTest, ColordFermatoLoDiceUnaVoltaERiavviatoAssegna) {

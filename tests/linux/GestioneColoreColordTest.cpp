@@ -105,6 +105,27 @@ TEST(GestioneColoreColord, UsaIlDispositivoDellUscitaODellEdidMaiUnAltro) {
     }
 }
 
+// colord keeps what it read from a file: a file made again is a new profile of ours, while one
+// a session's profile store imported under the file's name is colord's to follow.
+TEST(GestioneColoreColord, UnFileRifattoÈUnProfiloNuovoQuelloDiUnArchivioResta) {
+    Banco b;
+    ASSERT_TRUE(b.gestione->assegnaProfilo(uuidProArt, b.srgb));
+    const std::string primo = b.colord->dispositivi.begin()->second.profili.front();
+    std::ofstream(b.srgb) << "profilo sRGB rifatto";
+    ASSERT_TRUE(b.gestione->assegnaProfilo(uuidProArt, b.srgb));
+    const std::string secondo = b.colord->dispositivi.begin()->second.profili.front();
+    EXPECT_NE(secondo, primo);
+    EXPECT_EQ(b.colord->profili.at(secondo).file, b.srgb.string());
+
+    Banco conArchivio;
+    const std::string importato = "/org/freedesktop/ColorManager/profiles/icc_archivio";
+    conArchivio.colord->profili[importato] = {"icc-archivio", "sRGB dell'archivio",
+                                              conArchivio.p3.string()};
+    ASSERT_TRUE(conArchivio.gestione->assegnaProfilo(uuidProArt, conArchivio.p3));
+    EXPECT_EQ(conArchivio.colord->dispositivi.begin()->second.profili.front(), importato);
+    EXPECT_EQ(conArchivio.gestione->descrizioneAssegnata(), "sRGB dell'archivio");
+}
+
 TEST(GestioneColoreColord, IlRipristinoTogliSoloIProfiliNostri) {
     Banco b;
     ASSERT_TRUE(b.gestione->assegnaProfilo(uuidProArt, b.srgb));

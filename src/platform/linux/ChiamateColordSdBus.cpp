@@ -252,9 +252,11 @@ ChiamateColord::Risposta<std::string> ChiamateColordSdBus::trovaProfiloPerId(
 ChiamateColord::Risposta<std::string> ChiamateColordSdBus::creaProfilo(const std::string& id,
                                                                        int descrittore,
                                                                        const Proprieta& proprieta) {
+    // Kept while colord runs, as a profile given to a display helper's device must be once we
+    // quit; colord does not keep it across its own restarts.
     return Chiamata{*this}.oggetto(
         oggettoGestore, interfacciaGestore, "CreateProfileWithFd", [&](sd_bus_message* m) {
-            const int r = sd_bus_message_append(m, "ssh", id.c_str(), "temp", descrittore);
+            const int r = sd_bus_message_append(m, "ssh", id.c_str(), "normal", descrittore);
             return r < 0 ? r : aggiungiMappa(m, proprieta);
         });
 }

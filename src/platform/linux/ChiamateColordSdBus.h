@@ -11,8 +11,8 @@ namespace velarco {
 
 // colord asked over the system bus at `indirizzo` ("unix:path=..."), with sd-bus. One
 // connection, opened on the first call and again after the bus dropped it; it stays open
-// because colord removes the devices and profiles a client made when the client goes. Not
-// thread-safe: its owner serialises the calls.
+// because colord removes the devices a client made when the client goes. Not thread-safe: its
+// owner serialises the calls.
 class ChiamateColordSdBus final : public ChiamateColord {
   public:
     explicit ChiamateColordSdBus(std::string indirizzo);

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/File.h"
+
 namespace velarco {
 
 namespace {
@@ -118,20 +120,29 @@ struct GestioneColoreColord::Assegnazione {
 
     std::optional<std::string> importa(const fs::path& file) {
         using T = ProblemaColore::Tipo;
-        std::optional<std::string> p = cercato(c.trovaProfiloPerFile(file.string()), T::risposta);
-        if (p || problema) return p;
         const Descrittore aperto(file);
-        if (aperto.fd() < 0) {
+        const std::optional<std::string> byte = aperto.fd() < 0 ? std::nullopt : leggiFile(file);
+        if (!byte) {
             problema = {T::profiloRifiutato, nomeGestore,
-                        file.filename().string() + ": " + std::strerror(aperto.errore())};
+                        file.filename().string() + ": " +
+                            std::strerror(aperto.fd() < 0 ? aperto.errore() : EIO)};
             return std::nullopt;
         }
-        ChiamateColord::Risposta<std::string> creato =
-            c.creaProfilo(idProfilo(file), aperto.fd(), {{"Filename", file.string()}});
-        // Made earlier from another copy of the file: the one colord has is ours.
-        if (!creato && creato.errore.nome == ChiamateColord::esisteGia)
-            return esito(c.trovaProfiloPerId(idProfilo(file)), T::profiloRifiutato);
-        return esito(std::move(creato), T::profiloRifiutato);
+        // Ours, made earlier from this very file as it is now.
+        const std::string id = idProfilo(file, *byte);
+        std::optional<std::string> p = cercato(c.trovaProfiloPerId(id), T::risposta);
+        if (p || problema) return p;
+        // Known to colord by its name through someone else (a session's profile store follows
+        // the file); one of ours under that name holds what the file held before.
+        p = cercato(c.trovaProfiloPerFile(file.string()), T::risposta);
+        if (problema) return std::nullopt;
+        if (p) {
+            const std::optional<ChiamateColord::Profilo> noto = esito(c.profilo(*p), T::risposta);
+            if (!noto) return std::nullopt;
+            if (!noto->id || !noto->id->starts_with(prefissoProfili)) return p;
+        }
+        return esito(c.creaProfilo(id, aperto.fd(), {{"Filename", file.string()}}),
+                     T::profiloRifiutato);
     }
 
     bool aggiungiPredefinito(const std::string& dispositivo, const std::string& profilo) {
@@ -206,8 +217,21 @@ std::string GestioneColoreColord::idDispositivo(const Edid& edid) {
     return id;
 }
 
-std::string GestioneColoreColord::idProfilo(const fs::path& file) {
-    return prefissoProfili + file.stem().string();
+std::string GestioneColoreColord::idProfilo(const fs::path& file, std::string_view byte) {
+    // 64-bit FNV-1a of the path, a zero, and the bytes.
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    const auto aggiungi = [&h](std::string_view parte) {
+        for (const char c : parte) {
+            h ^= static_cast<unsigned char>(c);
+            h *= 0x100000001b3ULL;
+        }
+    };
+    aggiungi(file.string());
+    aggiungi(std::string_view("\0", 1));
+    aggiungi(byte);
+    char esadecimale[17];
+    std::snprintf(esadecimale, sizeof esadecimale, "%016llx", static_cast<unsigned long long>(h));
+    return prefissoProfili + file.stem().string() + "-" + esadecimale;
 }
 
 GestioneColoreColord::Fatta GestioneColoreColord::descrivi(const std::string& uuid,

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/GestioneColore.h"
 #include "platform/linux/ChiamateColord.h"
@@ -17,8 +18,10 @@ namespace velarco {
 // the one whose metadata names its output (XRANDR_name, by any of the output's names), else the
 // one keyed by its EDID's vendor, model and serial; with neither, one is made as a session's
 // display helper makes it.
-// Our profile is imported (found by its file name, else created from the file), added to the
-// device and made its default, and the default read back; the factory profile removes from
+// Our profile is imported (the one we made from the file as it is now, else the one colord
+// knows by the file's name from someone else, else created from the file; kept while colord
+// runs, after we quit too), added to the device and made its default, and the default read
+// back; the factory profile removes from
 // the device every profile of ours (kept in `cartellaProfili`, or made by us), so that colord
 // falls back to its own choice. An assignment equal to the last successful one, of an
 // unchanged file, with colord still the same process, sends nothing at all. Thread-safe.
@@ -37,8 +40,10 @@ class GestioneColoreColord final : public GestioneColore {
     // The colord device id of a display with this EDID: "xrandr-" and its vendor letters,
     // model (its name, else its product code) and serial number, as display helpers key it.
     static std::string idDispositivo(const Edid& edid);
-    // colord's id of the profile we create from this file.
-    static std::string idProfilo(const std::filesystem::path& file);
+    // colord's id of the profile we create from this file with these bytes: "velarco-", its
+    // name without extension, and a hash of its path and bytes, so that a file made again, or
+    // another file of that name, is never taken for the one colord already holds.
+    static std::string idProfilo(const std::filesystem::path& file, std::string_view byte);
 
   private:
     struct Assegnazione;
