@@ -28,21 +28,12 @@ bool assente(const Errore& e) {
     return e.nome == "org.freedesktop.DBus.Error.ServiceUnknown" ||
            e.nome == "org.freedesktop.DBus.Error.NameHasNoOwner" ||
            e.nome == "org.freedesktop.DBus.Error.Disconnected" ||
-           e.nome == "org.freedesktop.DBus.Error.NoReply" || e.nome == ChiamateColord::senzaBus;
+           e.nome == ChiamateColord::senzaBus;
 }
 
 ProblemaColore problemaDi(const Errore& e, ProblemaColore::Tipo altrimenti) {
     if (assente(e)) return {ProblemaColore::Tipo::nonInEsecuzione, nomeGestore, {}};
     return {altrimenti, nomeGestore, e.messaggio.empty() ? e.nome : e.messaggio};
-}
-
-std::string lettere(std::uint32_t produttore) {
-    std::string s;
-    for (int spostamento : {10, 5, 0}) {
-        const auto lettera = static_cast<char>('A' - 1 + ((produttore >> spostamento) & 0x1F));
-        s += lettera >= 'A' && lettera <= 'Z' ? lettera : '?';
-    }
-    return s;
 }
 
 std::string modello(const Edid& edid) {
@@ -107,7 +98,7 @@ struct GestioneColoreColord::Assegnazione {
             {"Kind", "display"},
             {"Mode", "physical"},
             {"Colorspace", "rgb"},
-            {"Vendor", lettere(uscita.datiEdid.identita.produttore)},
+            {"Vendor", lettereProduttore(uscita.datiEdid.identita.produttore)},
             {"Model", modello(uscita.datiEdid)},
             {"Serial", seriale(uscita.datiEdid)},
             {"XRANDR_name", uscita.nome},
@@ -211,7 +202,7 @@ GestioneColoreColord::GestioneColoreColord(std::unique_ptr<ChiamateColord> chiam
 std::string GestioneColoreColord::idDispositivo(const Edid& edid) {
     std::string id = "xrandr";
     for (const std::string& parte :
-         {lettere(edid.identita.produttore), modello(edid), seriale(edid)}) {
+         {lettereProduttore(edid.identita.produttore), modello(edid), seriale(edid)}) {
         if (!parte.empty()) id += "-" + parte;
     }
     return id;
