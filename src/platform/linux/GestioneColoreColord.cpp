@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/File.h"
+#include "base/Fnv.h"
 
 namespace velarco {
 
@@ -209,19 +210,12 @@ std::string GestioneColoreColord::idDispositivo(const Edid& edid) {
 }
 
 std::string GestioneColoreColord::idProfilo(const fs::path& file, std::string_view byte) {
-    // 64-bit FNV-1a of the path, a zero, and the bytes.
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    const auto aggiungi = [&h](std::string_view parte) {
-        for (const char c : parte) {
-            h ^= static_cast<unsigned char>(c);
-            h *= 0x100000001b3ULL;
-        }
-    };
-    aggiungi(file.string());
-    aggiungi(std::string_view("\0", 1));
-    aggiungi(byte);
+    std::string chiave = file.string();
+    chiave += '\0';
+    chiave += byte;
     char esadecimale[17];
-    std::snprintf(esadecimale, sizeof esadecimale, "%016llx", static_cast<unsigned long long>(h));
+    std::snprintf(esadecimale, sizeof esadecimale, "%016llx",
+                  static_cast<unsigned long long>(fnv1a64(chiave)));
     return prefissoProfili + file.stem().string() + "-" + esadecimale;
 }
 
