@@ -10,6 +10,7 @@
 #include "MacchinaLinux.h"
 #include "ProfiloDiProva.h"
 #include "RadiceFinta.h"
+#include "base/Md5.h"
 #include "colour/ProfiliColore.h"
 #include "descrizioni/AvvisiPiattaforma.h"
 #include "monitor/Ctrl.h"
@@ -80,6 +81,9 @@ TEST_F(ColordRealeTest, RegistraIlDisplayAssegnaSostituisceERipristina) {
     const auto perId = osservatore.trovaDispositivoPerId("xrandr-AUS-ASUS PA27JCV-4242");
     ASSERT_TRUE(perId);
     EXPECT_EQ(perId.valore, osservatore.trovaDispositivoPerProprieta("XRANDR_name", "DP-1").valore);
+    EXPECT_EQ(perId.valore,
+              osservatore.trovaDispositivoPerProprieta("OutputEdidMd5", md5Esadecimale(edid.byte()))
+                  .valore);
 
     ASSERT_TRUE(gestione->assegnaProfilo(uuid, p3)) << rigaProblemaColore(*gestione->problema());
     EXPECT_EQ(predefinito("DP-1"), p3.string());

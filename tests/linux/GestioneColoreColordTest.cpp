@@ -7,6 +7,7 @@
 #include "../base/CartellaTemporanea.h"
 #include "ColordFinto.h"
 #include "EdidDiProva.h"
+#include "base/Md5.h"
 
 namespace velarco {
 namespace {
@@ -63,6 +64,7 @@ TEST(GestioneColoreColord, RegistraIlDisplayComeUnAiutanteDelDesktopEAssegna) {
     EXPECT_EQ(d.proprieta.at("Model"), "ASUS PA27JCV");
     EXPECT_EQ(d.proprieta.at("Serial"), "66051");
     EXPECT_EQ(d.proprieta.at("XRANDR_name"), "DP-1");
+    EXPECT_EQ(d.proprieta.at("OutputEdidMd5"), md5Esadecimale(edidDelBanco.byte()));
     EXPECT_EQ(b.predefinito(), b.srgb.string());
     EXPECT_EQ(b.gestione->descrizioneAssegnata(), "Titolo di sRGB.icc");
     EXPECT_EQ(b.gestione->problema(), std::nullopt);
@@ -90,8 +92,16 @@ TEST(GestioneColoreColord, UsaIlDispositivoDellUscitaODellEdidMaiUnAltro) {
          "xrandr-Goldstar-PA27",
          {{"XRANDR_name", "card0-DP-1"}},
          true},
+        {"with the EDID's MD5",
+         "xrandr-Goldstar-PA27",
+         {{"OutputEdidMd5", md5Esadecimale(edidDelBanco.byte())}},
+         true},
         {"keyed by the EDID", "xrandr-AUS-ASUS PA27JCV-66051", {}, true},
-        {"another output's", "xrandr-DEL-U2720Q", {{"XRANDR_name", "DP-2"}}, false},
+        {"another output's",
+         "xrandr-DEL-U2720Q",
+         {{"XRANDR_name", "DP-2"},
+          {"OutputEdidMd5", md5Esadecimale(EdidDiProva{"DEL", 0xA0C4, 1, "DELL U2720Q"}.byte())}},
+         false},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);

@@ -12,6 +12,7 @@
 
 #include "base/File.h"
 #include "base/Fnv.h"
+#include "base/Md5.h"
 
 namespace velarco {
 
@@ -21,6 +22,9 @@ namespace fs = std::filesystem;
 
 constexpr const char* nomeGestore = "colord";
 constexpr const char* prefissoProfili = "velarco-";
+// The device metadata display helpers give an output's name and its EDID's MD5.
+constexpr const char* chiaveUscita = "XRANDR_name";
+constexpr const char* chiaveEdid = "OutputEdidMd5";
 
 using Errore = ChiamateColord::Errore;
 
@@ -89,9 +93,13 @@ struct GestioneColoreColord::Assegnazione {
         using T = ProblemaColore::Tipo;
         std::optional<std::string> d;
         for (const std::string& nome : uscita.nomi) {
-            d = cercato(c.trovaDispositivoPerProprieta("XRANDR_name", nome), T::risposta);
+            d = cercato(c.trovaDispositivoPerProprieta(chiaveUscita, nome), T::risposta);
             if (d || problema) return d;
         }
+        // Display helpers also key the device by the EDID's MD5, the same display's anywhere.
+        const std::string md5 = md5Esadecimale(uscita.edid);
+        d = cercato(c.trovaDispositivoPerProprieta(chiaveEdid, md5), T::risposta);
+        if (d || problema) return d;
         const std::string id = idDispositivo(uscita.datiEdid);
         d = cercato(c.trovaDispositivoPerId(id), T::risposta);
         if (d || problema) return d;
@@ -102,10 +110,8 @@ struct GestioneColoreColord::Assegnazione {
             {"Vendor", lettereProduttore(uscita.datiEdid.identita.produttore)},
             {"Model", modello(uscita.datiEdid)},
             {"Serial", seriale(uscita.datiEdid)},
-            {"XRANDR_name", uscita.nome},
-            {"OutputEdidChecksum", std::to_string(uscita.edid.size() >= Edid::lunghezzaBlocco
-                                                      ? uscita.edid[Edid::lunghezzaBlocco - 1]
-                                                      : 0)},
+            {chiaveUscita, uscita.nome},
+            {chiaveEdid, md5},
         };
         return esito(c.creaDispositivo(id, proprieta), T::displaySconosciuto);
     }

@@ -16,8 +16,8 @@ namespace velarco {
 
 // Display profiles through colord, as GNOME and KDE keep them. The display's colord device is
 // the one whose metadata names its output (XRANDR_name, by any of the output's names), else the
-// one keyed by its EDID's vendor, model and serial; with neither, one is made as a session's
-// display helper makes it.
+// one whose metadata holds its EDID's MD5 (OutputEdidMd5), else the one keyed by its EDID's
+// vendor, model and serial; with none, one is made as a session's display helper makes it.
 // Our profile is imported (the one we made from the file as it is now, else the one colord
 // knows by the file's name from someone else, else created from the file; kept while colord
 // runs, after we quit too), added to the device and made its default, and the default read
