@@ -11,6 +11,7 @@
 #include "monitor/Ctrl.h"
 #include "monitor/DDC.h"
 #include "monitor/MonitorASUS.h"
+#include "platform/IdentitaDisplay.h"
 #include "platform/Piattaforma.h"
 
 namespace velarco {
@@ -26,16 +27,6 @@ std::string esadecimale(int valore) {
     char testo[8];
     std::snprintf(testo, sizeof testo, valore > 0xFF ? "0x%04X" : "0x%02X", valore);
     return testo;
-}
-
-// The three letters of an EDID manufacturer code: five bits each, 1 standing for "A".
-std::string lettereProduttore(std::uint32_t codice) {
-    std::string lettere;
-    for (const int spostamento : {10, 5, 0}) {
-        const std::uint32_t n = (codice >> spostamento) & 0x1F;
-        lettere += n >= 1 && n <= 26 ? static_cast<char>('A' + n - 1) : '?';
-    }
-    return lettere;
 }
 
 Risposta fatto(json dati, std::string testo) {

@@ -23,6 +23,7 @@
 #include "monitor/Monitor.h"
 #include "monitor/MonitorASUS.h"
 #include "monitor/Opzione.h"
+#include "platform/GestioneColore.h"
 #include "platform/Piattaforma.h"
 #include "platform/ServiziAV.h"
 
@@ -61,6 +62,8 @@ struct Contesto {
     std::optional<MotivoDesktopAssente> senzaScorciatoie;
     std::optional<MotivoDesktopAssente> senzaPrimoPiano;
     std::optional<MotivoDesktopAssente> senzaFinestre;
+    // Why the colour manager did not take the last profile assignment; none after a success.
+    std::optional<ProblemaColore> problemaColore;
     // For the texts that name this system's things or this computer.
     ParoleDiSistema& parole;
 };
@@ -349,6 +352,11 @@ void aggiungiImmagine(std::vector<VoceMenu>& menu, const Contesto& x) {
     if (modi) {
         aggiungiStudio(menu, x);
         aggiungiModi(menu, x);
+        // The modes' profile follows them only while the colour manager takes it.
+        if (x.problemaColore) {
+            menu.push_back(
+                VoceMenu::soloTesto("problemaColore", rigaProblemaColore(*x.problemaColore)));
+        }
     }
     aggiungiCursore(menu, Ctrl::luminosita, "Luminosità", x);
     aggiungiCursore(menu, Ctrl::contrasto, "Contrasto", x);
@@ -441,6 +449,7 @@ std::vector<VoceMenu> MenuBarra::costruisci() const {
                      .senzaScorciatoie = mondo_.piattaforma().tastiRapidi->motivoAssenza(),
                      .senzaPrimoPiano = mondo_.piattaforma().areaDiLavoro->motivoPrimoPiano(),
                      .senzaFinestre = mondo_.piattaforma().accessibilita->motivoAssenza(),
+                     .problemaColore = mondo_.piattaforma().gestioneColore->problema(),
                      .parole = *mondo_.piattaforma().parole};
     std::vector<VoceMenu> menu;
     menu.reserve(32);

@@ -110,6 +110,12 @@ constexpr RigaTraduzione kRighe[]{
                    "Window arrangement is not available: no X server"},
     RigaTraduzione{"Disposizione delle finestre non disponibile: nessun window manager",
                    "Window arrangement is not available: no window manager"},
+    // The colour manager (its name is the argument)
+    RigaTraduzione{"%@ non è in esecuzione", "%@ is not running"},
+    RigaTraduzione{"%@ non conosce questo schermo", "%@ does not know this display"},
+    RigaTraduzione{"%@ ha rifiutato il profilo colore: %@", "%@ refused the color profile: %@"},
+    RigaTraduzione{"%@ non ha assegnato il profilo colore: %@",
+                   "%@ did not assign the color profile: %@"},
     // Interface language
     RigaTraduzione{"Automatica (lingua del Mac)", "Automatic (Mac language)"},
     // Command line: commands for the monitor, help, errors

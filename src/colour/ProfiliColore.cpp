@@ -213,6 +213,11 @@ void impostaAssegnato(std::optional<std::string> chiave) {
 }
 
 std::string nomeAssegnato() {
+    // The colour manager's own word for the profile it gives the display, where it tells.
+    if (std::optional<std::string> descrizione =
+            Mondo::corrente().piattaforma().gestioneColore->descrizioneAssegnata()) {
+        return std::move(*descrizione);
+    }
     const std::optional<std::string> chiave = assegnato();
     if (!chiave) return "\u2014";
     if (*chiave == chiaveFabbrica) return Scelta::fabbrica().nome();

@@ -46,7 +46,8 @@ void impostaAutomatico(bool on);
 std::optional<std::string> assegnato();
 void impostaAssegnato(std::optional<std::string> chiave);
 
-// What the menu and the panel show for the assigned profile ("—" when none is stored).
+// What the menu and the panel show for the assigned profile: the colour manager's description
+// of it where it gives one, else the stored choice's name ("—" when none is stored).
 std::string nomeAssegnato();
 // The copy profile's file name and description, from the monitor's model name.
 std::string fileCustom();

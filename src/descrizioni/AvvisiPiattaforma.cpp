@@ -72,4 +72,19 @@ std::string rigaFinestreAssenti(MotivoDesktopAssente motivo) {
     return {};
 }
 
+std::string rigaProblemaColore(const ProblemaColore& problema) {
+    switch (problema.tipo) {
+        case ProblemaColore::Tipo::nonInEsecuzione:
+            return L("%@ non è in esecuzione", problema.gestore);
+        case ProblemaColore::Tipo::displaySconosciuto:
+            return L("%@ non conosce questo schermo", problema.gestore);
+        case ProblemaColore::Tipo::profiloRifiutato:
+            return L("%@ ha rifiutato il profilo colore: %@", problema.gestore, problema.dettaglio);
+        case ProblemaColore::Tipo::risposta:
+            return L("%@ non ha assegnato il profilo colore: %@", problema.gestore,
+                     problema.dettaglio);
+    }
+    return {};
+}
+
 }  // namespace velarco

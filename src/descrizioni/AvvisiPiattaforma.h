@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Display.h"
+#include "platform/GestioneColore.h"
 #include "platform/MotivoDesktopAssente.h"
 #include "platform/ServiziAV.h"
 
@@ -23,5 +24,7 @@ std::string rigaScorciatoieAssenti(MotivoDesktopAssente motivo);
 std::string rigaPrimoPianoAssente(MotivoDesktopAssente motivo);
 // Why windows cannot be moved into zones or arranged around a switch here.
 std::string rigaFinestreAssenti(MotivoDesktopAssente motivo);
+// Why the colour profile of the monitor could not be assigned.
+std::string rigaProblemaColore(const ProblemaColore& problema);
 
 }  // namespace velarco

@@ -7,6 +7,7 @@
 #include "base/L.h"
 #include "descrizioni/AvvisiPiattaforma.h"
 #include "mondo/Mondo.h"
+#include "platform/GestioneColore.h"
 #include "platform/Piattaforma.h"
 
 namespace velarco::Blocchi {
@@ -182,9 +183,9 @@ Blocco anteprimaZone(std::string chiave, const Finestre::Layout& layout, Azione 
 namespace {
 
 // The warning line that says why the platform lacks a feature, as every view shows it.
-template <typename Motivo>
-std::optional<Blocco> rigaMotivo(std::string chiave, std::optional<Motivo> motivo,
-                                 std::string (*riga)(Motivo)) {
+template <typename Motivo, typename Riga>
+std::optional<Blocco> rigaMotivo(std::string chiave, const std::optional<Motivo>& motivo,
+                                 Riga riga) {
     if (!motivo) return std::nullopt;
     return testo(std::move(chiave), riga(*motivo), Blocco::Stile::avviso,
                  "exclamationmark.triangle.fill");
@@ -213,6 +214,11 @@ std::optional<Blocco> finestreAssenti() {
     return rigaMotivo("finestreAssenti",
                       Mondo::corrente().piattaforma().accessibilita->motivoAssenza(),
                       &rigaFinestreAssenti);
+}
+
+std::optional<Blocco> problemaColore() {
+    return rigaMotivo("problemaColore", Mondo::corrente().piattaforma().gestioneColore->problema(),
+                      &rigaProblemaColore);
 }
 
 }  // namespace velarco::Blocchi

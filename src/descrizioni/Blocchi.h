@@ -77,6 +77,9 @@ std::optional<Blocco> schermiFissi();
 std::optional<Blocco> scorciatoieAssenti();
 std::optional<Blocco> primoPianoAssente();
 std::optional<Blocco> finestreAssenti();
+// Where the colour manager did not take the monitor's last profile assignment, the line that
+// says why; none after a success.
+std::optional<Blocco> problemaColore();
 
 // The user-defaults key of a card's folded state.
 std::string chiaveSezione(std::string_view chiave);

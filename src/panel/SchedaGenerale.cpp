@@ -80,6 +80,8 @@ Sezione profili(const PannelloModel& m) {
         Blocchi::etichetta("profiloColore.titolo", "Profilo colore di macOS"));
     sezione.contenuto.push_back(Blocchi::testo("profiloColore", m.profiloColore(),
                                                Blocco::Stile::normale, "checkmark.seal"));
+    if (const std::optional<Blocco> problema = Blocchi::problemaColore())
+        sezione.contenuto.push_back(*problema);
     sezione.contenuto.push_back(
         Blocchi::interruttore("profiloAutomatico", "Abbina automaticamente alla modalità ProArt",
                               m.profiloAutomatico(), true, Azione{Comando::profiloAutomatico}));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace velarco {
 
@@ -14,5 +15,16 @@ struct IdentitaDisplay {
 
     bool operator==(const IdentitaDisplay&) const = default;
 };
+
+// The three letters of an EDID manufacturer code ("AUS" for 1715): five bits each, 1 standing
+// for "A"; "?" for a value that is no letter.
+inline std::string lettereProduttore(std::uint32_t codice) {
+    std::string lettere;
+    for (const int spostamento : {10, 5, 0}) {
+        const std::uint32_t n = (codice >> spostamento) & 0x1F;
+        lettere += n >= 1 && n <= 26 ? static_cast<char>('A' + n - 1) : '?';
+    }
+    return lettere;
+}
 
 }  // namespace velarco

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../DisplayFissi.h"
+#include "../GestioneColoreConProblema.h"
 #include "../MondoSimulato.h"
 #include "../ServiziDesktopAssenti.h"
 #include "app/AppDelegate.h"
@@ -243,6 +244,47 @@ TEST_F(MenuBarraTest, DisplaysThatCannotBeArrangedDisableTheirItemsUnderOneReaso
     Lingua::impostaScelta(Lingua::italiano);
     DisplayFissi::installa(mondo.mondo().piattaforma(), MotivoDisplayFissi::sessioneWayland);
     confronta("schermi-fissi", menu());
+}
+
+// A colour manager that took no profile says why once, after the ProArt modes it follows, in
+// the interface language; none after a success.
+TEST_F(MenuBarraTest, AColourManagerThatTookNoProfileSaysWhyOnce) {
+    collega();
+    EXPECT_FALSE(trova(menu(), {"problemaColore"}));
+    struct Caso {
+        Lingua lingua;
+        ProblemaColore problema;
+        std::string riga;
+    };
+    const std::vector<Caso> casi = {
+        {Lingua::italiano,
+         {ProblemaColore::Tipo::nonInEsecuzione, "colord", {}},
+         "colord non è in esecuzione"},
+        {Lingua::english,
+         {ProblemaColore::Tipo::nonInEsecuzione, "colord", {}},
+         "colord is not running"},
+        {Lingua::english,
+         {ProblemaColore::Tipo::displaySconosciuto, "colord", {}},
+         "colord does not know this display"},
+        {Lingua::english,
+         {ProblemaColore::Tipo::profiloRifiutato, "colord", "bad ICC"},
+         "colord refused the color profile: bad ICC"},
+    };
+    for (const Caso& caso : casi) {
+        Lingua::impostaScelta(caso.lingua);
+        GestioneColoreConProblema::installa(mondo.mondo().piattaforma(), caso.problema);
+        const std::vector<VoceMenu> m = menu();
+        controllaChiaviUniche(m);
+        const auto riga = std::find_if(
+            m.begin(), m.end(), [](const VoceMenu& v) { return v.chiave == "problemaColore"; });
+        ASSERT_NE(riga, m.end()) << caso.riga;
+        EXPECT_EQ(riga->titolo, caso.riga);
+        EXPECT_FALSE(riga->azione);
+        const auto modi =
+            std::find_if(m.begin(), m.end(), [](const VoceMenu& v) { return v.chiave == "modo"; });
+        EXPECT_EQ(riga - modi, 1) << "right after the modes";
+    }
+    Lingua::impostaScelta(Lingua::italiano);
 }
 
 TEST_F(MenuBarraTest, WhereEverythingWorksThereIsNoReasonLine) {

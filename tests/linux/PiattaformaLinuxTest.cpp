@@ -18,6 +18,7 @@
 #include "platform/macchina/PiattaformaDellaMacchina.h"
 #include "platform/nulla/CartelleXdg.h"
 #include "platform/linux/DisplayDrm.h"
+#include "platform/linux/GestioneColoreColord.h"
 #include "platform/sim/ModelloMonitor.h"
 
 namespace velarco {
@@ -52,6 +53,9 @@ TEST(PiattaformaLinux, TheLinuxPlatformRunsWhereDrmIsThereAndTheEmptyOneElsewher
     // Every other service is the empty platform's, and none is missing.
     EXPECT_TRUE(suLinux->schermi && suLinux->areaDiLavoro && suLinux->eventi &&
                 suLinux->avvioAlLogin && suLinux->cartelle && suLinux->http && suLinux->processi);
+    // Colour profiles go through colord, with DRM or without.
+    EXPECT_TRUE(dynamic_cast<GestioneColoreColord*>(suLinux->gestioneColore.get()));
+    EXPECT_TRUE(dynamic_cast<GestioneColoreColord*>(nulla->gestioneColore.get()));
 }
 
 // On X11, Wayland or neither, with DRM or without, the desktop's shortcuts answer the
@@ -263,9 +267,10 @@ TEST(PiattaformaLinux, StartUpsFoldersAreThePlatformsOwn) {
     }
 }
 
-// No colour manager is asked on Linux: every assignment fails plainly, the factory profile's
-// too, and nothing is recorded as assigned; the mode's profile, made by us (a DisplayWidget
-// Center file under the root is no source here), still lands in the profile folder.
+// The Linux platform without the desktop's services asks no colour manager: every assignment
+// fails plainly, the factory profile's too, and nothing is recorded as assigned; the mode's
+// profile, made by us (a DisplayWidget Center file under the root is no source here), still
+// lands in the profile folder.
 TEST(PiattaformaLinux, AssigningAColourProfileIsNotAvailableAndFailsPlainly) {
     MacchinaLinux m("3=PA27JCV");
     m.scrivania();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../GestioneColoreConProblema.h"
 #include "ProvaPannello.h"
 #include "base/DataBreve.h"
 #include "base/DataIso.h"
@@ -191,6 +192,25 @@ TEST_F(SchedaGeneraleProfiliTest, WithoutDciP3OnlyTheColourProfile) {
     collega(std::move(senzaDciP3));
     collegaStudio();
     EXPECT_EQ(chiavi(profili()), soloProfilo);
+}
+
+// Where a colour manager reports them: the profile it gives the monitor, under its own words,
+// and why it took no profile, once, right below.
+TEST_F(SchedaGeneraleProfiliTest, TheColourManagersDescriptionAndReasonShowInTheCard) {
+    GestioneColoreConProblema::installa(
+        Mondo::corrente().piattaforma(),
+        ProblemaColore{ProblemaColore::Tipo::nonInEsecuzione, "colord", {}},
+        "PA27JCV \u2013 sRGB (Velarco)");
+    ProfiliColore::impostaAssegnato(std::string("ASUS_Display_sRGB.icm"));
+    collega();
+    const Sezione s = profili();
+    EXPECT_EQ(chiavi(s),
+              (std::vector<std::string>{"profiloColore.titolo", "profiloColore", "problemaColore",
+                                        "profiloAutomatico", "profiloColore.regole"}));
+    EXPECT_EQ(blocco(s, "profiloColore").testo, "PA27JCV \u2013 sRGB (Velarco)");
+    const Blocco problema = blocco(s, "problemaColore");
+    EXPECT_EQ(problema.testo, "colord non è in esecuzione");
+    EXPECT_EQ(problema.stile, Blocco::Stile::avviso);
 }
 
 TEST_F(SchedaGeneraleProfiliTest, WithoutProArtModesThereIsNoCard) {

@@ -5,10 +5,14 @@
 #include "platform/linux/AbbreviazioniDesktopLinux.h"
 #include "platform/linux/AreaDiLavoroLinux.h"
 #include "platform/linux/AvvioAlLoginXdg.h"
+#include "platform/linux/ChiamateColordSdBus.h"
 #include "platform/linux/DialoghiLinux.h"
 #include "platform/linux/DisplayDrm.h"
+#include "platform/linux/GestioneColoreColord.h"
 #include "platform/linux/ProcessiLinux.h"
 #include "platform/linux/RegistroLinux.h"
+#include "platform/linux/UscitaDisplay.h"
+#include "platform/linux/VegliaRiposo.h"
 #include "platform/nulla/PiattaformaNulla.h"
 
 namespace velarco {
@@ -30,7 +34,8 @@ std::string strumentoRotazione() {
 }
 
 // What the desktop gives whether or not DRM shows the displays: programs, opening URLs and the
-// display settings, sleep and wake, the alert sound, the desktop's own shortcuts.
+// display settings, sleep and wake, the alert sound, the desktop's own shortcuts, colour
+// profiles through colord.
 std::unique_ptr<Piattaforma> conServiziDelDesktop(std::unique_ptr<Piattaforma> p,
                                                   const std::filesystem::path& radice,
                                                   const Ambiente& ambiente) {
@@ -40,6 +45,11 @@ std::unique_ptr<Piattaforma> conServiziDelDesktop(std::unique_ptr<Piattaforma> p
     p->dialoghi = std::make_unique<DialoghiLinux>(std::move(p->dialoghi), ambiente, *p->processi);
     p->abbreviazioni = std::make_unique<AbbreviazioniDesktopLinux>(p->cartelle->configurazione(),
                                                                    ambiente, *p->processi);
+    p->gestioneColore = std::make_unique<GestioneColoreColord>(
+        std::make_unique<ChiamateColordSdBus>(
+            VegliaRiposo::indirizzoDiSistema(ambiente("DBUS_SYSTEM_BUS_ADDRESS"))),
+        [radice](const std::string& uuid) { return UscitaDisplay::perUuid(radice, uuid); },
+        p->cartelle->profiliColore());
     p->strumentoRotazione = strumentoRotazione();
     return p;
 }

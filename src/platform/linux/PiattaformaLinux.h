@@ -34,9 +34,10 @@ bool sessioneWayland(const Ambiente& ambiente = ambienteDiSistema);
 // be arranged (the Wayland session, or no server); else the nothing-attached one, whose
 // desktop services say the same. On either,
 // the desktop's programs (ProcessiLinux), workspace (AreaDiLavoroLinux: URLs, display
-// settings, processes, sleep and wake), alert sound (DialoghiLinux) and own shortcuts
-// (AbbreviazioniDesktopLinux), which find programs on the PATH and the system bus that
-// `ambiente` gives, and the desktop's autostart entry.
+// settings, processes, sleep and wake), alert sound (DialoghiLinux), own shortcuts
+// (AbbreviazioniDesktopLinux) and colour profiles (GestioneColoreColord, colord on that system
+// bus), which find programs on the PATH and the system bus that `ambiente` gives, and the
+// desktop's autostart entry.
 std::unique_ptr<Piattaforma> creaPiattaformaDesktopLinux(
     const Ambiente& ambiente = ambienteDiSistema);
 

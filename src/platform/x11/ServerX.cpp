@@ -6,6 +6,7 @@
 #include "platform/x11/ChiamateXRandRXlib.h"
 #include "platform/x11/LayoutTastieraX11.h"
 #include "platform/x11/PiattaformaXRandR.h"
+#include "platform/x11/ProfiloIccX11.h"
 #include "platform/x11/TastiRapidiX11.h"
 
 namespace velarco {
@@ -29,6 +30,16 @@ bool usaServerX(Piattaforma& piattaforma, const Ambiente& ambiente) {
     if (auto tasti = TastiRapidiX11::apri(*display)) piattaforma.tastiRapidi = std::move(tasti);
     if (auto layout = LayoutTastieraX11::apri(*display))
         piattaforma.layoutTastiera = std::move(layout);
+    // The platform owns both its displays and this decorator, so the reference outlives it.
+    const auto principale = [&piattaforma](const std::string& uuid) {
+        for (const IdDisplay id : piattaforma.display->online()) {
+            const std::optional<InfoDisplay> info = piattaforma.display->info(id);
+            if (info && info->uuid == uuid) return info->principale;
+        }
+        return false;
+    };
+    piattaforma.gestioneColore =
+        ProfiloIccX11::sopra(*display, std::move(piattaforma.gestioneColore), principale);
     return true;
 }
 
