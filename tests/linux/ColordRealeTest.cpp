@@ -165,16 +165,7 @@ TEST(ColordRealeProArt, LaModalitaSceltaDiventaIlProfiloDelDisplayTreSecondiDopo
     MonitorASUS::shared().aggiorna();
     m.code().eseguiFino(m.orologio(), m.orologio().adesso() + 5s);
     ASSERT_TRUE(MonitorASUS::shared().displayID());
-    struct Sorgente {
-        const char* file;
-        const wchar_t* descrizione;
-    };
-    for (const Sorgente& sorgente : {Sorgente{"ASUS_Display_sRGB.icm", L"sRGB (prova)"},
-                                     Sorgente{"ASUS_Display_AdobeRGB.icm", L"Adobe RGB (prova)"}}) {
-        std::filesystem::create_directories(ProfiliColore::sorgentiASUS());
-        ASSERT_TRUE(scriviProfiloDiProva(ProfiliColore::sorgentiASUS() / sorgente.file,
-                                         sorgente.descrizione));
-    }
+    // No DisplayWidget Center here: the mode's profiles are Velarco's own.
     // The device colord has for the monitor that answers, on DP-1.
     ChiamateColordSdBus osservatore(colord().indirizzo());
     const auto predefinito = [&]() -> std::optional<std::string> {
@@ -199,7 +190,7 @@ TEST(ColordRealeProArt, LaModalitaSceltaDiventaIlProfiloDelDisplayTreSecondiDopo
     attendi(200ms);
     EXPECT_EQ(predefinito(), (cartella / "ASUS_Display_sRGB.icm").string());
     EXPECT_EQ(ProfiliColore::assegnato(), "ASUS_Display_sRGB.icm");
-    EXPECT_EQ(ProfiliColore::nomeAssegnato(), "sRGB (prova)");
+    EXPECT_EQ(ProfiliColore::nomeAssegnato(), "PA27JCV \u2013 sRGB (Velarco)");
     EXPECT_EQ(osservatore.trovaDispositivoPerProprieta("XRANDR_name", "card0-DP-2").errore.nome,
               ChiamateColord::nonTrovato)
         << "the identical monitor beside it is left alone";
@@ -217,6 +208,7 @@ TEST(ColordRealeProArt, LaModalitaSceltaDiventaIlProfiloDelDisplayTreSecondiDopo
     attendi(3s);
     EXPECT_EQ(predefinito(), (cartella / "ASUS_Display_AdobeRGB.icm").string());
     EXPECT_EQ(ProfiliColore::assegnato(), "ASUS_Display_AdobeRGB.icm");
+    EXPECT_EQ(ProfiliColore::nomeAssegnato(), "PA27JCV \u2013 Adobe RGB (Velarco)");
     EXPECT_EQ(m.piattaforma().gestioneColore->problema(), std::nullopt);
 }
 
