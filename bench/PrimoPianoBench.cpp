@@ -104,10 +104,6 @@ struct Banco {
     std::unique_ptr<ClienteDiProva> a, b;
 };
 
-ScrivaniaReale* scrivania() {
-    static ScrivaniaReale* condivisa = ScrivaniaReale::installata() ? new ScrivaniaReale : nullptr;
-    return condivisa;
-}
 
 void BM_CambioDiApplicazione(benchmark::State& state) {
     if (scrivania() == nullptr || !scrivania()->pronta()) {

@@ -58,12 +58,6 @@ class AppArrivate {
     std::vector<AppInEsecuzione> arrivate_;
 };
 
-// The desktop, started once for the whole program.
-ScrivaniaReale* scrivania() {
-    static ScrivaniaReale* condivisa = ScrivaniaReale::installata() ? new ScrivaniaReale : nullptr;
-    return condivisa;
-}
-
 // Two installed applications: "Prova A", found by its window class, and "Prova B", whose
 // program is the test client's; a copy of the client under another name belongs to none.
 class AreaDiLavoroX11Reale : public ::testing::Test {

@@ -239,6 +239,14 @@ class ScrivaniaReale {
     bool pronta_ = false;
 };
 
+// The program's one desktop, started on first use and stopped at exit (its server and window
+// manager with it); none where Xvfb or openbox is missing.
+inline ScrivaniaReale* scrivania() {
+    static const std::unique_ptr<ScrivaniaReale> condivisa =
+        ScrivaniaReale::installata() ? std::make_unique<ScrivaniaReale>() : nullptr;
+    return condivisa.get();
+}
+
 // A client of the test program `programma` (tests/x11/FinestraDiProva.cpp): its windows with
 // WM_CLASS `istanza`, `classe`, managed by the window manager once this returns.
 class ClienteDiProva {
