@@ -104,7 +104,6 @@ struct Banco {
     std::unique_ptr<ClienteDiProva> a, b;
 };
 
-
 void BM_CambioDiApplicazione(benchmark::State& state) {
     if (scrivania() == nullptr || !scrivania()->pronta()) {
         state.SkipWithError("no Xvfb or openbox (scripts/setup)");
