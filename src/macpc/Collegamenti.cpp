@@ -368,8 +368,11 @@ void allinea() {
             if (r.perCavo) {
                 if (const auto it = r.perCavo->find(*k); it != r.perCavo->end()) ricordato = it->second;
             }
-            const int m = ricordato.value_or(c);
             r.cavo = k;
+            // While the monitor shows the PC, the input on screen is not the Mac's: without a
+            // remembered one the stored input stands, and only the cable is learnt.
+            if (!ricordato && modo == "pc") return;
+            const int m = ricordato.value_or(c);
             if (r.mac && *r.mac != m) {
                 // The old Mac input now counts as another computer.
                 togli(r.presenti, *r.mac);

@@ -352,6 +352,38 @@ TEST_F(CollegamentiTest, RealignmentInPcModeDoesNotTakeThePcForTheMac) {
     EXPECT_EQ(Schermo::mode(), "pc");
 }
 
+TEST_F(CollegamentiTest, ANewCableSeenWhileThePcShowsKeepsTheMacsInputUnlessOneIsRemembered) {
+    struct Caso {
+        const char* nome;
+        std::optional<int> mac;        // stored before, from a record without a cable
+        std::optional<int> ricordato;  // the input remembered for the current cable
+        std::optional<int> atteso;
+        std::vector<int> presenti;
+    };
+    const Caso casi[] = {
+        {"an older record", usbC2, std::nullopt, usbC2, {hdmi}},
+        {"a first run", std::nullopt, std::nullopt, std::nullopt, {}},
+        {"a remembered cable", usbC2, dp, dp, {usbC2, hdmi}},
+    };
+    const std::string cavo = *Collegamenti::cavoAttuale();
+    mondo.monitor->impostaComputer(hdmi, true);
+    mondo.monitor->premiTastoIngresso(hdmi);
+    attendi(2s);
+    Schermo::scriviModo("pc");
+    for (const Caso& caso : casi) {
+        Collegamenti::modifica([&](Stato& r) {
+            r = Stato{.mac = caso.mac};
+            if (caso.ricordato) r.perCavo = std::map<std::string, int>{{cavo, *caso.ricordato}};
+        });
+        Collegamenti::allinea();
+        const Stato s = Collegamenti::stato();
+        EXPECT_EQ(s.mac, caso.atteso) << caso.nome;
+        EXPECT_EQ(s.cavo, cavo) << caso.nome;
+        EXPECT_EQ(s.presenti, caso.presenti) << caso.nome;
+        EXPECT_EQ(Schermo::mode(), "pc") << caso.nome;
+    }
+}
+
 TEST_F(CollegamentiTest, RealignmentFollowsSplitScreen) {
     mondo.monitor->impostaComputer(hdmi, true);
     conMac(dp, {hdmi});
