@@ -103,7 +103,10 @@ bool busy() {
     const fs::file_time_type data = fs::last_write_time(busyFile(), errore);
     if (errore) return false;
     const Istante creato = std::chrono::file_clock::to_sys(data);
-    return Mondo::corrente().orologio().data() - creato < durataOccupato;
+    const auto eta = Mondo::corrente().orologio().data() - creato;
+    // A date far ahead (a clock set back, a file from another machine) would otherwise hold
+    // the mark for good: beyond the expiry it is as stale as an old one.
+    return eta < durataOccupato && eta >= -durataOccupato;
 }
 
 bool available() {

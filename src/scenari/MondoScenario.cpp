@@ -3,7 +3,9 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <system_error>
 
 #include "base/File.h"
@@ -79,6 +81,10 @@ bool MondoScenario::prepara(Opzioni opzioni, std::string& errore) {
             errore = "cannot write " + file.percorso.generic_string() + " in the home folder";
             return false;
         }
+        // Dated by the scenario's clock, as the app dates what it writes: there since the start.
+        std::error_code senzaData;
+        std::filesystem::last_write_time(
+            home() / file.percorso, std::chrono::file_clock::from_sys(orologio.data()), senzaData);
         // The user's own scripts live in ~/bin, ready to run.
         if (file.percorso.begin() != file.percorso.end() && *file.percorso.begin() == "bin") {
             std::error_code ignorato;

@@ -133,13 +133,19 @@ TEST_F(SchermoTest, BusyJudgesAFileOfTheUserScriptsByItsDate) {
     const auto data = [&](Durata scarto) {
         return std::chrono::file_clock::from_sys(mondo.orologio().data() + scarto);
     };
+    struct Caso {
+        Durata scarto;  // from now to the file's date
+        bool occupato;
+    };
+    // Ahead of now by up to the expiry is a clock slightly off; further ahead is a clock set
+    // back or a file from another machine, and would never expire.
+    const Caso casi[] = {{-59s, true}, {-60s, false}, {30s, true},
+                         {60s, true},  {61s, false},  {3600s, false}};
     scrivi(Schermo::busyFile(), "");
-    fs::last_write_time(Schermo::busyFile(), data(-59s));
-    EXPECT_TRUE(Schermo::busy());
-    fs::last_write_time(Schermo::busyFile(), data(-60s));
-    EXPECT_FALSE(Schermo::busy());
-    fs::last_write_time(Schermo::busyFile(), data(3600s));  // a date in the future
-    EXPECT_TRUE(Schermo::busy());
+    for (const Caso& caso : casi) {
+        fs::last_write_time(Schermo::busyFile(), data(caso.scarto));
+        EXPECT_EQ(Schermo::busy(), caso.occupato) << caso.scarto.count();
+    }
 }
 
 TEST_F(SchermoTest, ScriptsArePresentOnlyAsExecutableFiles) {
