@@ -169,10 +169,14 @@ bool esegui(const std::string& modo, std::optional<int> ingresso) {
     const int m = *record.mac;
     const std::vector<int> ingressi = codiciIngressi();
     if (ingresso && !contiene(ingressi, *ingresso)) {
-        // Asked for an input this monitor does not have: nothing is written to it.
-        messaggio(L("Nessun segnale su %@: il computer è spento o scollegato.",
-                    Collegamenti::nome(*ingresso)));
-        return false;
+        // An input this monitor does not have is never written. Only "pc" would write it;
+        // "mac" shows the Mac's own input and split screen tries the others it knows.
+        if (modo == "pc") {
+            messaggio(L("Nessun segnale su %@: il computer è spento o scollegato.",
+                        Collegamenti::nome(*ingresso)));
+            return false;
+        }
+        ingresso.reset();
     }
     const std::optional<int> t = ingresso ? ingresso : Collegamenti::altroDi(record);
     const bool soloMac = std::ranges::all_of(ingressi, [m](int x) { return x == m; });

@@ -99,6 +99,21 @@ TEST_F(CommutazioniTest, AnInputTheMonitorDoesNotHaveIsNeverWritten) {
     EXPECT_EQ(suoni(), 4);
 }
 
+TEST_F(CommutazioniTest, AnInputTheMonitorDoesNotHaveIsLeftAsideWhereItWouldNotBeWritten) {
+    conPc();
+    mondo.monitor->premiTastoIngresso(hdmi);
+    attendi(2s);
+    EXPECT_EQ(passa("mac", 99), true);
+    EXPECT_EQ(mondo.monitor->ingresso(), dp);
+    EXPECT_EQ(Schermo::mode(), "mac");
+
+    EXPECT_EQ(passa("pbp", 99), true) << "the other computer known is tried";
+    EXPECT_TRUE(mondo.monitor->divisoAcceso());
+    EXPECT_EQ(Collegamenti::stato().diviso, hdmi);
+    for (int x : scritture(0xF5)) EXPECT_EQ(x, dp * 256 + hdmi);
+    EXPECT_EQ(suoni(), 0);
+}
+
 TEST_F(CommutazioniTest, SwitchingToThePcAndBack) {
     installa("bin/deskflow-mode.sh");
     conPc();
