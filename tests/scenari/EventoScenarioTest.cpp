@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ScenariDiProva.h"
+#include "macpc/Collegamenti.h"
 
 namespace velarco {
 namespace {
@@ -344,6 +345,28 @@ TEST(EventoScenario, EveryEventHasANameTheDocumentationLists) {
         leggiFile(std::string(VELARCO_FIXTURES) + "/../../docs/scenari.md").value_or("");
     for (const std::string& nome : EventoScenario::nomi()) {
         EXPECT_NE(documentazione.find("| `" + nome + "` |"), std::string::npos) << nome;
+    }
+}
+
+// The settings example of the documentation, run as a scenario: the connection record it gives
+// is the one the app starts from.
+TEST(EventoScenario, TheDocumentedSettingsExampleLoadsAsWritten) {
+    const std::string documentazione =
+        leggiFile(std::string(VELARCO_FIXTURES) + "/../../docs/scenari.md").value_or("");
+    const std::size_t sezione = documentazione.find("### `impostazioni`");
+    const std::size_t inizio = documentazione.find("```json\n", sezione);
+    const std::size_t fine = documentazione.find("\n```", inizio + 1);
+    ASSERT_NE(sezione, std::string::npos);
+    ASSERT_NE(fine, std::string::npos);
+    const std::string esempio = documentazione.substr(inizio + 8, fine - inizio - 8);
+    const ordered_json documentato =
+        ordered_json::parse("{" + esempio + "}")["impostazioni"]["collegamenti"];
+    ASSERT_TRUE(documentato.is_object()) << esempio;
+    EXPECT_TRUE(Collegamenti::Stato::decodifica(documentato.dump())) << documentato.dump();
+
+    const ordered_json stato = rapportoDi("{" + esempio + "}")["finale"]["collegamenti"]["stato"];
+    for (const auto& [campo, valore] : documentato.items()) {
+        EXPECT_EQ(stato[campo], valore) << campo;
     }
 }
 
