@@ -895,6 +895,23 @@ constexpr RigaTraduzione kRighe[]{
     RigaTraduzione{"Fine", "End"},
     RigaTraduzione{"PagSu", "Page Up"},
     RigaTraduzione{"PagGiù", "Page Down"},
+    // The simulated monitor's window
+    RigaTraduzione{"Monitor simulato", "Simulated monitor"},
+    RigaTraduzione{"Supporto:", "Stand:"},
+    RigaTraduzione{"Tasto ingresso:", "Input button:"},
+    RigaTraduzione{"Computer acceso:", "Computer on:"},
+    RigaTraduzione{"aperto", "open"},
+    RigaTraduzione{"Schermi:", "Displays:"},
+    RigaTraduzione{"Sospendi", "Sleep"},
+    RigaTraduzione{"Risveglia", "Wake"},
+    RigaTraduzione{"Spegni", "Turn off"},
+    RigaTraduzione{"Riaccendi", "Turn on"},
+    RigaTraduzione{"collegato", "connected"},
+    RigaTraduzione{"Luminosità dello Studio Display", "Studio Display brightness"},
+    RigaTraduzione{"Nessun monitor in questo scenario", "No monitor in this scenario"},
+    RigaTraduzione{"spento", "off"},
+    RigaTraduzione{"mostra %@", "shows %@"},
+    RigaTraduzione{"cerca %@…", "looking for %@…"},
 };
 
 }  // namespace
