@@ -161,8 +161,9 @@ constexpr std::string_view chiaveIllegibile = "\"\\u0000\"";
 // nlohmann::json cannot hold a number beyond a double's range (1e400) nor a string that is not
 // UTF-8: without exceptions it discards the whole document, with them it throws. Each such
 // number or text becomes null here, so that only the entry holding it is unusable; null is
-// valid wherever a number or a text value is and, unlike a string, not as a key, so no invalid
-// document turns valid. A key that is no UTF-8 becomes chiaveIllegibile, which leggi refuses.
+// valid wherever a number or a text value is and, unlike a string, not as a key, so a document
+// broken in its shape stays broken. A key that is no UTF-8 becomes chiaveIllegibile, which
+// leggi refuses.
 std::string perIlParser(std::string_view testo) {
     std::string risultato;
     std::size_t copiati = 0;

@@ -475,11 +475,13 @@ TEST(ImpostazioniFile, ANumberBeyondADoubleOrATextNotUtf8LosesOnlyItsOwnEntry) {
     }
 }
 
-TEST(ImpostazioniFile, ANumberBeyondADoubleMakesNoBrokenFileReadable) {
-    for (const std::string testo : {R"({1e400: {"tipo": "bool", "valore": true}})",
-                                    R"({"x": {"tipo": "decimale", "valore": 1.e400}})",
-                                    R"({"x": {"tipo": "decimale", "valore": 01e400}})",
-                                    R"({"x": {"tipo": "decimale", "valore": 1e400e1}})", "1e400"}) {
+TEST(ImpostazioniFile, ANumberBeyondADoubleOrATextNotUtf8MakesNoBrokenFileReadable) {
+    for (const std::string testo :
+         {R"({1e400: {"tipo": "bool", "valore": true}})", "{\"x\xff\"}", "[\"\xff\"]",
+          "{\"x\": \"\xff}", "{\"x\": {\"tipo\": \"testo\", \"valore\": \"\xff\"}",
+          R"({"x": {"tipo": "decimale", "valore": 1.e400}})",
+          R"({"x": {"tipo": "decimale", "valore": 01e400}})",
+          R"({"x": {"tipo": "decimale", "valore": 1e400e1}})", "1e400"}) {
         CartellaTemporanea cartella;
         const fs::path percorso = cartella / "preferenze.json";
         ASSERT_TRUE(scriviAtomico(percorso, testo));
