@@ -19,7 +19,10 @@ function(velarco_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE VELARCO_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   velarco_precompila(${name} <gtest/gtest.h> ${ARG_PRECOMPILA})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
+  # The cases read the interface in Italian whatever the machine's locale: the automatic
+  # language follows it, and a machine naming no language reads English.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300
+                       ENVIRONMENT LANGUAGE=it)
 endfunction()
 
 # velarco_bench(NAME SOURCES ... LIBS ...): one Google Benchmark program.

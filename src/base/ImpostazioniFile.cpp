@@ -1,5 +1,6 @@
 #include "base/ImpostazioniFile.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "base/File.h"
 #include "base/L.h"
 #include "base/Testo.h"
+#include "base/Utf8.h"
 
 namespace velarco {
 
@@ -139,26 +141,45 @@ bool fuoriScala(std::string_view numero) {
     return !std::isfinite(valore);
 }
 
-// nlohmann::json cannot hold a number beyond a double's range (1e400): without exceptions it
-// discards the whole document, with them it throws out_of_range (which is no parse_error).
-// Each such number becomes null here, so that only the entry holding it is unusable. Null is
-// valid wherever a number is and, unlike a string, not as a key: no invalid text turns valid.
-std::string senzaNumeriFuoriScala(std::string_view testo) {
+// The end of the string whose opening quote is at `inizio`: the index of its closing quote, or
+// the text's size when it never closes.
+std::size_t fineStringa(std::string_view testo, std::size_t inizio) {
+    std::size_t i = inizio + 1;
+    while (i < testo.size() && testo[i] != '"') i += testo[i] == '\\' ? 2 : 1;
+    return std::min(i, testo.size());
+}
+
+// Whether the string ending at `fine` is a key: the next thing after it is a colon.
+bool chiaveJson(std::string_view testo, std::size_t fine) {
+    const std::size_t dopo = testo.find_first_not_of(" \t\r\n", fine + 1);
+    return dopo != std::string_view::npos && testo[dopo] == ':';
+}
+
+// Stands for a key that was no UTF-8: JSON text can spell it, but no setting is named so.
+constexpr std::string_view chiaveIllegibile = "\"\\u0000\"";
+
+// nlohmann::json cannot hold a number beyond a double's range (1e400) nor a string that is not
+// UTF-8: without exceptions it discards the whole document, with them it throws. Each such
+// number or text becomes null here, so that only the entry holding it is unusable; null is
+// valid wherever a number or a text value is and, unlike a string, not as a key, so a document
+// broken in its shape stays broken. A key that is no UTF-8 becomes chiaveIllegibile, which
+// leggi refuses.
+std::string perIlParser(std::string_view testo) {
     std::string risultato;
     std::size_t copiati = 0;
-    bool inStringa = false;
+    const auto sostituisci = [&](std::size_t inizio, std::size_t fine, std::string_view con) {
+        risultato.append(testo.substr(copiati, inizio - copiati));
+        risultato += con;
+        copiati = fine;
+    };
     for (std::size_t i = 0; i < testo.size(); ++i) {
         const char c = testo[i];
-        if (inStringa) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inStringa = false;
-            }
-            continue;
-        }
         if (c == '"') {
-            inStringa = true;
+            const std::size_t chiusa = fineStringa(testo, i);
+            if (chiusa < testo.size() && !Utf8::utf16(testo.substr(i + 1, chiusa - i - 1))) {
+                sostituisci(i, chiusa + 1, chiaveJson(testo, chiusa) ? chiaveIllegibile : "null");
+            }
+            i = chiusa;
             continue;
         }
         if (c != '-' && !cifra(c)) continue;
@@ -168,11 +189,7 @@ std::string senzaNumeriFuoriScala(std::string_view testo) {
             ++fine;
         }
         const std::string_view numero = testo.substr(i, fine - i);
-        if (numeroJson(numero) && fuoriScala(numero)) {
-            risultato.append(testo.substr(copiati, i - copiati));
-            risultato += "null";
-            copiati = fine;
-        }
+        if (numeroJson(numero) && fuoriScala(numero)) sostituisci(i, fine, "null");
         i = fine - 1;
     }
     risultato.append(testo.substr(copiati));
@@ -181,12 +198,12 @@ std::string senzaNumeriFuoriScala(std::string_view testo) {
 
 // None when the text is not a store at all.
 std::optional<Letto> leggi(const std::string& testo) {
-    const json documento =
-        json::parse(senzaNumeriFuoriScala(testo), nullptr, /*allow_exceptions=*/false);
+    const json documento = json::parse(perIlParser(testo), nullptr, /*allow_exceptions=*/false);
     if (!documento.is_object()) return std::nullopt;
     Letto letto;
     for (const auto& [chiave, voce] : documento.items()) {
-        if (auto valore = valorePerVoce(voce)) {
+        if (auto valore =
+                chiave.find('\0') == std::string::npos ? valorePerVoce(voce) : std::nullopt) {
             letto.valori.emplace(chiave, std::move(*valore));
         } else {
             letto.vociScartate = true;
@@ -209,6 +226,19 @@ fs::path percorsoDaParte(const fs::path& percorso) {
         candidato = base.string() + "-" + std::to_string(n);
     }
     return candidato;
+}
+
+// A copy kept aside earlier of `percorso` holding exactly `testo`: a file whose bad entries
+// are left as they are is then kept once, however often it is opened.
+std::optional<fs::path> copiaUguale(const fs::path& percorso, const std::string& testo) {
+    const std::string prefisso = percorso.filename().string() + ".corrotto-";
+    std::error_code errore;
+    for (const auto& voce : fs::directory_iterator(percorso.parent_path(), errore)) {
+        if (!voce.path().filename().string().starts_with(prefisso)) continue;
+        if (!voce.is_regular_file(errore) || voce.file_size(errore) != testo.size()) continue;
+        if (leggiFile(voce.path(), errore) == testo) return voce.path();
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -246,6 +276,9 @@ void ImpostazioniFile::apri(Lettore lettore) {
     }
     carica(letto->valori);
     if (!letto->vociScartate) return;
+    if (auto copia = copiaUguale(reale, *testo)) {
+        return avvisa({.tipo = Avviso::Tipo::copiato, .percorso = percorso_, .copia = *copia});
+    }
     const fs::path daParte = percorsoDaParte(reale);
     fs::copy_file(reale, daParte, errore);
     if (errore) {

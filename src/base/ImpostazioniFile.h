@@ -24,8 +24,9 @@ namespace velarco {
 // Nothing the user stored is ever thrown away unseen:
 // - a file that cannot be read as such a store is moved aside (".corrotto-" and the time,
 //   beside the real file when it is a link) and the store starts empty;
-// - a file with some unusable entries (a number beyond any double, 1e400, included) loads the
-//   rest, and a copy of it is kept aside the same way before it is next rewritten without them;
+// - a file with some unusable entries (a number beyond any double, 1e400, and a text that is
+//   not UTF-8 included) loads the rest, and a copy of it is kept aside the same way before it
+//   is next rewritten without them, one copy for each content however often it is opened;
 // - a file that is there but cannot be read (no permission, an I/O error, too many open
 //   files...), or cannot be kept aside when it must, is left exactly as it is and never
 //   written: the store then runs on what it holds in memory until the process ends.

@@ -58,7 +58,8 @@ std::string_view Lingua::codice(Lingua scelta, const std::vector<std::string>& p
         case automatica:
             break;
     }
-    if (preferite.empty() || preferite.front().starts_with("it")) return "it";
+    // A system that names no language (LANG=C.UTF-8, or nothing set) reads English.
+    if (!preferite.empty() && preferite.front().starts_with("it")) return "it";
     return "en";
 }
 

@@ -709,6 +709,14 @@ constexpr RigaTraduzione kRighe[]{
     // One instance per user: later launches and the runtime folder
     RigaTraduzione{"Velarco è già aperta ma non risponde: chiudila e riprova",
                    "Velarco is already running but does not answer: quit it and try again"},
+    RigaTraduzione{"Il percorso %@ supera i 107 byte che un socket consente: Velarco funziona, "
+                   "ma le aperture successive non possono raggiungerla e si chiudono dicendolo",
+                   "The path %@ is longer than the 107 bytes a socket allows: Velarco runs, but "
+                   "later launches cannot reach it and exit saying so"},
+    RigaTraduzione{"Velarco è già aperta, ma il percorso %@ supera i 107 byte che un socket "
+                   "consente: impossibile passarle gli argomenti",
+                   "Velarco is already running, but the path %@ is longer than the 107 bytes a "
+                   "socket allows: the arguments cannot be handed to it"},
     RigaTraduzione{"Velarco era già aperta: pannello portato in primo piano",
                    "Velarco was already running: panel brought forward"},
     RigaTraduzione{"Velarco era già aperta: URL consegnato",
@@ -887,6 +895,23 @@ constexpr RigaTraduzione kRighe[]{
     RigaTraduzione{"Fine", "End"},
     RigaTraduzione{"PagSu", "Page Up"},
     RigaTraduzione{"PagGiù", "Page Down"},
+    // The simulated monitor's window
+    RigaTraduzione{"Monitor simulato", "Simulated monitor"},
+    RigaTraduzione{"Supporto:", "Stand:"},
+    RigaTraduzione{"Tasto ingresso:", "Input button:"},
+    RigaTraduzione{"Computer acceso:", "Computer on:"},
+    RigaTraduzione{"aperto", "open"},
+    RigaTraduzione{"Schermi:", "Displays:"},
+    RigaTraduzione{"Sospendi", "Sleep"},
+    RigaTraduzione{"Risveglia", "Wake"},
+    RigaTraduzione{"Spegni", "Turn off"},
+    RigaTraduzione{"Riaccendi", "Turn on"},
+    RigaTraduzione{"collegato", "connected"},
+    RigaTraduzione{"Luminosità dello Studio Display", "Studio Display brightness"},
+    RigaTraduzione{"Nessun monitor in questo scenario", "No monitor in this scenario"},
+    RigaTraduzione{"spento", "off"},
+    RigaTraduzione{"mostra %@", "shows %@"},
+    RigaTraduzione{"cerca %@…", "looking for %@…"},
 };
 
 }  // namespace

@@ -358,6 +358,16 @@ void Applicazione::impostaAspetto(Lingua lingua, Tema::Aspetto aspetto) {
     QCoreApplication::sendPostedEvents();
 }
 
+void Applicazione::registraVarianti(Istantanee& istantanee, const QString& nome,
+                                    std::function<Istantanee::Scatto()> prepara) {
+    for (const Variante& v : varianti) {
+        istantanee.registra(QString("%1-%2-%3").arg(nome, v.codice, v.nomeAspetto), [v, prepara] {
+            impostaAspetto(v.lingua, v.aspetto);
+            return prepara();
+        });
+    }
+}
+
 void Applicazione::registraMenu(Istantanee& istantanee, const QString& scenario) {
     std::vector<std::string> percorso;
     std::vector<std::vector<std::string>> sottomenu;

@@ -14,6 +14,7 @@
 #include "base/ImpostazioniFile.h"
 #include "base/Lingua.h"
 #include "descrizioni/Tema.h"
+#include "ui/Istantanee.h"
 #include "ui/RenderMenu.h"
 
 class QMessageBox;
@@ -26,7 +27,6 @@ class AbbinaBianco;
 class FinestraAbbina;
 class FinestraPannello;
 class FinestraPreferenze;
-class Istantanee;
 class Mondo;
 class RiquadroVassoio;
 class SceltaApplicazioniQt;
@@ -99,6 +99,10 @@ class Applicazione final : public FinestreApp {
 
     // What the snapshots draw in: the interface language and the desktop's appearance.
     static void impostaAspetto(Lingua lingua, Tema::Aspetto aspetto);
+    // Registers `nome` once per language and appearance ("<nome>-it-chiaro", ...), each taken
+    // by `prepara` once impostaAspetto has put them in force.
+    static void registraVarianti(Istantanee& istantanee, const QString& nome,
+                                 std::function<Istantanee::Scatto()> prepara);
 
   private:
     struct Aggiunta {

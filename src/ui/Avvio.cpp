@@ -215,10 +215,10 @@ bool scriviIstantanee(const Scenario& scenario, const QString& cartella) {
         std::unique_ptr<FinestraMonitorSimulato> mani;
         if (caso.finestre) {
             applicazione.registraFinestre(istantanee);
-            mani = std::make_unique<FinestraMonitorSimulato>(simulazione->mondo());
-            istantanee.registra("monitor-simulato", [&mani] {
-                Applicazione::impostaAspetto(Lingua::italiano, Tema::Aspetto::chiaro);
-                mani->aggiorna();
+            // Made anew for each language: its texts are set when it is made.
+            Applicazione::registraVarianti(istantanee, "monitor-simulato", [&mani, &simulazione] {
+                mani.reset();
+                mani = std::make_unique<FinestraMonitorSimulato>(simulazione->mondo());
                 mani->adjustSize();
                 return Istantanee::Scatto{mani.get(), ""};
             });

@@ -10,10 +10,12 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStringList>
 #include <cmath>
 #include <cstdio>
 #include <optional>
 
+#include "base/L.h"
 #include "monitor/DisplayWidgetCenter.h"
 #include "scenari/EventoScenario.h"
 #include "scenari/LettoreJson.h"
@@ -48,10 +50,10 @@ QHBoxLayout* riga(QFormLayout& modulo, const QString& titolo) {
 FinestraMonitorSimulato::FinestraMonitorSimulato(MondoScenario& mondo)
     : mondo_(mondo),
       stato_(new QLabel),
-      displayWidget_(new QCheckBox("aperto")),
-      studioDisplay_(new QCheckBox("collegato")),
+      displayWidget_(new QCheckBox(qt(L("aperto")))),
+      studioDisplay_(new QCheckBox(qt(L("collegato")))),
       luminositaStudio_(new QSlider(Qt::Horizontal)) {
-    setWindowTitle("Monitor simulato");
+    setWindowTitle(qt(L("Monitor simulato")));
     auto* modulo = new QFormLayout(this);
     modulo->setLabelAlignment(Qt::AlignRight);
     stato_->setWordWrap(true);
@@ -59,7 +61,7 @@ FinestraMonitorSimulato::FinestraMonitorSimulato(MondoScenario& mondo)
 
     if (MonitorSimulato* monitor = mondo_.monitor()) {
         supporto_ = new QButtonGroup(this);
-        QHBoxLayout* stand = riga(*modulo, "Supporto:");
+        QHBoxLayout* stand = riga(*modulo, qt(L("Supporto:")));
         for (const auto& [valore, gradi] : orientamenti) {
             auto* pulsante = new QPushButton(gradi);
             pulsante->setCheckable(true);
@@ -71,8 +73,8 @@ FinestraMonitorSimulato::FinestraMonitorSimulato(MondoScenario& mondo)
         }
 
         ingressi_ = new QButtonGroup(this);
-        QHBoxLayout* tasto = riga(*modulo, "Tasto ingresso:");
-        QHBoxLayout* accesi = riga(*modulo, "Computer acceso:");
+        QHBoxLayout* tasto = riga(*modulo, qt(L("Tasto ingresso:")));
+        QHBoxLayout* accesi = riga(*modulo, qt(L("Computer acceso:")));
         for (const std::uint8_t ingresso : monitor->modello().ingressi) {
             const QString nome = qt(Scenario::nomeIngresso(ingresso));
             auto* pulsante = new QPushButton(nome);
@@ -102,9 +104,9 @@ FinestraMonitorSimulato::FinestraMonitorSimulato(MondoScenario& mondo)
 
     for (const char* cosa : {"sistema", "schermi"}) {
         const bool sistema = std::string_view(cosa) == "sistema";
-        QHBoxLayout* sonno = riga(*modulo, sistema ? "Mac:" : "Schermi:");
-        auto* dormi = new QPushButton(sistema ? "Sospendi" : "Spegni");
-        auto* sveglia = new QPushButton(sistema ? "Risveglia" : "Riaccendi");
+        QHBoxLayout* sonno = riga(*modulo, sistema ? QString("Mac:") : qt(L("Schermi:")));
+        auto* dormi = new QPushButton(sistema ? qt(L("Sospendi")) : qt(L("Spegni")));
+        auto* sveglia = new QPushButton(sistema ? qt(L("Risveglia")) : qt(L("Riaccendi")));
         sonno->addWidget(registra(QString("sonno ") + cosa, dormi));
         sonno->addWidget(registra(QString("risveglio ") + cosa, sveglia));
         sonno->addStretch();
@@ -120,7 +122,7 @@ FinestraMonitorSimulato::FinestraMonitorSimulato(MondoScenario& mondo)
     studio->addWidget(registra("studioDisplay", studioDisplay_));
     studio->addWidget(luminositaStudio_, 1);
     luminositaStudio_->setRange(0, 100);
-    luminositaStudio_->setToolTip("Luminosità dello Studio Display");
+    luminositaStudio_->setToolTip(qt(L("Luminosità dello Studio Display")));
     connect(studioDisplay_, &QCheckBox::clicked, this, [this](bool collegato) {
         esegui({{"evento", collegato ? "collegaDisplay" : "scollegaDisplay"},
                 {"display", "studioDisplay"}});
@@ -191,17 +193,18 @@ void FinestraMonitorSimulato::aggiorna() {
 
     MonitorSimulato* monitor = mondo_.monitor();
     if (monitor == nullptr) {
-        stato_->setText("Nessun monitor in questo scenario");
+        stato_->setText(qt(L("Nessun monitor in questo scenario")));
         return;
     }
     const std::uint8_t mostrato = monitor->ingresso();
-    QString testo = qt(monitor->modello().nome) + (monitor->acceso() ? "" : " · spento") +
-                    " · mostra " + qt(Scenario::nomeIngresso(mostrato));
+    QStringList parti{qt(monitor->modello().nome)};
+    if (!monitor->acceso()) parti << qt(L("spento"));
+    parti << qt(L("mostra %@", Scenario::nomeIngresso(mostrato)));
     if (const std::optional<std::uint8_t> cercato = monitor->ingressoCercato()) {
-        testo += " · cerca " + qt(Scenario::nomeIngresso(*cercato)) + "…";
+        parti << qt(L("cerca %@…", Scenario::nomeIngresso(*cercato)));
     }
-    if (monitor->divisoAcceso()) testo += " · schermo diviso";
-    stato_->setText(testo);
+    if (monitor->divisoAcceso()) parti << qt(L("schermo diviso"));
+    stato_->setText(parti.join(" · "));
 
     const int orientamento = monitor->orientamento();
     if (QAbstractButton* pulsante = supporto_->button(orientamento)) {

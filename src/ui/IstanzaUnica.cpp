@@ -38,17 +38,33 @@ IstanzaUnica::Esito IstanzaUnica::avvia(const QStringList& argomenti) {
     for (const QString& argomento : argomenti) testi.push_back(argomento.toStdString());
     const std::optional<std::string> messaggio = MessaggioAvvio::codifica(testi);
 
+    // With no room for the socket's path, the lock alone keeps this user to one instance, and
+    // each side says so at once.
+    const bool raggiungibile = ServerIstanza::percorsoPossibile(socket);
     const QDeadlineTimer scadenza(limiti_.risposta);
     for (;;) {
         // Asked again on every try: the instance may have ended meanwhile.
         blocco_.emplace(blocco);
         if (blocco_->stato() == BloccoEsclusivo::Stato::preso) {
+            if (!raggiungibile) {
+                messaggio_ =
+                    L("Il percorso %@ supera i 107 byte che un socket consente: Velarco funziona, "
+                      "ma le aperture successive non possono raggiungerla e si chiudono dicendolo",
+                      socket.string());
+                return Esito::sola;
+            }
             if (server_.ascolta(socket, errore)) return Esito::prima;
             messaggio_ = errore;
             return Esito::sola;
         }
         if (blocco_->stato() == BloccoEsclusivo::Stato::errore) return rifiuta(blocco_->errore());
         blocco_.reset();
+        if (!raggiungibile) {
+            return rifiuta(
+                L("Velarco è già aperta, ma il percorso %@ supera i 107 byte che un socket "
+                  "consente: impossibile passarle gli argomenti",
+                  socket.string()));
+        }
         if (!messaggio) {
             return rifiuta(L("Argomenti troppo lunghi da passare a Velarco già aperta"));
         }

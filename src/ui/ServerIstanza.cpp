@@ -135,7 +135,7 @@ bool ServerIstanza::ascolta(const std::filesystem::path& percorso, std::string& 
     if (ascolto_ >= 0) return fallito(EISCONN);
     sockaddr_un indirizzo{};
     indirizzo.sun_family = AF_UNIX;
-    if (percorso.native().size() >= sizeof indirizzo.sun_path) return fallito(ENAMETOOLONG);
+    if (!percorsoPossibile(percorso)) return fallito(ENAMETOOLONG);
     std::memcpy(indirizzo.sun_path, percorso.c_str(), percorso.native().size());
 
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -154,6 +154,10 @@ bool ServerIstanza::ascolta(const std::filesystem::path& percorso, std::string& 
     QObject::connect(notifica_.get(), &QSocketNotifier::activated, &contesto_,
                      [this] { accetta(); });
     return true;
+}
+
+bool ServerIstanza::percorsoPossibile(const std::filesystem::path& percorso) {
+    return percorso.native().size() < sizeof sockaddr_un::sun_path;
 }
 
 // Without the vptr check: out of descriptors, UndefinedBehaviorSanitizer cannot read the

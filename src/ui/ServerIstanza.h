@@ -42,6 +42,9 @@ class ServerIstanza final {
     // `errore`, when it cannot.
     bool ascolta(const std::filesystem::path& percorso, std::string& errore);
 
+    // Whether a socket file can be at `percorso`: its address holds at most 107 bytes.
+    static bool percorsoPossibile(const std::filesystem::path& percorso);
+
   private:
     class Connessione;
 

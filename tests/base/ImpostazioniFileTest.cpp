@@ -35,6 +35,16 @@ std::vector<fs::path> fileCheIniziano(const fs::path& cartella, const std::strin
     return trovati;
 }
 
+// A store and every notice it gave its owner.
+struct StoreOsservato {
+    explicit StoreOsservato(const fs::path& percorso, ImpostazioniFile::Lettore lettore = leggiFile)
+        : impostazioni(percorso, lettore) {
+        impostazioni.osserva([this](const ImpostazioniFile::Avviso& a) { avvisi.push_back(a); });
+    }
+    ImpostazioniFile impostazioni;
+    std::vector<ImpostazioniFile::Avviso> avvisi;
+};
+
 TEST(ImpostazioniFile, DefaultPathIsInTheConfigurationFolder) {
     EXPECT_EQ(ImpostazioniFile::percorsoPredefinito("/casa/anna/.config"),
               "/casa/anna/.config/velarco/preferenze.json");
@@ -134,6 +144,21 @@ TEST(ImpostazioniFile, UnusableEntriesAreSkippedAndTheRestLoads) {
     const auto daParte = fileCheIniziano(cartella.percorso(), "preferenze.json.corrotto-");
     ASSERT_EQ(daParte.size(), 1u);
     EXPECT_EQ(leggiFile(daParte[0]), originale);
+
+    // Opened again as it is, the file is told about with the copy already kept; another bad
+    // content gets a copy of its own.
+    for (int volta = 0; volta < 2; ++volta) {
+        StoreOsservato riaperto(percorso);
+        ASSERT_EQ(riaperto.avvisi.size(), 1u);
+        EXPECT_EQ(riaperto.avvisi[0].copia, daParte[0]);
+    }
+    const std::string altro = R"({"nudo": 6})";
+    ASSERT_TRUE(scriviAtomico(percorso, altro));
+    StoreOsservato cambiato(percorso);
+    ASSERT_EQ(cambiato.avvisi.size(), 1u);
+    EXPECT_NE(cambiato.avvisi[0].copia, daParte[0]);
+    EXPECT_EQ(leggiFile(cambiato.avvisi[0].copia), altro);
+    EXPECT_EQ(leggiFile(daParte[0]), originale);
 }
 
 TEST(ImpostazioniFile, AWriteInterruptedBeforeTheRenameLosesNothing) {
@@ -194,16 +219,6 @@ TEST(ImpostazioniFile, InvalidUtf8TextIsStoredWithoutFailing) {
               "a\xEF\xBF\xBD"
               "b");
 }
-
-// A store and every notice it gave its owner.
-struct StoreOsservato {
-    explicit StoreOsservato(const fs::path& percorso, ImpostazioniFile::Lettore lettore = leggiFile)
-        : impostazioni(percorso, lettore) {
-        impostazioni.osserva([this](const ImpostazioniFile::Avviso& a) { avvisi.push_back(a); });
-    }
-    ImpostazioniFile impostazioni;
-    std::vector<ImpostazioniFile::Avviso> avvisi;
-};
 
 const std::string testoConChiavi = R"({
     "enabled": {"tipo": "bool", "valore": false},
@@ -406,10 +421,11 @@ TEST(ImpostazioniFile, ALinkedFileIsReadAndWrittenThroughAndStaysALink) {
     EXPECT_EQ(ImpostazioniFile(vero).booleano("enabled"), false);
 }
 
-TEST(ImpostazioniFile, ANumberBeyondADoubleLosesOnlyItsOwnEntry) {
+TEST(ImpostazioniFile, ANumberBeyondADoubleOrATextNotUtf8LosesOnlyItsOwnEntry) {
     struct Caso {
         std::string voce;              // the entry "x", beside "enabled" and "interval"
         std::optional<Valore> atteso;  // what "x" reads as; none: left out
+        std::string chiave = "x";      // the entry's name in the file
     };
     const std::vector<Caso> casi = {
         {R"({"tipo": "decimale", "valore": 1e400})", std::nullopt},
@@ -423,12 +439,23 @@ TEST(ImpostazioniFile, ANumberBeyondADoubleLosesOnlyItsOwnEntry) {
          Valore{1.7976931348623157e308}},
         {R"({"tipo": "testo", "valore": "1e400 \"1e400\" \\"})",
          Valore{std::string("1e400 \"1e400\" \\")}},
+        // A text that is not UTF-8 (a stray byte, an overlong form, a surrogate, cut short),
+        // as a value or as a key, is like such a number.
+        {"{\"tipo\": \"testo\", \"valore\": \"a\xff b\"}", std::nullopt},
+        {"{\"tipo\": \"testo\", \"valore\": \"\xc0\xaf\"}", std::nullopt},
+        {"{\"tipo\": \"testo\", \"valore\": \"\xed\xa0\x80\"}", std::nullopt},
+        {"{\"tipo\": \"testo\", \"valore\": \"\xe2\x82\"}", std::nullopt},
+        {"{\"tip\xf8\": \"testo\", \"valore\": \"x\"}", std::nullopt},
+        {"{\"tipo\": \"testo\", \"valore\": \"x\"}", std::nullopt, "x\xff"},
+        {"{\"tipo\": \"testo\", \"valore\": \"citt\xc3\xa0 \xf0\x9f\x96\xa5\"}",
+         Valore{std::string("citt\xc3\xa0 \xf0\x9f\x96\xa5")}},
     };
     for (const Caso& caso : casi) {
         CartellaTemporanea cartella;
         const fs::path percorso = cartella / "preferenze.json";
-        const std::string originale = R"({"enabled": {"tipo": "bool", "valore": true},
-            "x": )" + caso.voce + R"(, "interval": {"tipo": "decimale", "valore": 0.25}})";
+        const std::string originale = R"({"enabled": {"tipo": "bool", "valore": true}, ")" +
+                                      caso.chiave + R"(": )" + caso.voce +
+                                      R"(, "interval": {"tipo": "decimale", "valore": 0.25}})";
         ASSERT_TRUE(scriviAtomico(percorso, originale));
 
         StoreOsservato store(percorso);
@@ -448,11 +475,13 @@ TEST(ImpostazioniFile, ANumberBeyondADoubleLosesOnlyItsOwnEntry) {
     }
 }
 
-TEST(ImpostazioniFile, ANumberBeyondADoubleMakesNoBrokenFileReadable) {
-    for (const std::string testo : {R"({1e400: {"tipo": "bool", "valore": true}})",
-                                    R"({"x": {"tipo": "decimale", "valore": 1.e400}})",
-                                    R"({"x": {"tipo": "decimale", "valore": 01e400}})",
-                                    R"({"x": {"tipo": "decimale", "valore": 1e400e1}})", "1e400"}) {
+TEST(ImpostazioniFile, ANumberBeyondADoubleOrATextNotUtf8MakesNoBrokenFileReadable) {
+    for (const std::string testo :
+         {R"({1e400: {"tipo": "bool", "valore": true}})", "{\"x\xff\"}", "[\"\xff\"]",
+          "{\"x\": \"\xff}", "{\"x\": {\"tipo\": \"testo\", \"valore\": \"\xff\"}",
+          R"({"x": {"tipo": "decimale", "valore": 1.e400}})",
+          R"({"x": {"tipo": "decimale", "valore": 01e400}})",
+          R"({"x": {"tipo": "decimale", "valore": 1e400e1}})", "1e400"}) {
         CartellaTemporanea cartella;
         const fs::path percorso = cartella / "preferenze.json";
         ASSERT_TRUE(scriviAtomico(percorso, testo));

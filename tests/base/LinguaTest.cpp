@@ -68,7 +68,7 @@ TEST(Lingua, CodeFollowsTheChoiceThenTheFirstPreferredLanguage) {
         {Lingua::automatica, {"it_IT.UTF-8"}, "it"},
         {Lingua::automatica, {"de-DE", "it"}, "en"},
         {Lingua::automatica, {"fr"}, "en"},
-        {Lingua::automatica, {}, "it"},
+        {Lingua::automatica, {}, "en"},
     };
     for (const auto& caso : casi) {
         EXPECT_EQ(Lingua::codice(caso.scelta, caso.preferite), caso.codice)
@@ -96,6 +96,27 @@ TEST(Lingua, SystemLanguagesComeFromTheLocaleEnvironment) {
     EXPECT_EQ(
         lingue({{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LC_MESSAGES", "en_GB"}, {"LANG", "C.UTF-8"}}),
         Elenco{"en_GB"});
+}
+
+TEST(Lingua, AutomaticIsEnglishUnlessTheLocaleNamesItalian) {
+    using Variabili = std::map<std::string, std::string>;
+    const std::vector<std::pair<Variabili, std::string_view>> casi = {
+        {{}, "en"},
+        {{{"LANG", "C.UTF-8"}}, "en"},
+        {{{"LANG", "POSIX"}}, "en"},
+        {{{"LC_ALL", "C"}, {"LANG", "C.UTF-8"}}, "en"},
+        {{{"LANG", "it_IT.UTF-8"}}, "it"},
+        {{{"LC_ALL", "C.UTF-8"}, {"LANG", "it_IT.UTF-8"}}, "it"},
+    };
+    for (const auto& [variabili, codice] : casi) {
+        const auto sistema = Lingua::lingueDiSistema([&](std::string_view nome) {
+            const auto trovata = variabili.find(std::string(nome));
+            return trovata == variabili.end() ? std::nullopt
+                                              : std::optional<std::string>(trovata->second);
+        });
+        EXPECT_EQ(Lingua::codice(Lingua::automatica, sistema), codice)
+            << (variabili.empty() ? "(nothing set)" : variabili.begin()->second);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "../base/CartellaTemporanea.h"
+#include "base/CartellaRuntime.h"
+
 namespace velarco {
 namespace {
 
@@ -52,21 +55,37 @@ TEST(CartelleXdg, TheFoldersFollowTheEnvironment) {
               std::filesystem::path(voce->pw_dir) / ".config");
 }
 
-TEST(CartelleXdg, TheUsersRuntimeFolderElseOneOfOurOwnInTmp) {
-    const std::string nostra = "/tmp/velarco-runtime-" + std::to_string(::geteuid());
-    const std::map<std::optional<std::string>, std::string> casi = {
-        {"/run/user/1000", "/run/user/1000"},
-        {std::nullopt, nostra},
-        {"", nostra},
-        {"relativa/run", nostra},  // not a runtime folder by its definition
+TEST(CartelleXdg, TheUsersRuntimeFolderElseOneOfOurOwnInTheirHome) {
+    // Never in a folder other users can write to, where one could make ours first.
+    CartellaTemporanea casa;
+    const std::string home = casa.percorso().string();
+    struct Caso {
+        std::optional<std::string> runtime;
+        std::optional<std::string> cache;
+        std::filesystem::path attesa;
     };
-    for (const auto& [runtime, attesa] : casi) {
+    const std::vector<Caso> casi = {
+        {"/run/user/1000", std::nullopt, "/run/user/1000"},
+        {std::nullopt, std::nullopt, casa / ".cache/velarco/runtime"},
+        {"", home + "/cache", casa / "cache/velarco/runtime"},
+        // Neither is a folder by its definition when relative.
+        {"relativa/run", "relativa/cache", casa / ".cache/velarco/runtime"},
+    };
+    for (const Caso& caso : casi) {
         const Ambiente ambiente = [&](std::string_view nome) -> std::optional<std::string> {
-            if (nome == "XDG_RUNTIME_DIR") return runtime;
+            if (nome == "XDG_RUNTIME_DIR") return caso.runtime;
+            if (nome == "XDG_CACHE_HOME") return caso.cache;
+            if (nome == "HOME") return home;
             if (nome == "TMPDIR") return "/var/altrove";
             return std::nullopt;
         };
-        EXPECT_EQ(CartelleXdg(ambiente).runtime(), attesa) << runtime.value_or("(unset)");
+        const std::filesystem::path runtime = CartelleXdg(ambiente).runtime();
+        EXPECT_EQ(runtime, caso.attesa) << caso.runtime.value_or("(unset)");
+        // In a new home, CartellaRuntime can make it: the folder it goes in is there.
+        std::string errore;
+        if (runtime.string().starts_with(home)) {
+            EXPECT_TRUE(CartellaRuntime::apri(runtime, errore)) << errore;
+        }
     }
 }
 

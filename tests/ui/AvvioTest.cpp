@@ -65,7 +65,8 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
                << "dialogo-ripristino-" + variante + ".png"
                << "dialogo-ripristino-" + variante + ".txt"
                << "dialogo-scelta-app-" + variante + ".png"
-               << "dialogo-scelta-app-" + variante + ".txt";
+               << "dialogo-scelta-app-" + variante + ".txt"
+               << "monitor-simulato-" + variante + ".png";
         // The shortcut editor, its dump beside.
         for (const QString stato : {"vuota", "piena", "registra", "rifiutata"}) {
             attesi << "scorciatoie-" + stato + "-" + variante + ".png"
@@ -75,8 +76,7 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
     attesi << "icona-on.png"
            << "icona-on.txt"
            << "icona-off.png"
-           << "icona-off.txt"
-           << "monitor-simulato.png";
+           << "icona-off.txt";
     attesi.sort();
     QStringList scritti = cartella.entryList(QDir::Files, QDir::Name);
     const QStringList pannello = scritti.filter(QRegularExpression("^pannello-"));

@@ -4,9 +4,11 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QSlider>
 
 #include "base/CodeManuali.h"
+#include "base/Lingua.h"
 #include "base/OrologioVirtuale.h"
 #include "monitor/DisplayWidgetCenter.h"
 #include "scenari/MondoScenario.h"
@@ -29,6 +31,7 @@ class FinestraMonitorSimulatoTest : public ::testing::Test {
         std::string errore;
         auto mondo = MondoScenario::crea(scenario, {std::move(orologio), std::move(code)}, errore);
         EXPECT_NE(mondo, nullptr) << errore;
+        Lingua::impostaScelta(Lingua::italiano);
         return mondo;
     }
 
@@ -178,6 +181,35 @@ TEST_F(FinestraMonitorSimulatoTest, WithoutAMonitorOnlyTheComputerCanBeHandled) 
     EXPECT_EQ(finestra.comando("ingresso 0x1A"), nullptr);
     premi(finestra, "studioDisplay");
     EXPECT_TRUE(conStudioDisplay(*mondo));
+}
+
+TEST_F(FinestraMonitorSimulatoTest, EveryTextIsInTheInterfaceLanguage) {
+    auto mondo = crea(Scenario{});
+    Lingua::impostaScelta(Lingua::english);
+    FinestraMonitorSimulato finestra(*mondo);
+    premi(finestra, "ingresso 0x0F");
+
+    EXPECT_EQ(finestra.windowTitle(), "Simulated monitor");
+    QStringList etichette;
+    for (const QLabel* etichetta : finestra.findChildren<QLabel*>()) etichette << etichetta->text();
+    etichette.sort();
+    EXPECT_EQ(etichette,
+              (QStringList{"Computer on:", "DisplayWidget Center:", "Displays:", "Input button:",
+                           "Mac:", "PA27JCV · shows USB-C · looking for DisplayPort…",
+                           "Stand:", "Studio Display:"}));
+    const std::vector<std::pair<QString, QString>> pulsanti = {
+        {"displayWidget", "open"},     {"studioDisplay", "connected"},
+        {"sonno sistema", "Sleep"},    {"risveglio sistema", "Wake"},
+        {"sonno schermi", "Turn off"}, {"risveglio schermi", "Turn on"},
+    };
+    for (const auto& [cosa, testo] : pulsanti) {
+        EXPECT_EQ(finestra.comando(cosa)->text(), testo) << cosa.toStdString();
+    }
+    EXPECT_EQ(finestra.luminositaStudio()->toolTip(), "Studio Display brightness");
+
+    mondo->monitor()->impostaAlimentazione(false);
+    finestra.aggiorna();
+    EXPECT_EQ(finestra.stato(), "PA27JCV · off · shows USB-C");
 }
 
 }  // namespace

@@ -162,5 +162,28 @@ TEST_F(IstanzaUnicaTest, AnInstanceThatCannotListenStillKeepsTheOthersOut) {
     EXPECT_EQ(lancio.messaggio, L("Velarco è già aperta ma non risponde: chiudila e riprova"));
 }
 
+// A socket's path holds 107 bytes: with a longer one, the lock alone keeps one instance and
+// both sides say why at once, instead of a later launch waiting for an answer.
+TEST_F(IstanzaUnicaTest, ARuntimeFolderTooDeepForASocketStillKeepsOneInstance) {
+    std::string errore;
+    ASSERT_TRUE(CartellaRuntime::apri(runtime, errore)) << errore;
+    const fs::path profonda = runtime / std::string(110, 'p');
+    IstanzaUnica unica(profonda,
+                       [](const QStringList&) { return MessaggioAvvio::Risposta::presa; });
+    const std::string socket = (profonda / "velarco.sock").string();
+    ASSERT_EQ(unica.avvia({}), Esito::sola);
+    EXPECT_EQ(unica.messaggio(),
+              L("Il percorso %@ supera i 107 byte che un socket consente: Velarco funziona, ma "
+                "le aperture successive non possono raggiungerla e si chiudono dicendolo",
+                socket));
+
+    runtime = profonda;
+    const Lancio lancio = lancia({"x"});
+    EXPECT_EQ(lancio.esito, Esito::rifiutata);
+    EXPECT_EQ(lancio.messaggio, L("Velarco è già aperta, ma il percorso %@ supera i 107 byte che "
+                                  "un socket consente: impossibile passarle gli argomenti",
+                                  socket));
+}
+
 }  // namespace
 }  // namespace velarco

@@ -38,8 +38,18 @@ fs::path CartelleXdg::configurazione() {
 fs::path CartelleXdg::runtime() {
     const std::optional<std::string> runtime = ambiente_("XDG_RUNTIME_DIR");
     if (runtime && !runtime->empty() && runtime->front() == '/') return *runtime;
-    // Not TMPDIR: every launch of this user must agree on the folder, whatever it inherited.
-    return "/tmp/velarco-runtime-" + std::to_string(::geteuid());
+    // Not TMPDIR, nor any shared folder: another user could make ours there first. The folder
+    // it is in is made here, as a new home may have no cache folder yet; the runtime folder
+    // itself is made, private, by CartellaRuntime.
+    const fs::path nostra = cache() / "velarco";
+    std::error_code errore;
+    fs::create_directories(nostra, errore);
+    return nostra / "runtime";
+}
+
+fs::path CartelleXdg::cache() {
+    if (auto xdg = ambiente_("XDG_CACHE_HOME"); xdg && fs::path(*xdg).is_absolute()) return *xdg;
+    return home() / ".cache";
 }
 
 fs::path CartelleXdg::profiliColore() {

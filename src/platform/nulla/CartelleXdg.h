@@ -21,7 +21,8 @@ class CartelleXdg final : public Cartelle {
     std::filesystem::path temporanea() override;
     // XDG_CONFIG_HOME when set to an absolute path, else ~/.config.
     std::filesystem::path configurazione() override;
-    // XDG_RUNTIME_DIR when it is an absolute path, else /tmp/velarco-runtime-<uid>.
+    // XDG_RUNTIME_DIR when it is an absolute path, else velarco/runtime in the cache folder,
+    // inside the user's own home (making the cache's velarco folder when it is missing).
     std::filesystem::path runtime() override;
     // The data folder's "icc", where colour managers look for the user's own profiles.
     std::filesystem::path profiliColore() override;
@@ -29,6 +30,8 @@ class CartelleXdg final : public Cartelle {
 
     // XDG_DATA_HOME when set to an absolute path, else ~/.local/share.
     std::filesystem::path dati();
+    // XDG_CACHE_HOME when set to an absolute path, else ~/.cache.
+    std::filesystem::path cache();
 
   private:
     Ambiente ambiente_;
