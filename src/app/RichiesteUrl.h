@@ -28,7 +28,11 @@ bool eVelarco(std::string_view url);
 // named "ingresso" when it is a decimal integer with an optional sign, otherwise none.
 std::optional<Richiesta> analizza(std::string_view url);
 
-// Acts on every request of a batch, in order (main queue): the switching queue takes them.
+// What the user is told of a URL that asks for nothing analizza() knows.
+std::string rigaNonCompreso(std::string_view url);
+
+// Acts on every request of a batch, in order (main queue): the switching queue takes them;
+// each URL that asks for nothing is told (UltimoAvviso).
 void apri(const std::vector<std::string>& url);
 
 }  // namespace RichiesteUrl

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <mutex>
 
+#include "base/L.h"
 #include "base/Uuid.h"
 #include "mondo/Mondo.h"
+#include "monitor/UltimoAvviso.h"
 #include "platform/Piattaforma.h"
 
 namespace velarco {
@@ -92,16 +94,21 @@ bool autorizzato(bool chiedi) {
 }
 
 bool sposta(const Rettangolo& r) {
+    const auto nonApplicata = [](const std::string& perche) {
+        UltimoAvviso::shared().segnala(L("Zona non applicata: %@", perche));
+        return false;
+    };
     Piattaforma& piattaforma = Mondo::corrente().piattaforma();
     Accessibilita& accessibilita = *piattaforma.accessibilita;
-    if (!accessibilita.autorizzato(true)) return false;
+    if (!accessibilita.autorizzato(true))
+        return nonApplicata(L("Velarco non ha il permesso di spostare le finestre"));
     const std::optional<AppInEsecuzione> app = bersaglio(piattaforma);
-    if (!app) return false;
-    const std::optional<RiferimentoFinestra> finestra = accessibilita.finestraAttiva(app->pid);
-    if (!finestra) return false;
+    const std::optional<RiferimentoFinestra> finestra =
+        app ? accessibilita.finestraAttiva(app->pid) : std::nullopt;
+    if (!finestra) return nonApplicata(L("nessuna finestra di un'altra app da spostare"));
 
     const std::vector<SchermoDesktop> schermi = piattaforma.schermi->elenco();
-    if (schermi.empty()) return false;
+    if (schermi.empty()) return nonApplicata(L("nessuno schermo"));
     // Windows are placed from the top-left corner of the primary screen, screens from its
     // bottom-left corner: H converts between the two.
     const double H = schermi.front().cornice.altezza;
