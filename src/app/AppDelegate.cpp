@@ -138,8 +138,9 @@ void AppDelegate::apriAbbina() {
 void AppDelegate::openDisplaySettings() {
     Piattaforma& piattaforma = mondo_.piattaforma();
     if (!piattaforma.areaDiLavoro->apri(impostazioniSchermo)) {
+        ParoleDiSistema& parole = *piattaforma.parole;
         UltimoAvviso::shared().segnala(
-            piattaforma.parole->testo("Impostazioni Monitor di macOS non si aprono"));
+            [&parole] { return parole.testo("Impostazioni Monitor di macOS non si aprono"); });
     }
 }
 

@@ -149,7 +149,7 @@ void apri(const std::vector<std::string>& url) {
     for (const std::string& u : url) {
         const std::optional<Richiesta> richiesta = analizza(u);
         if (!richiesta) {
-            UltimoAvviso::shared().segnala(rigaNonCompreso(u));
+            UltimoAvviso::shared().segnala([u] { return rigaNonCompreso(u); });
             continue;
         }
         if (richiesta->rileva) {

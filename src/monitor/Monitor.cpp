@@ -46,10 +46,12 @@ void rotate(int degrees) {
     const std::string nome = std::filesystem::path(strumento).filename().string();
     if (esito == -1) {
         UltimoAvviso::shared().segnala(
-            L("Rotazione a %1$d° non riuscita: %2$@ non si avvia", degrees, nome));
+            [=] { return L("Rotazione a %1$d° non riuscita: %2$@ non si avvia", degrees, nome); });
     } else if (esito != 0) {
-        UltimoAvviso::shared().segnala(L(
-            "Rotazione a %1$d° rifiutata dallo schermo (%2$@, codice %3$d)", degrees, nome, esito));
+        UltimoAvviso::shared().segnala([=] {
+            return L("Rotazione a %1$d° rifiutata dallo schermo (%2$@, codice %3$d)", degrees, nome,
+                     esito);
+        });
     }
 }
 

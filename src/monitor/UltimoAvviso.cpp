@@ -12,7 +12,7 @@ UltimoAvviso& UltimoAvviso::shared() {
     return Mondo::corrente().sottosistema<UltimoAvviso>();
 }
 
-void UltimoAvviso::segnala(std::string riga) {
+void UltimoAvviso::segnala(std::function<std::string()> riga) {
     std::lock_guard tenuto(l_);
     riga_ = std::move(riga);
     quando_ = orologio_.adesso();
@@ -21,7 +21,7 @@ void UltimoAvviso::segnala(std::string riga) {
 std::optional<std::string> UltimoAvviso::riga() const {
     std::lock_guard tenuto(l_);
     if (!riga_ || orologio_.adesso() - quando_ >= durata) return std::nullopt;
-    return riga_;
+    return riga_();
 }
 
 }  // namespace velarco

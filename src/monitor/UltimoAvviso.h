@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -20,15 +21,16 @@ class UltimoAvviso {
     explicit UltimoAvviso(Mondo& mondo);
     static UltimoAvviso& shared();
 
-    // `riga` is translated already.
-    void segnala(std::string riga);
+    // `riga` writes the line in the interface language: it is called each time the line is
+    // read, so that a change of language shows in it too.
+    void segnala(std::function<std::string()> riga);
     // The latest line while it is shown; none before the first or once its minute is over.
     std::optional<std::string> riga() const;
 
   private:
     const Orologio& orologio_;
     mutable std::mutex l_;
-    std::optional<std::string> riga_;
+    std::function<std::string()> riga_;
     Durata quando_{};
 };
 

@@ -284,10 +284,10 @@ TEST_F(MenuBarraTest, WhatDidNotHappenIsToldInOneLine) {
     RichiesteUrl::apri({"velarco://modo/altro"});
     EXPECT_EQ(trova(menu(), {"avviso.ultimo"})->titolo,
               L("Link non compreso, nulla è cambiato: %@", "velarco://modo/altro"));
+    // In the language of the moment it is read.
     Lingua::impostaScelta(Lingua::english);
-    RichiesteUrl::apri({"velarco://bogus/xyz"});
     EXPECT_EQ(trova(menu(), {"avviso.ultimo"})->titolo,
-              "Link not understood, nothing changed: velarco://bogus/xyz");
+              "Link not understood, nothing changed: velarco://modo/altro");
 }
 
 // Where the displays cannot be arranged, everything that would arrange or rotate them is shown

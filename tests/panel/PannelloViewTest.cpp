@@ -147,7 +147,8 @@ TEST_F(PannelloViewTest, ABusThatCannotBeOpenedIsToldInTheStatusWithWhatToDo) {
 TEST_F(PannelloViewTest, WhatDidNotHappenIsToldUnderTheStatusForAMinute) {
     aggiorna();
     const std::string stato = vista(Scheda::generale).intestazione.stato;
-    UltimoAvviso::shared().segnala("Link non compreso, nulla è cambiato: velarco://bogus/xyz");
+    UltimoAvviso::shared().segnala(
+        [] { return std::string("Link non compreso, nulla è cambiato: velarco://bogus/xyz"); });
     aggiorna();
     EXPECT_EQ(vista(Scheda::generale).intestazione.stato,
               stato + "\nLink non compreso, nulla è cambiato: velarco://bogus/xyz");
