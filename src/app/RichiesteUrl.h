@@ -9,7 +9,7 @@ namespace velarco {
 
 // The requests other programs send as URLs of the "velarco" scheme (the user's scripts, a
 // link opened): "velarco://rileva" runs a detection, "velarco://modo/<mac|pc|pbp>" a switch,
-// with "?ingresso=N" for a given input. Anything else is ignored.
+// with "?ingresso=N" for a given input. Anything else changes nothing and is told.
 namespace RichiesteUrl {
 
 struct Richiesta {
