@@ -18,6 +18,7 @@
 #include "monitor/Immagine.h"
 #include "monitor/Monitor.h"
 #include "monitor/MonitorASUS.h"
+#include "monitor/UltimoAvviso.h"
 #include "perapp/PresetApp.h"
 #include "platform/Piattaforma.h"
 #include "shortcuts/Scorciatoie.h"
@@ -135,7 +136,12 @@ void AppDelegate::apriAbbina() {
 }
 
 void AppDelegate::openDisplaySettings() {
-    mondo_.piattaforma().areaDiLavoro->apri(impostazioniSchermo);
+    Piattaforma& piattaforma = mondo_.piattaforma();
+    if (!piattaforma.areaDiLavoro->apri(impostazioniSchermo)) {
+        ParoleDiSistema& parole = *piattaforma.parole;
+        UltimoAvviso::shared().segnala(
+            [&parole] { return parole.testo("Impostazioni Monitor di macOS non si aprono"); });
+    }
 }
 
 void AppDelegate::updateIcon() {

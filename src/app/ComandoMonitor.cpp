@@ -9,6 +9,7 @@
 #include "app/RigaDiComando.h"
 #include "base/L.h"
 #include "base/Lingua.h"
+#include "base/Testo.h"
 #include "monitor/LimitiVCP.h"
 
 namespace velarco {
@@ -91,9 +92,10 @@ LetturaComando ComandoMonitor::analizza(const std::vector<std::string>& parole) 
     const auto errore = [](std::string messaggio) {
         return LetturaComando{std::nullopt, std::move(messaggio)};
     };
-    if (parole.empty()) return errore(L("manca il comando"));
+    // An empty word ("") names no command either.
+    if (parole.empty() || parole[0].empty()) return errore(L("manca il comando"));
     const std::optional<Azione> azione = azioneDi(parole[0]);
-    if (!azione) return errore(L("comando sconosciuto: %@", parole[0]));
+    if (!azione) return errore(L("comando sconosciuto: %@", citato(parole[0])));
 
     ComandoMonitor comando;
     comando.azione = *azione;
@@ -103,8 +105,8 @@ LetturaComando ComandoMonitor::analizza(const std::vector<std::string>& parole) 
         const std::optional<std::int64_t> n = numero(parole[1]);
         const std::optional<std::uint8_t> codice = n ? LimitiVCP::codice(*n) : std::nullopt;
         if (!codice) {
-            return errore(
-                L("CODICE non valido: %@ (0…0xFF, in decimale o esadecimale con 0x)", parole[1]));
+            return errore(L("CODICE non valido: %@ (0…0xFF, in decimale o esadecimale con 0x)",
+                            citato(parole[1])));
         }
         comando.codice = *codice;
         usate = 2;
@@ -114,8 +116,8 @@ LetturaComando ComandoMonitor::analizza(const std::vector<std::string>& parole) 
         const std::optional<std::int64_t> n = numero(parole[2]);
         const std::optional<int> valore = n ? LimitiVCP::valore(*n) : std::nullopt;
         if (!valore) {
-            return errore(
-                L("VALORE non valido: %@ (0…0xFFFF, in decimale o esadecimale con 0x)", parole[2]));
+            return errore(L("VALORE non valido: %@ (0…0xFFFF, in decimale o esadecimale con 0x)",
+                            citato(parole[2])));
         }
         comando.valore = *valore;
         usate = 3;
@@ -128,12 +130,12 @@ LetturaComando ComandoMonitor::analizza(const std::vector<std::string>& parole) 
         });
         if (trovato == scelte.end()) {
             return errore(
-                L("modo ProArt sconosciuto: %1$@ (modi: %2$@)", parole[1], nomiDeiModi()));
+                L("modo ProArt sconosciuto: %1$@ (modi: %2$@)", citato(parole[1]), nomiDeiModi()));
         }
         comando.modo = *trovato;
         usate = 2;
     }
-    if (parole.size() > usate) return errore(L("argomento in più: %@", parole[usate]));
+    if (parole.size() > usate) return errore(L("argomento in più: %@", citato(parole[usate])));
     return {comando, {}};
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/L.h"
+#include "descrizioni/AvvisiPiattaforma.h"
 #include "mondo/Mondo.h"
 #include "monitor/Ctrl.h"
 #include "monitor/DDC.h"
@@ -224,7 +225,9 @@ void attendiCapacita(const std::function<void()>& pompaCode) {
     }
 }
 
-Risposta esegui(const ComandoMonitor& comando, const std::function<void()>& pompaCode) {
+namespace {
+
+Risposta eseguiAzione(const ComandoMonitor& comando, const std::function<void()>& pompaCode) {
     // Identification only asks the platform; the capability read it may start waits on the
     // queues until a command needs it.
     MonitorASUS::shared().aggiorna();
@@ -245,6 +248,25 @@ Risposta esegui(const ComandoMonitor& comando, const std::function<void()>& pomp
             return modo(comando.modo, pompaCode);
     }
     return elenca();
+}
+
+}  // namespace
+
+Risposta esegui(const ComandoMonitor& comando, const std::function<void()>& pompaCode) {
+    Risposta risposta = eseguiAzione(comando, pompaCode);
+    if (risposta.esito != ComandoMonitor::guasto && risposta.esito != ComandoMonitor::nessunMonitor)
+        return risposta;
+    // A bus that could not be opened is why the monitor was silent or missing: say which, and
+    // what to do, as the menu does.
+    std::string accesso;
+    for (const ProblemaAccesso& problema :
+         Mondo::corrente().piattaforma().serviziAV->problemiAccesso()) {
+        accesso += (accesso.empty() ? "" : "\n") + rigaProblemaAccesso(problema);
+    }
+    if (accesso.empty()) return risposta;
+    risposta.testo = accesso;
+    risposta.json["errore"] = std::move(accesso);
+    return risposta;
 }
 
 std::string uscita(const Risposta& risposta, bool comeJson) {

@@ -23,6 +23,7 @@
 #include "monitor/Monitor.h"
 #include "monitor/MonitorASUS.h"
 #include "monitor/Opzione.h"
+#include "monitor/UltimoAvviso.h"
 #include "platform/GestioneColore.h"
 #include "platform/Piattaforma.h"
 #include "platform/ServiziAV.h"
@@ -120,7 +121,8 @@ void aggiungiPrincipale(std::vector<VoceMenu>& menu, const Contesto& x) {
     menu.push_back(std::move(sottomenu));
 }
 
-// One line at most: the pause wins over the sensor; then one line per bus that cannot be used.
+// One line at most: the pause wins over the sensor; then one line per bus that cannot be used,
+// and the last thing asked for that did not happen.
 void aggiungiAvviso(std::vector<VoceMenu>& menu, const Contesto& x, ServiziAV& servizi) {
     if (Monitor::displayWidgetRunning()) {
         menu.push_back(VoceMenu::soloTesto("avviso", L("In pausa: DisplayWidget Center è aperto")));
@@ -132,6 +134,8 @@ void aggiungiAvviso(std::vector<VoceMenu>& menu, const Contesto& x, ServiziAV& s
         menu.push_back(
             VoceMenu::soloTesto("avviso." + problema.dispositivo, rigaProblemaAccesso(problema)));
     }
+    if (const std::optional<std::string> riga = UltimoAvviso::shared().riga())
+        menu.push_back(VoceMenu::soloTesto("avviso.ultimo", *riga));
 }
 
 // One line per feature this session lacks that has no items of its own here: the global

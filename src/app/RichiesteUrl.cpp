@@ -5,7 +5,10 @@
 #include <charconv>
 #include <limits>
 
+#include "base/L.h"
+#include "base/Testo.h"
 #include "macpc/Collegamenti.h"
+#include "monitor/UltimoAvviso.h"
 
 namespace velarco {
 
@@ -138,10 +141,17 @@ std::optional<Richiesta> analizza(std::string_view url) {
     return richiesta;
 }
 
+std::string rigaNonCompreso(std::string_view url) {
+    return L("Link non compreso, nulla è cambiato: %@", citato(url));
+}
+
 void apri(const std::vector<std::string>& url) {
     for (const std::string& u : url) {
         const std::optional<Richiesta> richiesta = analizza(u);
-        if (!richiesta) continue;
+        if (!richiesta) {
+            UltimoAvviso::shared().segnala([u] { return rigaNonCompreso(u); });
+            continue;
+        }
         if (richiesta->rileva) {
             Collegamenti::rileva();
         } else {

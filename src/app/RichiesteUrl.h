@@ -9,7 +9,7 @@ namespace velarco {
 
 // The requests other programs send as URLs of the "velarco" scheme (the user's scripts, a
 // link opened): "velarco://rileva" runs a detection, "velarco://modo/<mac|pc|pbp>" a switch,
-// with "?ingresso=N" for a given input. Anything else is ignored.
+// with "?ingresso=N" for a given input. Anything else changes nothing and is told.
 namespace RichiesteUrl {
 
 struct Richiesta {
@@ -28,7 +28,11 @@ bool eVelarco(std::string_view url);
 // named "ingresso" when it is a decimal integer with an optional sign, otherwise none.
 std::optional<Richiesta> analizza(std::string_view url);
 
-// Acts on every request of a batch, in order (main queue): the switching queue takes them.
+// What the user is told of a URL that asks for nothing analizza() knows.
+std::string rigaNonCompreso(std::string_view url);
+
+// Acts on every request of a batch, in order (main queue): the switching queue takes them;
+// each URL that asks for nothing is told (UltimoAvviso).
 void apri(const std::vector<std::string>& url);
 
 }  // namespace RichiesteUrl

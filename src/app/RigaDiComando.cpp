@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/L.h"
+#include "base/Testo.h"
 
 namespace velarco {
 
@@ -96,10 +97,10 @@ std::optional<RigaDiComando> RigaDiComando::analizza(const std::vector<std::stri
         } else if (eUrl(arg)) {
             riga.url.push_back(arg);
         } else if (arg.starts_with("-")) {
-            errore = L("opzione sconosciuta: %@", arg);
+            errore = L("opzione sconosciuta: %@", citato(arg));
             return std::nullopt;
         } else {
-            errore = L("argomento inatteso: %@", arg);
+            errore = L("argomento inatteso: %@", citato(arg));
             return std::nullopt;
         }
     }

@@ -10,10 +10,11 @@ namespace {
 // More digits than any accepted length has, leading zeros included.
 constexpr std::size_t massimoCifre = 10;
 
-constexpr std::array<std::pair<Risposta, std::string_view>, 7> righe{{
+constexpr std::array<std::pair<Risposta, std::string_view>, 8> righe{{
     {Risposta::presa, "presa\n"},
     {Risposta::pannello, "pannello\n"},
     {Risposta::url, "url\n"},
+    {Risposta::urlNonCompreso, "url-non-compreso\n"},
     {Risposta::altroMondo, "altro-mondo\n"},
     {Risposta::troppoGrande, "troppo-grande\n"},
     {Risposta::malformato, "malformato\n"},

@@ -53,6 +53,8 @@ enum class Risposta {
     presa,         // the instance acted on the arguments
     pannello,      // taken: it brought its panel forward
     url,           // taken: it acts on the URLs handed over
+    // Taken, but a URL handed over asks for nothing the instance knows.
+    urlNonCompreso,
     altroMondo,    // refused: it runs on the simulated computer and the launch does not, or
                    // the other way round
     troppoGrande,  // refused: larger than massimoByte

@@ -118,6 +118,23 @@ constexpr RigaTraduzione kRighe[]{
                    "%@ did not assign the color profile: %@"},
     // Interface language
     RigaTraduzione{"Automatica (lingua del Mac)", "Automatic (Mac language)"},
+    // What was asked for and did not happen (UltimoAvviso)
+    RigaTraduzione{"Rotazione a %1$d° non riuscita: %2$@ non si avvia",
+                   "Rotation to %1$d° failed: %2$@ does not start"},
+    RigaTraduzione{"Rotazione a %1$d° rifiutata dallo schermo (%2$@, codice %3$d)",
+                   "Rotation to %1$d° refused by the display (%2$@, code %3$d)"},
+    RigaTraduzione{"Impostazioni Monitor di macOS non si aprono",
+                   "macOS Displays settings do not open"},
+    RigaTraduzione{"Link non compreso, nulla è cambiato: %@",
+                   "Link not understood, nothing changed: %@"},
+    RigaTraduzione{"Velarco già aperta non ha compreso il link: nulla è cambiato",
+                   "The running Velarco did not understand the link: nothing changed"},
+    RigaTraduzione{"Zona non applicata: %@", "Zone not applied: %@"},
+    RigaTraduzione{"Velarco non ha il permesso di spostare le finestre",
+                   "Velarco may not move windows"},
+    RigaTraduzione{"nessuna finestra di un'altra app da spostare",
+                   "no window of another app to move"},
+    RigaTraduzione{"nessuno schermo", "no screen"},
     // Command line: commands for the monitor, help, errors
     RigaTraduzione{"manca il comando", "the command is missing"},
     RigaTraduzione{"comando sconosciuto: %@", "unknown command: %@"},
@@ -774,6 +791,9 @@ constexpr RigaTraduzione kRighe[]{
     // The Linux desktop's words in place of the Mac's (ParoleDesktop); the last argument is this
     // computer's name
     RigaTraduzione{"Impostazioni schermo…", "Display Settings…"},
+    RigaTraduzione{"Nessun programma delle impostazioni dello schermo: installa quello del tuo "
+                   "desktop o arandr",
+                   "No display settings program: install your desktop's or arandr"},
     RigaTraduzione{"Tutto %2$@ (%1$@)", "%2$@ full screen (%1$@)"},
     RigaTraduzione{"Tutto %@", "%@ full screen"},
     RigaTraduzione{"Schermo diviso (PC | %@)", "Split screen (PC | %@)"},

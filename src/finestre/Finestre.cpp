@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <mutex>
 
+#include "base/L.h"
 #include "base/Uuid.h"
 #include "mondo/Mondo.h"
+#include "monitor/UltimoAvviso.h"
 #include "platform/Piattaforma.h"
 
 namespace velarco {
@@ -92,16 +94,22 @@ bool autorizzato(bool chiedi) {
 }
 
 bool sposta(const Rettangolo& r) {
+    // `perche` is one of the reasons' Italian texts.
+    const auto nonApplicata = [](const char* perche) {
+        UltimoAvviso::shared().segnala([perche] { return L("Zona non applicata: %@", L(perche)); });
+        return false;
+    };
     Piattaforma& piattaforma = Mondo::corrente().piattaforma();
     Accessibilita& accessibilita = *piattaforma.accessibilita;
-    if (!accessibilita.autorizzato(true)) return false;
+    if (!accessibilita.autorizzato(true))
+        return nonApplicata("Velarco non ha il permesso di spostare le finestre");
     const std::optional<AppInEsecuzione> app = bersaglio(piattaforma);
-    if (!app) return false;
-    const std::optional<RiferimentoFinestra> finestra = accessibilita.finestraAttiva(app->pid);
-    if (!finestra) return false;
+    const std::optional<RiferimentoFinestra> finestra =
+        app ? accessibilita.finestraAttiva(app->pid) : std::nullopt;
+    if (!finestra) return nonApplicata("nessuna finestra di un'altra app da spostare");
 
     const std::vector<SchermoDesktop> schermi = piattaforma.schermi->elenco();
-    if (schermi.empty()) return false;
+    if (schermi.empty()) return nonApplicata("nessuno schermo");
     // Windows are placed from the top-left corner of the primary screen, screens from its
     // bottom-left corner: H converts between the two.
     const double H = schermi.front().cornice.altezza;

@@ -47,7 +47,7 @@ bool autorizzato(bool chiedi);
 // Moves the focused window of the application in front (or, when this application is in
 // front, of the one before it) into zone `r` of the screen holding the window's centre. True
 // when the move was issued; false with nothing moved without the permission, a target
-// application, its focused window or any screen.
+// application, its focused window or any screen, and then the reason told (UltimoAvviso).
 bool sposta(const Rettangolo& r);
 
 // The last application other than this one that came to the front; none at first.

@@ -21,7 +21,8 @@ std::optional<IdDisplay> displayID();
 std::optional<int> currentRotation();
 
 // Rotates the monitor's picture through displayplacer and waits for it; does nothing without
-// the monitor, its UUID or the tool. Blocks: not for the main queue.
+// the monitor or its UUID. A tool that does not start or refuses is told (UltimoAvviso).
+// Blocks: not for the main queue.
 void rotate(int degrees);
 
 // Whether DisplayWidget Center is running.

@@ -12,6 +12,7 @@
 #include "macpc/Schermo.h"
 #include "mondo/Mondo.h"
 #include "monitor/MonitorASUS.h"
+#include "monitor/UltimoAvviso.h"
 #include "panel/PannelloModel.h"
 #include "panel/SchedaColore.h"
 #include "panel/SchedaFinestre.h"
@@ -117,6 +118,8 @@ PannelloView PannelloView::descrivi(const PannelloModel& m) {
     if (silenzio && m.collegato() && !spiegato) {
         vista.intestazione.stato += "\n" + L("Il monitor non risponde: %@", descrizione(*silenzio));
     }
+    if (const std::optional<std::string> avviso = UltimoAvviso::shared().riga())
+        vista.intestazione.stato += "\n" + *avviso;
     vista.intestazione.collegato = m.collegato();
     vista.intestazione.suggerimento =
         L(m.collegato() ? "Monitor collegato" : "Monitor non collegato");

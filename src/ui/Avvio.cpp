@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QSocketNotifier>
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
@@ -20,6 +21,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/EsecuzioneComando.h"
+#include "app/RichiesteUrl.h"
 #include "app/RigaDiComando.h"
 #include "app/VoceMenu.h"
 #include "base/BloccoBus.h"
@@ -314,7 +316,11 @@ int eseguiApplicazione(int argc, char** argv) {
             const std::optional<RigaDiComando> sua = RigaDiComando::analizza(testi);
             if (sua && sua->simula != simulata) return Risposta::altroMondo;
             if (shell != nullptr) shell->lanciataDiNuovo(altri);
-            return sua && !sua->url.empty() ? Risposta::url : Risposta::pannello;
+            if (!sua || sua->url.empty()) return Risposta::pannello;
+            const bool compresi = std::ranges::all_of(sua->url, [](const std::string& u) {
+                return RichiesteUrl::analizza(u).has_value();
+            });
+            return compresi ? Risposta::url : Risposta::urlNonCompreso;
         });
     switch (istanza->avvia(QApplication::arguments().mid(1))) {
         case IstanzaUnica::Esito::consegnata:

@@ -120,6 +120,9 @@ IstanzaUnica::Consegna IstanzaUnica::consegna(const std::filesystem::path& socke
         case Risposta::url:
             messaggio_ = L("Velarco era già aperta: URL consegnato");
             return Consegna::presa;
+        case Risposta::urlNonCompreso:
+            messaggio_ = L("Velarco già aperta non ha compreso il link: nulla è cambiato");
+            return Consegna::rifiutata;
         case Risposta::altroMondo:
             messaggio_ = L("Velarco è già aperta sull'altro computer (simulato o reale): chiudila");
             return Consegna::rifiutata;

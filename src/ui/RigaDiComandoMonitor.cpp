@@ -14,6 +14,7 @@
 #include "base/L.h"
 #include "base/OrologioReale.h"
 #include "base/OrologioVirtuale.h"
+#include "base/Testo.h"
 #include "mondo/Mondo.h"
 #include "platform/Piattaforma.h"
 #include "platform/macchina/PiattaformaDellaMacchina.h"
@@ -80,8 +81,24 @@ Richiesta leggi(const QStringList& argomenti) {
     const QCommandLineOption simula(QStringLiteral("simula"));
     parser.addOptions({json, simula});
 
+    // A word such as "-1" is a number out of range, not an option: it stays among the words, in
+    // its place, for the command to say what is wrong with it.
+    QStringList opzioni;
+    QStringList soloParole;
+    bool dopoDueTrattini = false;
+    for (const QString& argomento : argomenti) {
+        const bool negativo =
+            argomento.size() > 1 && argomento[0] == u'-' && argomento[1].isDigit();
+        if (dopoDueTrattini || negativo || !argomento.startsWith(u'-'))
+            soloParole << argomento;
+        else if (argomento == QStringLiteral("--"))
+            dopoDueTrattini = true;
+        else
+            opzioni << argomento;
+    }
     Richiesta richiesta;
-    const bool letta = parser.parse(QStringList{QStringLiteral("velarco")} + argomenti);
+    const bool letta = parser.parse(QStringList{QStringLiteral("velarco")} + opzioni +
+                                    QStringList{QStringLiteral("--")} + soloParole);
     richiesta.comando.json = parser.isSet(json);
     richiesta.comando.simula = parser.isSet(simula);
     if (!letta) {
@@ -91,8 +108,8 @@ Richiesta leggi(const QStringList& argomenti) {
                 L("riga di comando non valida: %@", parser.errorText().toStdString());
         } else {
             const QString& nome = sconosciute.first();
-            richiesta.errore =
-                L("opzione sconosciuta: %@", (nome.size() == 1 ? "-" : "--") + nome.toStdString());
+            richiesta.errore = L("opzione sconosciuta: %@",
+                                 citato((nome.size() == 1 ? "-" : "--") + nome.toStdString()));
         }
         return richiesta;
     }

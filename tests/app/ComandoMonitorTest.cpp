@@ -57,6 +57,10 @@ TEST(ComandoMonitorTest, WrongWordsGiveAUsageError) {
     };
     const std::vector<std::pair<std::vector<std::string>, std::string>> casi = {
         {{}, L("manca il comando")},
+        {{""}, L("manca il comando")},
+        {{std::string(100000, 'x')}, L("comando sconosciuto: %@", std::string(60, 'x') + "…")},
+        {{"leggi", "-1"}, codiceNonValido("-1")},
+        {{"elenca", ""}, L("argomento in più: %@", "\"\"")},
         {{"legi", "0x10"}, L("comando sconosciuto: %@", "legi")},
         {{"Leggi", "0x10"}, L("comando sconosciuto: %@", "Leggi")},
         {{"leggi"}, L("manca il CODICE VCP")},

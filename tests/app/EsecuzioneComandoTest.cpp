@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include "../MondoSimulato.h"
 #include "base/L.h"
 #include "monitor/MonitorASUS.h"
+#include "platform/Piattaforma.h"
 
 namespace velarco {
 namespace {
@@ -283,6 +286,70 @@ TEST(EsecuzioneComandoTest, AFailureSaysWhyAndACodeTheMonitorLacksIsRefused) {
         EXPECT_EQ(r.esito, caso.esito);
         EXPECT_EQ(r.testo, caso.testo);
         EXPECT_EQ(r.json, nlohmann::ordered_json({{"errore", caso.testo}}));
+    }
+}
+
+// The machine's services, with buses it could not open.
+class ServiziConProblemi final : public ServiziAV {
+  public:
+    ServiziConProblemi(std::unique_ptr<ServiziAV> servizi, std::vector<ProblemaAccesso> problemi)
+        : servizi_(std::move(servizi)), problemi_(std::move(problemi)) {}
+    std::vector<VoceServizioAV> elenca() override { return servizi_->elenca(); }
+    std::shared_ptr<CanaleI2C> apri(const VoceServizioAV& voce) override {
+        return servizi_->apri(voce);
+    }
+    std::vector<ProblemaAccesso> problemiAccesso() override { return problemi_; }
+
+  private:
+    std::unique_ptr<ServiziAV> servizi_;
+    std::vector<ProblemaAccesso> problemi_;
+};
+
+// A monitor silent, or not found, because its bus could not be opened is told as that: which
+// device and what to do, as the menu says it; a refusal or a success stays what it is.
+TEST(EsecuzioneComandoTest, ABusThatCannotBeOpenedIsToldAsThat) {
+    struct Caso {
+        const char* cosa;
+        bool monitor;
+        bool acceso;
+        std::vector<std::string> parole;
+        int esito;
+    };
+    const std::vector<Caso> casi{
+        {"silent", true, false, {"leggi", "0x10"}, ComandoMonitor::guasto},
+        {"silent capabilities", true, false, {"capacita"}, ComandoMonitor::guasto},
+        {"no monitor identified",
+         false,
+         true,
+         {"scrivi", "0x10", "1"},
+         ComandoMonitor::nessunMonitor},
+        {"nothing listed", false, true, {"elenca"}, ComandoMonitor::nessunMonitor},
+        {"a refusal", true, true, {"leggi", "0x41"}, ComandoMonitor::rifiutato},
+        {"a success", true, true, {"leggi", "0x10"}, ComandoMonitor::ok},
+    };
+    const std::string negato =
+        L("%@: accesso negato. Aggiungi il tuo utente al gruppo i2c, o installa la regola udev "
+          "di Velarco",
+          "/dev/i2c-3");
+    const std::string manca =
+        L("%@ manca: carica il modulo i2c-dev (sudo modprobe i2c-dev)", "/dev/i2c-4");
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.cosa);
+        auto w = caso.monitor ? std::make_unique<MondoSimulato>(ModelloMonitor::pa27jcv())
+                              : std::make_unique<MondoSimulato>();
+        if (!caso.acceso) w->monitor->impostaAlimentazione(false);
+        std::unique_ptr<ServiziAV>& servizi = w->mondo().piattaforma().serviziAV;
+        servizi = std::make_unique<ServiziConProblemi>(
+            std::move(servizi),
+            std::vector<ProblemaAccesso>{{"/dev/i2c-3", EACCES}, {"/dev/i2c-4", ENOENT}});
+        const Risposta r = esegui(*w, caso.parole);
+        EXPECT_EQ(r.esito, caso.esito);
+        const bool detto =
+            caso.esito == ComandoMonitor::guasto || caso.esito == ComandoMonitor::nessunMonitor;
+        EXPECT_EQ(r.testo == negato + "\n" + manca, detto) << r.testo;
+        if (detto) {
+            EXPECT_EQ(r.json["errore"], negato + "\n" + manca);
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include "app/AppDelegate.h"
 #include "app/FinestreApp.h"
 #include "app/Prefs.h"
+#include "app/RichiesteUrl.h"
 #include "base/File.h"
 #include "base/Lingua.h"
 #include "colour/Profili.h"
@@ -25,6 +26,7 @@
 #include "monitor/Immagine.h"
 #include "monitor/Monitor.h"
 #include "monitor/MonitorASUS.h"
+#include "monitor/UltimoAvviso.h"
 #include "platform/Piattaforma.h"
 
 namespace velarco {
@@ -185,6 +187,107 @@ TEST_F(MenuBarraTest, ABusThatCannotBeOpenedSaysWhichAndWhatToDo) {
     EXPECT_EQ(trova(menu(), {"avviso./dev/i2c-3"})->titolo,
               "/dev/i2c-3: access denied. Add your user to the i2c group, or install Velarco's "
               "udev rule");
+}
+
+// A workspace whose "open" finds nothing to open, as a desktop with no display settings program.
+class AreaCheNonApre final : public AreaDiLavoro {
+  public:
+    explicit AreaCheNonApre(std::unique_ptr<AreaDiLavoro> base) : base_(std::move(base)) {}
+    std::vector<AppInEsecuzione> inEsecuzione() override { return base_->inEsecuzione(); }
+    std::optional<AppInEsecuzione> inPrimoPiano() override { return base_->inPrimoPiano(); }
+    bool attiva(Pid pid) override { return base_->attiva(pid); }
+    bool apri(const std::string&) override { return false; }
+    QuestaApp questaApp() override { return base_->questaApp(); }
+    std::optional<std::string> bundleDi(const std::string& percorso) override {
+        return base_->bundleDi(percorso);
+    }
+    std::string nomeVisualizzato(const std::string& percorso) override {
+        return base_->nomeVisualizzato(percorso);
+    }
+    std::optional<std::vector<AppInstallata>> installate() override { return base_->installate(); }
+    Iscrizione suSchermiCambiati(std::function<void()> azione) override {
+        return base_->suSchermiCambiati(std::move(azione));
+    }
+    Iscrizione suAppAttivata(std::function<void(const AppInEsecuzione&)> azione) override {
+        return base_->suAppAttivata(std::move(azione));
+    }
+    Iscrizione suAppTerminata(std::function<void(const AppInEsecuzione&)> azione) override {
+        return base_->suAppTerminata(std::move(azione));
+    }
+    Iscrizione suRiposo(std::function<void(EventoRiposo)> azione) override {
+        return base_->suRiposo(std::move(azione));
+    }
+    Iscrizione suUrlRicevuto(std::function<void(const std::string&)> azione) override {
+        return base_->suUrlRicevuto(std::move(azione));
+    }
+
+  private:
+    std::unique_ptr<AreaDiLavoro> base_;
+};
+
+// Something asked for that did not happen is told in one line under the status, for a minute,
+// the latest replacing the one before.
+TEST_F(MenuBarraTest, WhatDidNotHappenIsToldInOneLine) {
+    struct Caso {
+        const char* cosa;
+        std::function<void(MondoSimulato&)> prepara;
+        Azione azione;
+        std::string riga;
+    };
+    const auto rotazioneRifiutata = [](MondoSimulato& m) {
+        m.computer->installaProgramma(
+            std::string(ComputerSimulato::percorsoRotazione),
+            {.esegui = [](const std::vector<std::string>&) { return EsitoProcesso{.stato = 3}; }});
+    };
+    const std::vector<Caso> casi = {
+        {"a rotation refused", rotazioneRifiutata, Azione{Comando::manual, {}, {90}},
+         L("Rotazione a %1$d° rifiutata dallo schermo (%2$@, codice %3$d)", 90, "displayplacer",
+           3)},
+        {"a rotation tool that does not start",
+         [](MondoSimulato&) {
+             Mondo::corrente().impostazioni().imposta("displayplacer",
+                                                      std::string("/nessuno/ruota"));
+         },
+         Azione{Comando::manual, {}, {180}},
+         L("Rotazione a %1$d° non riuscita: %2$@ non si avvia", 180, "ruota")},
+        {"no display settings program",
+         [](MondoSimulato& m) {
+             std::unique_ptr<AreaDiLavoro>& area = m.mondo().piattaforma().areaDiLavoro;
+             area = std::make_unique<AreaCheNonApre>(std::move(area));
+         },
+         Azione{Comando::openDisplaySettings}, L("Impostazioni Monitor di macOS non si aprono")},
+        {"a zone without the permission",
+         [](MondoSimulato& m) {
+             m.computer->modifica([](Stato& s) { s.accessibilitaConcessa = false; });
+         },
+         Azione{Comando::disponi, "2c", {1}},
+         L("Zona non applicata: %@", L("Velarco non ha il permesso di spostare le finestre"))},
+    };
+    collega();
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.cosa);
+        EXPECT_FALSE(trova(menu(), {"avviso.ultimo"}));
+        caso.prepara(mondo);
+        esegui(caso.azione);
+        mondo.pompa();
+        attendi(2s);
+        const std::optional<VoceMenu> riga = trova(menu(), {"avviso.ultimo"});
+        ASSERT_TRUE(riga);
+        EXPECT_EQ(riga->titolo, caso.riga);
+        attendi(UltimoAvviso::durata);
+        EXPECT_FALSE(trova(menu(), {"avviso.ultimo"}));
+    }
+    // A link that means nothing; the next one told replaces it.
+    RichiesteUrl::apri({"velarco://bogus/xyz"});
+    EXPECT_EQ(trova(menu(), {"avviso.ultimo"})->titolo,
+              L("Link non compreso, nulla è cambiato: %@", "velarco://bogus/xyz"));
+    RichiesteUrl::apri({"velarco://modo/altro"});
+    EXPECT_EQ(trova(menu(), {"avviso.ultimo"})->titolo,
+              L("Link non compreso, nulla è cambiato: %@", "velarco://modo/altro"));
+    // In the language of the moment it is read.
+    Lingua::impostaScelta(Lingua::english);
+    EXPECT_EQ(trova(menu(), {"avviso.ultimo"})->titolo,
+              "Link not understood, nothing changed: velarco://modo/altro");
 }
 
 // Where the displays cannot be arranged, everything that would arrange or rotate them is shown

@@ -68,6 +68,7 @@ TEST(RigaDiComandoTest, RefusesWhatItDoesNotKnowSayingWhich) {
         {{"--simula-no"}, sconosciuta, "--simula-no"},
         {{"-x", "velarco://rileva"}, sconosciuta, "-x"},
         {{"--simula", "s.json", "parola"}, "argomento inatteso: %@", "parola"},
+        {{""}, "argomento inatteso: %@", "\"\""},
     };
     for (const Rifiuto& caso : casi) {
         SCOPED_TRACE(::testing::PrintToString(caso.argomenti));
@@ -75,6 +76,10 @@ TEST(RigaDiComandoTest, RefusesWhatItDoesNotKnowSayingWhich) {
         EXPECT_FALSE(RigaDiComando::analizza(caso.argomenti, errore));
         EXPECT_EQ(errore, L(caso.formato, caso.parola));
     }
+    // A huge argument is echoed cut.
+    std::string errore;
+    EXPECT_FALSE(RigaDiComando::analizza({"--" + std::string(100000, 'x')}, errore));
+    EXPECT_EQ(errore, L(sconosciuta, "--" + std::string(58, 'x') + "…"));
 }
 
 TEST(RigaDiComandoTest, RecognisesUrlSchemes) {

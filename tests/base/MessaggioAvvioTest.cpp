@@ -81,8 +81,8 @@ TEST(MessaggioAvvio, WhatIsNotAMessageIsToldApartFromOneStillArriving) {
 TEST(MessaggioAvvio, EachAnswerIsOneLineReadBackAsItself) {
     using MessaggioAvvio::Risposta;
     for (const Risposta risposta :
-         {Risposta::presa, Risposta::pannello, Risposta::url, Risposta::altroMondo,
-          Risposta::troppoGrande, Risposta::malformato, Risposta::occupata}) {
+         {Risposta::presa, Risposta::pannello, Risposta::url, Risposta::urlNonCompreso,
+          Risposta::altroMondo, Risposta::troppoGrande, Risposta::malformato, Risposta::occupata}) {
         const std::string_view riga = MessaggioAvvio::riga(risposta);
         ASSERT_TRUE(riga.ends_with('\n'));
         EXPECT_EQ(riga.find('\n'), riga.size() - 1);

@@ -27,5 +27,26 @@ TEST(Testo, EveryOccurrenceIsReplacedOnceLeftToRight) {
     }
 }
 
+TEST(Testo, AQuotedWordIsCutAfterItsCharactersAndNeverEmpty) {
+    struct Caso {
+        std::string parola;
+        std::size_t caratteri;
+        std::string atteso;
+    };
+    const std::string lunga(100000, 'x');
+    const std::vector<Caso> casi = {
+        {"leggi", 5, "leggi"},
+        {"leggix", 5, "leggi…"},
+        {lunga, 60, std::string(60, 'x') + "…"},
+        // "è" is two bytes, one character: the cut comes after it, not inside it.
+        {"perché sì", 6, "perché…"},
+        {"ééé", 2, "éé…"},
+        {"", 60, "\"\""},
+    };
+    for (const Caso& caso : casi) {
+        EXPECT_EQ(citato(caso.parola, caso.caratteri), caso.atteso) << caso.parola.substr(0, 20);
+    }
+}
+
 }  // namespace
 }  // namespace velarco

@@ -92,13 +92,15 @@ TEST_F(AreaDiLavoroLinuxTest, TheDisplaySettingsAreTheFirstDesktopsProgramFound)
         Argomenti attesi;  // the program's name and its arguments; empty when none opens
     };
     const std::vector<Caso> casi = {
-        {{"lxrandr", "xfce4-display-settings", "systemsettings", "gnome-control-center",
-          "xdg-open"},
+        {{"arandr", "lxqt-config-monitor", "lxrandr", "xfce4-display-settings", "systemsettings",
+          "gnome-control-center", "xdg-open"},
          {"gnome-control-center", "display"}},
         {{"lxrandr", "xfce4-display-settings", "systemsettings"},
          {"systemsettings", "kcm_kscreen"}},
         {{"lxrandr", "xfce4-display-settings"}, {"xfce4-display-settings"}},
-        {{"lxrandr"}, {"lxrandr"}},
+        {{"arandr", "lxqt-config-monitor", "lxrandr"}, {"lxrandr"}},
+        {{"arandr", "lxqt-config-monitor"}, {"lxqt-config-monitor"}},
+        {{"arandr"}, {"arandr"}},
         // xdg-open cannot open the settings.
         {{"xdg-open"}, {}},
     };

@@ -13,6 +13,7 @@
 #include "base/Lingua.h"
 #include "descrizioni/Blocchi.h"
 #include "macpc/Schermo.h"
+#include "monitor/UltimoAvviso.h"
 #include "platform/Piattaforma.h"
 #include "platform/ServiziAV.h"
 
@@ -141,6 +142,19 @@ TEST_F(PannelloViewTest, ABusThatCannotBeOpenedIsToldInTheStatusWithWhatToDo) {
     EXPECT_EQ(vista(Scheda::generale).intestazione.stato,
               "Collega un monitor ASUS\n/dev/i2c-3: accesso negato. Aggiungi il tuo utente al "
               "gruppo i2c, o installa la regola udev di Velarco");
+}
+
+TEST_F(PannelloViewTest, WhatDidNotHappenIsToldUnderTheStatusForAMinute) {
+    aggiorna();
+    const std::string stato = vista(Scheda::generale).intestazione.stato;
+    UltimoAvviso::shared().segnala(
+        [] { return std::string("Link non compreso, nulla è cambiato: velarco://bogus/xyz"); });
+    aggiorna();
+    EXPECT_EQ(vista(Scheda::generale).intestazione.stato,
+              stato + "\nLink non compreso, nulla è cambiato: velarco://bogus/xyz");
+    mondo.mondo().orologio().attendi(UltimoAvviso::durata);
+    aggiorna();
+    EXPECT_EQ(vista(Scheda::generale).intestazione.stato, stato);
 }
 
 // A monitor that stops answering says why under the status line until it answers again; one

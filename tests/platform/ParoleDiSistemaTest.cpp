@@ -57,6 +57,13 @@ TEST_F(ParoleDiSistemaTest, EachBackendWordsTheSystemsThingsItsOwnWay) {
          "macOS Displays settings…",
          "Impostazioni schermo…",
          "Display Settings…"},
+        {"Impostazioni Monitor di macOS non si aprono",
+         {},
+         "Impostazioni Monitor di macOS non si aprono",
+         "macOS Displays settings do not open",
+         "Nessun programma delle impostazioni dello schermo: installa quello del tuo desktop o "
+         "arandr",
+         "No display settings program: install your desktop's or arandr"},
         {"Profilo colore di macOS",
          {},
          "Profilo colore di macOS",

@@ -277,7 +277,8 @@ TEST(IstanzaUnicaProcessi, TheAppLaunchedManyTimesAtOnceRunsOnce) {
             QTemporaryDir temporanea;
             std::vector<std::vector<std::string>> argomenti;
             for (std::size_t i = 0; i < quanti; ++i) {
-                argomenti.push_back({"--simula", "velarco://prova/" + std::to_string(i)});
+                // Links the instance understands: each launch is told it was handed over.
+                argomenti.push_back({"--simula", "velarco://rileva?prova=" + std::to_string(i)});
             }
             Lanci lanci(VELARCO, argomenti,
                         {"XDG_RUNTIME_DIR=" + cartellaDi(temporanea, "run"),
@@ -327,6 +328,12 @@ TEST(IstanzaUnicaProcessi, AnOrderlyExitTakesTheSocketAwayAndLaterLaunchesAreTol
     ASSERT_TRUE(url.attendiFine(1, 30s));
     EXPECT_EQ(url.processi[0].stato, 0) << url.processi[0].err();
     EXPECT_EQ(url.processi[0].out(), "Velarco was already running: URL handed over\n");
+    // A link that means nothing is refused with the reason.
+    Lanci senzaSenso(VELARCO, {{"--simula", "velarco://bogus/xyz"}}, ambiente);
+    ASSERT_TRUE(senzaSenso.attendiFine(1, 30s));
+    EXPECT_EQ(senzaSenso.processi[0].stato, 1);
+    EXPECT_EQ(senzaSenso.processi[0].err(),
+              "velarco: The running Velarco did not understand the link: nothing changed\n");
     Lanci reale(VELARCO, std::vector<std::vector<std::string>>(1), ambiente);
     ASSERT_TRUE(reale.attendiFine(1, 30s));
     EXPECT_EQ(reale.processi[0].stato, 1);

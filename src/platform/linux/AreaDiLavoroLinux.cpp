@@ -30,6 +30,9 @@ const std::vector<ProgrammaImpostazioni>& programmiImpostazioni() {
         {"systemsettings", {"kcm_kscreen"}},
         {"xfce4-display-settings", {}},
         {"lxrandr", {}},
+        {"lxqt-config-monitor", {}},
+        // Not tied to a desktop: the last resort.
+        {"arandr", {}},
     };
     return programmi;
 }

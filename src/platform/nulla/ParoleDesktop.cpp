@@ -18,6 +18,9 @@ namespace {
 constexpr ParoleDesktop::Forma kForme[]{
     // The status-bar menu
     {"Impostazioni Monitor di macOS…", "Impostazioni schermo…"},
+    {"Impostazioni Monitor di macOS non si aprono",
+     "Nessun programma delle impostazioni dello schermo: installa quello del tuo desktop o "
+     "arandr"},
     {"Tutto Mac (%@)", "Tutto %2$@ (%1$@)"},
     {"Tutto Mac", "Tutto %@"},
     {"Schermo diviso (PC | Mac)", "Schermo diviso (PC | %@)"},
