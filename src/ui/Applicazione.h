@@ -41,8 +41,13 @@ class Applicazione final : public FinestreApp {
     // RilevaVassoio); by default asks the session bus.
     using MenuDelDesktop = std::function<bool()>;
     static bool menuDelDesktopSulBus();
+    // Tells whether the desktop has a tray host now (a StatusNotifierItem host or an XEmbed
+    // manager); by default asks Qt, which asks the bus and the X server.
+    using VassoioPresente = std::function<bool()>;
+    static bool vassoioSulDesktop();
 
-    explicit Applicazione(Mondo& mondo, MenuDelDesktop menuDelDesktop = menuDelDesktopSulBus);
+    explicit Applicazione(Mondo& mondo, MenuDelDesktop menuDelDesktop = menuDelDesktopSulBus,
+                          VassoioPresente vassoioPresente = vassoioSulDesktop);
     ~Applicazione() override;
 
     // The start-up sequence with the command line's arguments after the program name; the
@@ -53,6 +58,13 @@ class Applicazione final : public FinestreApp {
     // The arguments of a later launch: its URLs are opened; without URLs it is a reopen,
     // which shows the control panel.
     void lanciataDiNuovo(const QStringList& argomenti);
+
+    // Whether the desktop has a tray now. Where it has none, at start or since the last check,
+    // the control panel opens with what the menu would offer; asked every few seconds once
+    // started.
+    void controllaVassoio();
+    // The "About" box, shown from the panel.
+    void mostraInformazioni();
 
     void attaccaMenu() override;
     void updateIcon() override;
@@ -113,6 +125,10 @@ class Applicazione final : public FinestreApp {
 
     Mondo& mondo_;
     MenuDelDesktop rileva_;
+    VassoioPresente vassoioPresente_;
+    // Until the first check finds none.
+    bool vassoio_ = true;
+    QTimer controlloVassoio_;
     bool menuDelDesktop_ = false;
     std::vector<Aggiunta> aggiunte_;
     QMenu menu_;
@@ -125,6 +141,7 @@ class Applicazione final : public FinestreApp {
     std::unique_ptr<FinestraPreferenze> preferenze_;
     std::unique_ptr<FinestraPannello> pannello_;
     std::unique_ptr<AbbinaBianco> abbina_;
+    std::unique_ptr<QMessageBox> informazioni_;
     // The white-matching controls drawn for a snapshot, never shown.
     std::unique_ptr<FinestraAbbina> istantaneaAbbina_;
     std::unique_ptr<QMessageBox> istantaneaRipristino_;
