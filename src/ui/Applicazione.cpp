@@ -376,6 +376,12 @@ void Applicazione::apriAbbina() {
 }
 
 void Applicazione::lanciataDiNuovo(const QStringList& argomenti) {
+    if (argomenti.contains(QLatin1String(opzioneEsci))) {
+        // Later: the launch that asked is answered first.
+        QMetaObject::invokeMethod(
+            &menu_, [this] { esegui(Azione{Comando::esci}); }, Qt::QueuedConnection);
+        return;
+    }
     std::vector<std::string> testi;
     for (const QString& argomento : argomenti) testi.push_back(argomento.toStdString());
     AppDelegate& delegate = mondo_.sottosistema<AppDelegate>();
@@ -462,7 +468,7 @@ void Applicazione::registraFinestre(Istantanee& istantanee) {
             return Istantanee::Scatto{&finestra, ""};
         });
         // The panel on a desktop without a tray, as it opens at start; the tray is back after.
-        istantanee.registra("pannello-senza-vassoio" + suffisso, [this, v] {
+        istantanee.registra("senza-vassoio" + suffisso, [this, v] {
             impostaAspetto(v.lingua, v.aspetto);
             FinestraPannello& finestra = pannello();
             finestra.senzaVassoio(true);

@@ -55,9 +55,10 @@ class Applicazione final : public FinestreApp {
     void avvia(const std::vector<std::string>& argomenti,
                const AppDelegate::AvviaFilo& avviaFilo = AppDelegate::filoDedicato);
 
-    // The arguments of a later launch: its URLs are opened; without URLs it is a reopen,
-    // which shows the control panel.
+    // The arguments of a later launch: "--esci" ends the application; otherwise its URLs are
+    // opened; without URLs it is a reopen, which shows the control panel.
     void lanciataDiNuovo(const QStringList& argomenti);
+    static constexpr const char* opzioneEsci = "--esci";
 
     // Whether the desktop has a tray now. Where it has none, at start or since the last check,
     // the control panel opens with what the menu would offer; asked every few seconds once

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QSocketNotifier>
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
@@ -314,6 +315,7 @@ int eseguiApplicazione(int argc, char** argv) {
             const std::optional<RigaDiComando> sua = RigaDiComando::analizza(testi);
             if (sua && sua->simula != simulata) return Risposta::altroMondo;
             if (shell != nullptr) shell->lanciataDiNuovo(altri);
+            if (altri.contains(QLatin1String(Applicazione::opzioneEsci))) return Risposta::presa;
             return sua && !sua->url.empty() ? Risposta::url : Risposta::pannello;
         });
     switch (istanza->avvia(QApplication::arguments().mid(1))) {
@@ -329,6 +331,8 @@ int eseguiApplicazione(int argc, char** argv) {
         case IstanzaUnica::Esito::prima:
             break;
     }
+    // Asked to end an application that was not running: done.
+    if (std::ranges::find(argomenti, Applicazione::opzioneEsci) != argomenti.end()) return 0;
 
     auto orologio = std::make_unique<OrologioReale>();
     auto code = std::make_unique<CodeReali>(*orologio, std::make_unique<CodaQt>(*orologio));
