@@ -217,6 +217,7 @@ void Applicazione::avvia(const std::vector<std::string>& argomenti,
     mondo_.sottosistema<AppDelegate>().applicationDidFinishLaunching(*this, argomenti, avviaFilo);
     controllaVassoio();
     controlloVassoio_.start();
+    if (std::ranges::find(argomenti, opzioneApriPannello) != argomenti.end()) showPannello();
 }
 
 void Applicazione::controllaVassoio() {

@@ -51,7 +51,8 @@ class Applicazione final : public FinestreApp {
     ~Applicazione() override;
 
     // The start-up sequence with the command line's arguments after the program name; the
-    // polling thread is started with `avviaFilo`.
+    // polling thread is started with `avviaFilo`. "--apri-pannello" (the launchers' Open
+    // control panel) then shows the panel, as it does where there is no tray.
     void avvia(const std::vector<std::string>& argomenti,
                const AppDelegate::AvviaFilo& avviaFilo = AppDelegate::filoDedicato);
 
@@ -59,6 +60,7 @@ class Applicazione final : public FinestreApp {
     // opened; without URLs it is a reopen, which shows the control panel.
     void lanciataDiNuovo(const QStringList& argomenti);
     static constexpr const char* opzioneEsci = "--esci";
+    static constexpr const char* opzioneApriPannello = "--apri-pannello";
 
     // Whether the desktop has a tray now. Where it has none, at start or since the last check,
     // the control panel opens with what the menu would offer; asked every few seconds once

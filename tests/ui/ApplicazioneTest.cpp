@@ -112,6 +112,17 @@ TEST(ApplicazioneScorciatoieTest, TheShortcutsOptionOpensThePreferencesOnTheEdit
     EXPECT_EQ(preferenze.schede().tabText(preferenze.schede().currentIndex()), "Scorciatoie");
 }
 
+TEST(ApplicazioneAvvioTest, TheLaunchersOpenPanelStartsWithThePanelEvenWithATray) {
+    MondoSimulato mondo;
+    Lingua::impostaScelta(Lingua::italiano);
+    Applicazione applicazione{mondo.mondo(), Applicazione::menuDelDesktopSulBus,
+                              [] { return true; }};
+    applicazione.avvia({"--apri-pannello"}, [](auto) {});
+    EXPECT_TRUE(applicazione.pannello().isVisible());
+    EXPECT_EQ(righeFondo(applicazione.pannello()),
+              (QStringList{"Preferenze…", "Informazioni su Velarco"}));
+}
+
 TEST_F(ApplicazioneTest, QuitLeavesTheEventLoop) {
     QAction* esci = voce("Esci");
     ASSERT_NE(esci, nullptr);
