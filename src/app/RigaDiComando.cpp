@@ -12,9 +12,10 @@ namespace velarco {
 
 namespace {
 
-// Options the running app acts on (AppDelegate), without a value.
-constexpr std::array<std::string_view, 3> opzioniApp = {"--apri-menu", "--apri-scorciatoie",
-                                                        "--aggiorna-subito"};
+// Options the running app acts on (AppDelegate; the launchers' "--apri-pannello" and "--esci",
+// the shell), without a value.
+constexpr std::array<std::string_view, 5> opzioniApp = {
+    "--apri-menu", "--apri-scorciatoie", "--aggiorna-subito", "--apri-pannello", "--esci"};
 
 // Qt's own options, which QGuiApplication and QApplication take out of the line; with one
 // dash or two, as Qt accepts them.

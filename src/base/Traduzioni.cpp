@@ -275,6 +275,15 @@ constexpr RigaTraduzione kRighe[]{
     RigaTraduzione{"Lingua", "Language"},
     RigaTraduzione{"Aggiornamenti", "Updates"},
     RigaTraduzione{"Informazioni e ripristino", "Information and reset"},
+    // Control panel: the sidebar's foot, and the "About" box
+    RigaTraduzione{"Informazioni su Velarco", "About Velarco"},
+    RigaTraduzione{"Nessuna area di notifica: Velarco resta in questa finestra. Su GNOME "
+                   "l'icona arriva con l'estensione AppIndicator.",
+                   "No system tray: Velarco stays in this window. On GNOME, the icon comes with "
+                   "the AppIndicator extension."},
+    RigaTraduzione{"Controllo dei monitor ASUS via DDC/CI.",
+                   "Control of ASUS monitors over DDC/CI."},
+    RigaTraduzione{"Licenza MIT", "MIT licence"},
     // Control panel: general tab
     RigaTraduzione{"principale (barra dei menu e Dock)", "main (menu bar and Dock)"},
     RigaTraduzione{"È collegato un solo monitor.", "Only one display is connected."},

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDBusConnection>
+#include <QMessageBox>
 #include <QPainter>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
@@ -27,6 +28,7 @@
 #include "ui/FinestraPannello.h"
 #include "ui/FinestraPreferenze.h"
 #include "ui/IconaStato.h"
+#include "ui/Informazioni.h"
 #include "ui/Istantanee.h"
 #include "ui/RilevaVassoio.h"
 #include "ui/RiquadroVassoio.h"
@@ -43,6 +45,8 @@ constexpr qreal scalaIstantanea = 8;
 
 // How often the menu follows the state where the desktop keeps a copy of it.
 constexpr int ricaricaMs = 2000;
+// How soon a tray host that went away (a panel restarted, an extension turned off) is noticed.
+constexpr int controlloVassoioMs = 3000;
 
 struct Variante {
     Lingua lingua;
@@ -180,12 +184,22 @@ bool Applicazione::menuDelDesktopSulBus() {
                                          QGuiApplication::platformName());
 }
 
-Applicazione::Applicazione(Mondo& mondo, MenuDelDesktop menuDelDesktop)
-    : mondo_(mondo), rileva_(std::move(menuDelDesktop)), render_(menu_, risposte()) {
+bool Applicazione::vassoioSulDesktop() {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+Applicazione::Applicazione(Mondo& mondo, MenuDelDesktop menuDelDesktop,
+                           VassoioPresente vassoioPresente)
+    : mondo_(mondo),
+      rileva_(std::move(menuDelDesktop)),
+      vassoioPresente_(std::move(vassoioPresente)),
+      render_(menu_, risposte()) {
     // Rebuilt from scratch every time it opens, so it always shows the state of that moment.
     QObject::connect(&menu_, &QMenu::aboutToShow, &menu_, [this] { menu(); });
     ricarica_.setInterval(ricaricaMs);
     QObject::connect(&ricarica_, &QTimer::timeout, &menu_, [this] { ricarica(); });
+    controlloVassoio_.setInterval(controlloVassoioMs);
+    QObject::connect(&controlloVassoio_, &QTimer::timeout, &menu_, [this] { controllaVassoio(); });
 }
 
 Applicazione::~Applicazione() = default;
@@ -201,6 +215,27 @@ RenderMenu::Risposte Applicazione::risposte() {
 void Applicazione::avvia(const std::vector<std::string>& argomenti,
                          const AppDelegate::AvviaFilo& avviaFilo) {
     mondo_.sottosistema<AppDelegate>().applicationDidFinishLaunching(*this, argomenti, avviaFilo);
+    controllaVassoio();
+    controlloVassoio_.start();
+    if (std::ranges::find(argomenti, opzioneApriPannello) != argomenti.end()) showPannello();
+}
+
+void Applicazione::controllaVassoio() {
+    const bool presente = vassoioPresente_();
+    const bool andato = vassoio_ && !presente;
+    vassoio_ = presente;
+    if (pannello_ || !presente) pannello().senzaVassoio(!presente);
+    if (!andato) return;
+    // Without a tray nothing else shows the application, nor ends it.
+    std::fputs("velarco: this desktop has no tray; the control panel is open\n", stderr);
+    showPannello();
+}
+
+void Applicazione::mostraInformazioni() {
+    if (!informazioni_) informazioni_ = Informazioni::riquadro();
+    informazioni_->show();
+    informazioni_->raise();
+    informazioni_->activateWindow();
 }
 
 void Applicazione::esegui(const Azione& azione) {
@@ -248,11 +283,8 @@ void Applicazione::ricarica() {
 }
 
 void Applicazione::attaccaMenu() {
-    // Made even without a tray, so that the icon and its tooltip follow the same path anyway.
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        std::fputs("velarco: this desktop has no tray; launch velarco again to open the panel\n",
-                   stderr);
-    }
+    // Made even without a tray, so that the icon and its tooltip follow the same path anyway,
+    // and show once a tray host comes.
     // Decided where Qt decides it, just before the icon is made; the menu is complete before
     // the desktop first asks for it.
     menuDelDesktop_ = rileva_();
@@ -318,7 +350,12 @@ FinestraPreferenze& Applicazione::preferenze() {
 }
 
 FinestraPannello& Applicazione::pannello() {
-    if (!pannello_) pannello_ = std::make_unique<FinestraPannello>();
+    if (!pannello_) {
+        pannello_ = std::make_unique<FinestraPannello>(
+            FinestraPannello::Comandi{.preferenze = [this] { showPrefs(); },
+                                      .informazioni = [this] { mostraInformazioni(); },
+                                      .esci = [this] { esegui(Azione{Comando::esci}); }});
+    }
     return *pannello_;
 }
 
@@ -340,6 +377,12 @@ void Applicazione::apriAbbina() {
 }
 
 void Applicazione::lanciataDiNuovo(const QStringList& argomenti) {
+    if (argomenti.contains(QLatin1String(opzioneEsci))) {
+        // Later: the launch that asked is answered first.
+        QMetaObject::invokeMethod(
+            &menu_, [this] { esegui(Azione{Comando::esci}); }, Qt::QueuedConnection);
+        return;
+    }
     std::vector<std::string> testi;
     for (const QString& argomento : argomenti) testi.push_back(argomento.toStdString());
     AppDelegate& delegate = mondo_.sottosistema<AppDelegate>();
@@ -434,6 +477,25 @@ void Applicazione::registraFinestre(Istantanee& istantanee) {
             finestra.aggiorna();
             finestra.adjustSize();
             return Istantanee::Scatto{&finestra, ""};
+        });
+        // The panel on a desktop without a tray, as it opens at start; the tray is back after.
+        istantanee.registra("senza-vassoio" + suffisso, [this, v] {
+            impostaAspetto(v.lingua, v.aspetto);
+            FinestraPannello& finestra = pannello();
+            finestra.senzaVassoio(true);
+            finestra.aggiorna();
+            finestra.preparaIstantanea();
+            QImage immagine = finestra.grab().toImage();
+            finestra.senzaVassoio(false);
+            return Istantanee::Scatto{nullptr, descrizioneTestuale(finestra.vista()),
+                                      QPixmap::fromImage(immagine)};
+        });
+        // The "About" box, laid out once shown.
+        istantanee.registra("informazioni" + suffisso, [this, v] {
+            impostaAspetto(v.lingua, v.aspetto);
+            informazioni_ = Informazioni::riquadro();
+            informazioni_->show();
+            return Istantanee::Scatto{informazioni_.get(), DialoghiQt::descrizione(*informazioni_)};
         });
         // The factory reset's confirmation as the desktop shows it: laid out once shown.
         istantanee.registra("dialogo-ripristino" + suffisso, [this, v] {

@@ -41,18 +41,33 @@ class Applicazione final : public FinestreApp {
     // RilevaVassoio); by default asks the session bus.
     using MenuDelDesktop = std::function<bool()>;
     static bool menuDelDesktopSulBus();
+    // Tells whether the desktop has a tray host now (a StatusNotifierItem host or an XEmbed
+    // manager); by default asks Qt, which asks the bus and the X server.
+    using VassoioPresente = std::function<bool()>;
+    static bool vassoioSulDesktop();
 
-    explicit Applicazione(Mondo& mondo, MenuDelDesktop menuDelDesktop = menuDelDesktopSulBus);
+    explicit Applicazione(Mondo& mondo, MenuDelDesktop menuDelDesktop = menuDelDesktopSulBus,
+                          VassoioPresente vassoioPresente = vassoioSulDesktop);
     ~Applicazione() override;
 
     // The start-up sequence with the command line's arguments after the program name; the
-    // polling thread is started with `avviaFilo`.
+    // polling thread is started with `avviaFilo`. "--apri-pannello" (the launchers' Open
+    // control panel) then shows the panel, as it does where there is no tray.
     void avvia(const std::vector<std::string>& argomenti,
                const AppDelegate::AvviaFilo& avviaFilo = AppDelegate::filoDedicato);
 
-    // The arguments of a later launch: its URLs are opened; without URLs it is a reopen,
-    // which shows the control panel.
+    // The arguments of a later launch: "--esci" ends the application; otherwise its URLs are
+    // opened; without URLs it is a reopen, which shows the control panel.
     void lanciataDiNuovo(const QStringList& argomenti);
+    static constexpr const char* opzioneEsci = "--esci";
+    static constexpr const char* opzioneApriPannello = "--apri-pannello";
+
+    // Whether the desktop has a tray now. Where it has none, at start or since the last check,
+    // the control panel opens with what the menu would offer; asked every few seconds once
+    // started.
+    void controllaVassoio();
+    // The "About" box, shown from the panel.
+    void mostraInformazioni();
 
     void attaccaMenu() override;
     void updateIcon() override;
@@ -117,6 +132,10 @@ class Applicazione final : public FinestreApp {
 
     Mondo& mondo_;
     MenuDelDesktop rileva_;
+    VassoioPresente vassoioPresente_;
+    // Until the first check finds none.
+    bool vassoio_ = true;
+    QTimer controlloVassoio_;
     bool menuDelDesktop_ = false;
     std::vector<Aggiunta> aggiunte_;
     QMenu menu_;
@@ -129,6 +148,7 @@ class Applicazione final : public FinestreApp {
     std::unique_ptr<FinestraPreferenze> preferenze_;
     std::unique_ptr<FinestraPannello> pannello_;
     std::unique_ptr<AbbinaBianco> abbina_;
+    std::unique_ptr<QMessageBox> informazioni_;
     // The white-matching controls drawn for a snapshot, never shown.
     std::unique_ptr<FinestraAbbina> istantaneaAbbina_;
     std::unique_ptr<QMessageBox> istantaneaRipristino_;

@@ -316,6 +316,7 @@ int eseguiApplicazione(int argc, char** argv) {
             const std::optional<RigaDiComando> sua = RigaDiComando::analizza(testi);
             if (sua && sua->simula != simulata) return Risposta::altroMondo;
             if (shell != nullptr) shell->lanciataDiNuovo(altri);
+            if (altri.contains(QLatin1String(Applicazione::opzioneEsci))) return Risposta::presa;
             if (!sua || sua->url.empty()) return Risposta::pannello;
             const bool compresi = std::ranges::all_of(sua->url, [](const std::string& u) {
                 return RichiesteUrl::analizza(u).has_value();
@@ -335,6 +336,8 @@ int eseguiApplicazione(int argc, char** argv) {
         case IstanzaUnica::Esito::prima:
             break;
     }
+    // Asked to end an application that was not running: done.
+    if (std::ranges::find(argomenti, Applicazione::opzioneEsci) != argomenti.end()) return 0;
 
     auto orologio = std::make_unique<OrologioReale>();
     auto code = std::make_unique<CodeReali>(*orologio, std::make_unique<CodaQt>(*orologio));

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include "base/L.h"
 #include "ui/Caratteri.h"
 #include "ui/IconeSimboli.h"
 #include "ui/TemaQt.h"
@@ -17,7 +18,8 @@ namespace {
 
 constexpr int latoIcona = 20;
 
-// A tab's button: its icon and title; the chosen tab's in the control colour on a tint.
+// A tab's button, or a row at the foot: its icon and title; the chosen tab's in the control
+// colour on a tint.
 class PulsanteScheda final : public QAbstractButton {
   public:
     explicit PulsanteScheda(QWidget* genitore) : QAbstractButton(genitore) {
@@ -26,10 +28,11 @@ class PulsanteScheda final : public QAbstractButton {
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
 
-    void imposta(const PannelloView::VoceScheda& voce) {
-        voce_ = voce;
-        setText(QString::fromStdString(voce.titolo));
-        setFont(Caratteri::richiamo(voce.selezionata));
+    void imposta(const std::string& titolo, const std::string& icona, bool selezionata) {
+        icona_ = icona;
+        selezionata_ = selezionata;
+        setText(QString::fromStdString(titolo));
+        setFont(Caratteri::richiamo(selezionata));
         update();
     }
 
@@ -45,19 +48,20 @@ class PulsanteScheda final : public QAbstractButton {
         pittore.setRenderHint(QPainter::Antialiasing);
         QPainterPath forma;
         forma.addRoundedRect(QRectF(rect()), 8, 8);
-        if (voce_.selezionata) pittore.fillPath(forma, TemaQt::colore(Tema::control, 0.14));
+        if (selezionata_) pittore.fillPath(forma, TemaQt::colore(Tema::control, 0.14));
         pittore.fillPath(forma, TemaQt::velo(*this));
-        const Tema::Colore coloreIcona = voce_.selezionata ? Tema::control : Tema::muted;
-        const QPixmap icona = IconeSimboli::immagine(voce_.icona, TemaQt::colore(coloreIcona),
-                                                     latoIcona, devicePixelRatioF());
+        const Tema::Colore coloreIcona = selezionata_ ? Tema::control : Tema::muted;
+        const QPixmap icona = IconeSimboli::immagine(icona_, TemaQt::colore(coloreIcona), latoIcona,
+                                                     devicePixelRatioF());
         pittore.drawPixmap(10, (height() - latoIcona) / 2, icona);
-        pittore.setPen(TemaQt::colore(voce_.selezionata ? Tema::control : Tema::text));
+        pittore.setPen(TemaQt::colore(selezionata_ ? Tema::control : Tema::text));
         pittore.drawText(rect().adjusted(10 + latoIcona + 8, 0, -10, 0),
                          Qt::AlignVCenter | Qt::AlignLeft, text());
     }
 
   private:
-    PannelloView::VoceScheda voce_{Scheda::predefinita, {}, {}, false};
+    std::string icona_;
+    bool selezionata_ = false;
 };
 
 // The connection dot: green with a monitor, red without.
@@ -116,6 +120,49 @@ BarraLaterale::BarraLaterale(Elemento::Invia invia, QWidget* genitore)
     elenco_->setSpacing(6);
     colonna->addLayout(elenco_);
     colonna->addStretch();
+    avviso_ = new QLabel(this);
+    avviso_->setFont(Caratteri::didascalia());
+    avviso_->setWordWrap(true);
+    avviso_->setContentsMargins(4, 0, 4, 6);
+    avviso_->hide();
+    colonna->addWidget(avviso_);
+    piede_ = new QVBoxLayout;
+    piede_->setSpacing(2);
+    colonna->addLayout(piede_);
+}
+
+void BarraLaterale::impostaFondo(std::vector<VoceFondo> voci) {
+    for (QAbstractButton* pulsante : pulsantiFondo_) {
+        pulsante->hide();
+        pulsante->deleteLater();
+    }
+    pulsantiFondo_.clear();
+    vociFondo_ = std::move(voci);
+    for (const VoceFondo& voce : vociFondo_) {
+        auto* pulsante = new PulsanteScheda(this);
+        connect(pulsante, &QAbstractButton::clicked, this, [fa = voce.fa] {
+            if (fa) fa();
+        });
+        piede_->addWidget(pulsante);
+        pulsantiFondo_.push_back(pulsante);
+    }
+    traduciFondo();
+}
+
+void BarraLaterale::impostaAvviso(const char* avviso) {
+    testoAvviso_ = avviso;
+    traduciFondo();
+}
+
+void BarraLaterale::traduciFondo() {
+    for (std::size_t i = 0; i < pulsantiFondo_.size(); ++i) {
+        static_cast<PulsanteScheda*>(pulsantiFondo_[i])
+            ->imposta(L(vociFondo_[i].titolo), vociFondo_[i].icona, false);
+    }
+    avviso_->setVisible(testoAvviso_ != nullptr);
+    if (testoAvviso_ == nullptr) return;
+    avviso_->setText(QString::fromStdString(L(testoAvviso_)));
+    TemaQt::coloraTesto(*avviso_, Tema::muted);
 }
 
 void BarraLaterale::mostra(const PannelloView& vista) {
@@ -150,8 +197,10 @@ void BarraLaterale::mostra(const PannelloView& vista) {
     }
     voci_ = vista.schede;
     for (std::size_t i = 0; i < pulsanti_.size(); ++i) {
-        static_cast<PulsanteScheda*>(pulsanti_[i])->imposta(voci_[i]);
+        static_cast<PulsanteScheda*>(pulsanti_[i])
+            ->imposta(voci_[i].titolo, voci_[i].icona, voci_[i].selezionata);
     }
+    traduciFondo();
 }
 
 void BarraLaterale::paintEvent(QPaintEvent*) {

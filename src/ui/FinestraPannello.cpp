@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
@@ -11,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "base/Impostazioni.h"
 #include "base/Lingua.h"
@@ -44,8 +46,9 @@ class Linea final : public QWidget {
 
 }  // namespace
 
-FinestraPannello::FinestraPannello()
-    : modello_(PannelloModel::shared()),
+FinestraPannello::FinestraPannello(Comandi comandi)
+    : comandi_(std::move(comandi)),
+      modello_(PannelloModel::shared()),
       barra_(new BarraLaterale([this](const Azione& azione) { esegui(azione); }, this)),
       scorrimento_(new QScrollArea(this)),
       pagina_(new QWidget),
@@ -71,6 +74,7 @@ FinestraPannello::FinestraPannello()
     riga->addWidget(new Linea(this));
     riga->addWidget(scorrimento_, 1);
 
+    impostaFondo(false);
     resize(misura);
     daCentrare_ = !ripristinaRiquadro();
 
@@ -111,6 +115,25 @@ void FinestraPannello::preparaIstantanea() {
     QCoreApplication::sendPostedEvents();
     layout()->activate();
     pagina_->layout()->activate();
+}
+
+void FinestraPannello::senzaVassoio(bool senza) {
+    impostaFondo(senza);
+    barra_->impostaAvviso(
+        senza ? "Nessuna area di notifica: Velarco resta in questa finestra. Su GNOME l'icona "
+                "arriva con l'estensione AppIndicator."
+              : nullptr);
+}
+
+void FinestraPannello::impostaFondo(bool senzaVassoio) {
+    std::vector<BarraLaterale::VoceFondo> voci;
+    if (comandi_.preferenze) voci.push_back({"gearshape", "Preferenze…", comandi_.preferenze});
+    if (comandi_.informazioni) {
+        voci.push_back({"info.circle", "Informazioni su Velarco", comandi_.informazioni});
+    }
+    // Where there is a tray, its menu ends the application.
+    if (senzaVassoio && comandi_.esci) voci.push_back({"xmark.circle.fill", "Esci", comandi_.esci});
+    barra_->impostaFondo(std::move(voci));
 }
 
 void FinestraPannello::pianifica() {
@@ -197,6 +220,16 @@ bool FinestraPannello::event(QEvent* evento) {
             break;
     }
     return QWidget::event(evento);
+}
+
+void FinestraPannello::keyPressEvent(QKeyEvent* evento) {
+    // The key the menu gives "Esci", whatever the desktop's own key bindings say.
+    if (evento->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Q) &&
+        comandi_.esci) {
+        comandi_.esci();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
 }
 
 void FinestraPannello::showEvent(QShowEvent* evento) {

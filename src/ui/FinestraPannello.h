@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,22 @@ struct Azione;
 // defaults. While shown, the panel model runs, and every change it announces (and every
 // action) describes the panel again, once per turn of the event loop; the widgets are updated
 // in place, so a slider under the pointer stays there and the scroll position holds. A
-// change of tab or language builds the content anew, from the top.
+// change of tab or language builds the content anew, from the top. Its sidebar also offers the
+// shell's settings and "About", and where the desktop has no tray what the tray's menu would:
+// "Esci", with a line on how to get a tray. Ctrl+Q quits from it.
 class FinestraPannello final : public QWidget {
   public:
     // The user-defaults key of the window's frame: x, y, width, height.
     static constexpr const char* chiaveRiquadro = "PannelloVelarcoSchede";
 
-    FinestraPannello();
+    // What the shell does for the panel; any may be missing (the row is then left out).
+    struct Comandi {
+        std::function<void()> preferenze;
+        std::function<void()> informazioni;
+        std::function<void()> esci;
+    };
+
+    explicit FinestraPannello(Comandi comandi = {});
     ~FinestraPannello() override;
 
     // Shows the window and brings it to the front.
@@ -38,6 +48,8 @@ class FinestraPannello final : public QWidget {
     void aggiorna();
     // Lays the window out at its first size without showing it, ready to be drawn.
     void preparaIstantanea();
+    // Whether the desktop lacks a tray: then the panel is the way to quit, and says so.
+    void senzaVassoio(bool senza);
 
     const PannelloView& vista() const { return vista_; }
     BarraLaterale& barra() { return *barra_; }
@@ -47,17 +59,20 @@ class FinestraPannello final : public QWidget {
 
   protected:
     bool event(QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
     void hideEvent(QHideEvent* evento) override;
 
   private:
     void esegui(const Azione& azione);
     void pianifica();
+    void impostaFondo(bool senzaVassoio);
     void mostraSezioni(bool daCapo);
     void salvaRiquadro() const;
     // Puts the window at its stored frame; false when there is none to use.
     bool ripristinaRiquadro();
 
+    Comandi comandi_;
     PannelloModel& modello_;
     std::vector<int> osservatori_;
     PannelloView vista_;

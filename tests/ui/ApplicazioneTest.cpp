@@ -1,9 +1,14 @@
 #include "ui/Applicazione.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTimer>
@@ -14,6 +19,7 @@
 #include "app/AppDelegate.h"
 #include "app/Prefs.h"
 #include "base/Lingua.h"
+#include "ui/BarraLaterale.h"
 #include "ui/FinestraPannello.h"
 #include "ui/FinestraPreferenze.h"
 #include "ui/RiquadroVassoio.h"
@@ -23,8 +29,8 @@
 namespace velarco {
 namespace {
 
-// The shell on the simulated desk after its start-up sequence; the polling thread's rounds are
-// run by hand.
+// The shell on the simulated desk after its start-up sequence, on a desktop with a tray until
+// `vassoio` says otherwise; the polling thread's rounds are run by hand.
 class ApplicazioneTest : public ::testing::Test {
   protected:
     ApplicazioneTest() {
@@ -44,8 +50,28 @@ class ApplicazioneTest : public ::testing::Test {
     QString suggerimento() const { return applicazione.icona()->toolTip(); }
 
     MondoSimulato mondo;
-    Applicazione applicazione{mondo.mondo()};
+    bool vassoio = true;
+    Applicazione applicazione{mondo.mondo(), Applicazione::menuDelDesktopSulBus,
+                              [this] { return vassoio; }};
 };
+
+// The titles of the rows at the foot of the panel's sidebar.
+QStringList righeFondo(FinestraPannello& pannello) {
+    QStringList titoli;
+    for (const QAbstractButton* pulsante : pannello.barra().fondo()) titoli << pulsante->text();
+    return titoli;
+}
+
+// Runs the event loop until the application quits; false when `azione` did not quit it.
+bool esce(const std::function<void()>& azione) {
+    // Fires only when the quit never came.
+    QTimer guardia;
+    guardia.setSingleShot(true);
+    QObject::connect(&guardia, &QTimer::timeout, [] { QApplication::exit(1); });
+    guardia.start(std::chrono::minutes(1));
+    QTimer::singleShot(0, azione);
+    return QApplication::exec() == 0;
+}
 
 TEST_F(ApplicazioneTest, StartUpAttachesTheIconAndTheMenuShowsTheMonitor) {
     ASSERT_NE(applicazione.icona(), nullptr);
@@ -76,13 +102,25 @@ TEST_F(ApplicazioneTest, RotationChangesRedrawTheIcon) {
 TEST(ApplicazioneScorciatoieTest, TheShortcutsOptionOpensThePreferencesOnTheEditor) {
     MondoSimulato mondo;
     Lingua::impostaScelta(Lingua::italiano);
-    Applicazione applicazione{mondo.mondo()};
+    Applicazione applicazione{mondo.mondo(), Applicazione::menuDelDesktopSulBus,
+                              [] { return true; }};
     applicazione.avvia({"--apri-scorciatoie"}, [](auto) {});
     mondo.code().eseguiFino(mondo.orologio(), mondo.orologio().adesso() + std::chrono::seconds(2));
     FinestraPreferenze& preferenze = applicazione.preferenze();
     ASSERT_TRUE(preferenze.isVisible());
     EXPECT_EQ(preferenze.schede().currentWidget(), &preferenze.scorciatoie());
     EXPECT_EQ(preferenze.schede().tabText(preferenze.schede().currentIndex()), "Scorciatoie");
+}
+
+TEST(ApplicazioneAvvioTest, TheLaunchersOpenPanelStartsWithThePanelEvenWithATray) {
+    MondoSimulato mondo;
+    Lingua::impostaScelta(Lingua::italiano);
+    Applicazione applicazione{mondo.mondo(), Applicazione::menuDelDesktopSulBus,
+                              [] { return true; }};
+    applicazione.avvia({"--apri-pannello"}, [](auto) {});
+    EXPECT_TRUE(applicazione.pannello().isVisible());
+    EXPECT_EQ(righeFondo(applicazione.pannello()),
+              (QStringList{"Preferenze…", "Informazioni su Velarco"}));
 }
 
 TEST_F(ApplicazioneTest, QuitLeavesTheEventLoop) {
@@ -100,6 +138,88 @@ TEST_F(ApplicazioneTest, LaterLaunchOpensUrlsOrReopensThePanel) {
     applicazione.lanciataDiNuovo({"--simula"});
     EXPECT_TRUE(applicazione.pannello().isVisible());
     EXPECT_EQ(applicazione.pannello().size(), QSize(700, 760));
+}
+
+TEST(ApplicazioneSenzaVassoioTest, ThePanelOpensAtStartAndCtrlQInItQuits) {
+    MondoSimulato mondo;
+    mondo.collegaMonitor();
+    Lingua::impostaScelta(Lingua::italiano);
+    Applicazione applicazione(
+        mondo.mondo(), [] { return false; }, [] { return false; });
+    testing::internal::CaptureStderr();
+    applicazione.avvia({}, [](auto) {});
+    EXPECT_THAT(
+        testing::internal::GetCapturedStderr(),
+        testing::HasSubstr("velarco: this desktop has no tray; the control panel is open\n"));
+
+    FinestraPannello& pannello = applicazione.pannello();
+    ASSERT_TRUE(pannello.isVisible());
+    EXPECT_EQ(righeFondo(pannello),
+              (QStringList{"Preferenze…", "Informazioni su Velarco", "Esci"}));
+    EXPECT_TRUE(pannello.barra().avviso().isVisibleTo(&pannello));
+    EXPECT_TRUE(pannello.barra().avviso().text().contains("AppIndicator"));
+    Lingua::impostaScelta(Lingua::english);
+    pannello.aggiorna();
+    EXPECT_EQ(righeFondo(pannello), (QStringList{"Settings…", "About Velarco", "Quit"}));
+    EXPECT_TRUE(pannello.barra().avviso().text().startsWith("No system tray"));
+
+    // Whichever element has the focus, as long as it leaves the key alone.
+    ASSERT_FALSE(pannello.barra().schede().empty());
+    QAbstractButton* scheda = pannello.barra().schede().front();
+    EXPECT_TRUE(esce([scheda] {
+        QKeyEvent tasto(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier);
+        QApplication::sendEvent(scheda, &tasto);
+    }));
+}
+
+TEST_F(ApplicazioneTest, ATrayThatGoesAwayOpensThePanelAndOneThatComesBackTakesQuitBack) {
+    FinestraPannello& pannello = applicazione.pannello();
+    EXPECT_FALSE(pannello.isVisible());
+    EXPECT_EQ(righeFondo(pannello), (QStringList{"Preferenze…", "Informazioni su Velarco"}));
+    EXPECT_FALSE(pannello.barra().avviso().isVisibleTo(&pannello));
+
+    struct Caso {
+        bool vassoio;
+        bool aperto;  // the panel, after the check
+        QStringList fondo;
+    };
+    const Caso casi[] = {
+        {true, false, {"Preferenze…", "Informazioni su Velarco"}},
+        {false, true, {"Preferenze…", "Informazioni su Velarco", "Esci"}},
+        // Closed by the user while there is still no tray: a later check leaves it closed.
+        {false, false, {"Preferenze…", "Informazioni su Velarco", "Esci"}},
+        {true, false, {"Preferenze…", "Informazioni su Velarco"}},
+    };
+    for (const Caso& caso : casi) {
+        vassoio = caso.vassoio;
+        applicazione.controllaVassoio();
+        EXPECT_EQ(pannello.isVisible(), caso.aperto) << caso.vassoio;
+        EXPECT_EQ(righeFondo(pannello), caso.fondo);
+        EXPECT_EQ(pannello.barra().avviso().isVisibleTo(&pannello), !caso.vassoio);
+        pannello.close();
+    }
+}
+
+TEST_F(ApplicazioneTest, ThePanelOpensTheSettingsAndTheAboutBox) {
+    FinestraPannello& pannello = applicazione.pannello();
+    ASSERT_EQ(pannello.barra().fondo().size(), 2u);
+    pannello.barra().fondo()[0]->click();
+    EXPECT_TRUE(applicazione.preferenze().isVisible());
+
+    pannello.barra().fondo()[1]->click();
+    QMessageBox* informazioni = nullptr;
+    for (QWidget* finestra : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(finestra); box && box->isVisible()) {
+            informazioni = box;
+        }
+    }
+    ASSERT_NE(informazioni, nullptr);
+    EXPECT_EQ(informazioni->windowTitle(), "Informazioni su Velarco");
+    EXPECT_TRUE(informazioni->text().contains(VELARCO_VERSIONE));
+    EXPECT_TRUE(informazioni->informativeText().contains("Licenza MIT"));
+    EXPECT_TRUE(informazioni->informativeText().contains(
+        "href=\"https://github.com/velarco/velarco\""));
+    informazioni->close();
 }
 
 TEST_F(ApplicazioneTest, ASettingsNoticeFromAnyThreadIsToldFromTheMainThread) {
@@ -139,7 +259,8 @@ TEST(ApplicazioneMenuDelDesktopTest, StepsInTheMenuAndTheSlidersInAPopupOfOurOwn
     MondoSimulato mondo;
     mondo.collegaMonitor();
     Lingua::impostaScelta(Lingua::italiano);
-    Applicazione applicazione(mondo.mondo(), [] { return true; });
+    Applicazione applicazione(
+        mondo.mondo(), [] { return true; }, [] { return true; });
     applicazione.avvia({}, [](auto) {});
     mondo.pompa();
     AppDelegate::shared().giro();

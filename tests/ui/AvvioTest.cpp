@@ -66,7 +66,11 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
                << "dialogo-ripristino-" + variante + ".txt"
                << "dialogo-scelta-app-" + variante + ".png"
                << "dialogo-scelta-app-" + variante + ".txt"
-               << "monitor-simulato-" + variante + ".png";
+               << "monitor-simulato-" + variante + ".png"
+               << "informazioni-" + variante + ".png"
+               << "informazioni-" + variante + ".txt"
+               << "senza-vassoio-" + variante + ".png"
+               << "senza-vassoio-" + variante + ".txt";
         // The shortcut editor, its dump beside.
         for (const QString stato : {"vuota", "piena", "registra", "rifiutata"}) {
             attesi << "scorciatoie-" + stato + "-" + variante + ".png"

@@ -14,6 +14,7 @@
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -396,6 +397,57 @@ TEST_F(VassoioTest, AStatusNotifierHostGetsACompleteMenuWithStepsInsteadOfSlider
     ASSERT_TRUE(dopo);
     EXPECT_NE(trova(*dopo, [](const Nodo& n) { return n.etichetta() == "Luminosità: 30"; }),
               nullptr);
+}
+
+TEST_F(VassoioTest, WithNoTrayHostThePanelOpensAtStartAndTheLaunchersQuitEndsIt) {
+    // Neither a StatusNotifierWatcher on the bus nor an XEmbed manager on the display.
+    app.setProcessEnvironment(ambiente());
+    app.start(VELARCO, {"--simula"});
+    ASSERT_TRUE(app.waitForStarted(attesaMs));
+    QByteArray detto;
+    const QByteArray riga = "velarco: this desktop has no tray; the control panel is open\n";
+    ASSERT_TRUE(attendi([&] {
+        detto += app.readAllStandardError();
+        return detto.contains(riga) || app.state() == QProcess::NotRunning;
+    }));
+    ASSERT_TRUE(detto.contains(riga)) << detto.toStdString();
+
+    // The panel is the top-level window titled "Velarco" with the app's class (Qt keeps a 1×1
+    // one of that title too); mapped once the X server has had the app's requests, so asked
+    // again until it is, each answer the next moment to ask (nothing here waits for events).
+    const auto xwininfo = [&](const QStringList& argomenti) {
+        QProcess processo;
+        processo.setProcessEnvironment(ambiente());
+        processo.start("xwininfo", argomenti);
+        processo.waitForFinished(attesaMs);
+        return QString::fromUtf8(processo.readAllStandardOutput());
+    };
+    const auto mappata = [&](QString& albero) {
+        albero = xwininfo({"-root", "-tree"});
+        for (const QString& riga : albero.split('\n')) {
+            if (!riga.contains(R"("Velarco": ("velarco" "velarco"))")) continue;
+            const QString id = riga.trimmed().section(' ', 0, 0);
+            if (xwininfo({"-id", id}).contains("Map State: IsViewable")) return true;
+        }
+        return false;
+    };
+    QString albero;
+    QElapsedTimer trascorso;
+    trascorso.start();
+    bool vista = false;
+    while (!(vista = mappata(albero)) && trascorso.elapsed() < attesaMs) {
+    }
+    EXPECT_TRUE(vista) << albero.toStdString();
+
+    // What the desktop file's Quit runs.
+    QProcess esci;
+    esci.setProcessEnvironment(ambiente());
+    esci.start(VELARCO, {"--simula", "--esci"});
+    ASSERT_TRUE(esci.waitForFinished(attesaMs));
+    EXPECT_EQ(esci.exitCode(), 0) << esci.readAllStandardError().toStdString();
+    ASSERT_TRUE(app.waitForFinished(attesaMs)) << "the running instance did not end";
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0);
 }
 
 TEST_F(VassoioTest, OnAnXEmbedHostTheMenuHoldsRealSliders) {
