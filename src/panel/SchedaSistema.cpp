@@ -96,9 +96,12 @@ Sezione informazioni(const PannelloModel& m, const MonitorASUS& asus) {
         s.contenuto.push_back(
             Blocchi::rigaInfo("profiloColore", "Profilo colore macOS", m.profiloColore()));
     }
-    s.contenuto.push_back(Blocchi::rigaInfo("capacita", "Funzioni dichiarate dal monitor",
-                                            asus.capacitaLette() ? L("lette")
-                                                                 : L("in lettura…")));
+    // Without a monitor nothing is being read.
+    const std::string capacita = !m.collegato()         ? mancante
+                                 : asus.capacitaLette() ? L("lette")
+                                                        : L("in lettura…");
+    s.contenuto.push_back(
+        Blocchi::rigaInfo("capacita", "Funzioni dichiarate dal monitor", capacita));
     if (asus.haRipristino()) {
         s.contenuto.push_back(Blocchi::divisore("ripristino.linea"));
         Blocco pulsante = Blocchi::pulsante("ripristina", "Ripristina…", m.collegato(),

@@ -151,8 +151,9 @@ TEST_F(SchedaSistemaTest, WithoutAMonitorEverythingIsUnknownAndNothingCanBeChang
                                {"Numero di serie", "—"},
                                {"Ore di utilizzo", "—"},
                                {"Ingresso", "—"},
-                               {"Funzioni dichiarate dal monitor", "in lettura…"}}));
+                               {"Funzioni dichiarate dal monitor", "—"}}));
     EXPECT_FALSE(d.blocco("sistema", {"risparmio"})->abilitato);
+    EXPECT_FALSE(d.blocco("audio", {"volume"})->abilitato);
     EXPECT_FALSE(d.blocco("sistema", {"linguaOsd"})->abilitato);
     EXPECT_FALSE(d.blocco("sistema", {"linguaOsd", "scelta"})->abilitato);
     EXPECT_FALSE(d.blocco("info", {"ripristino", "ripristina"})->abilitato);
