@@ -60,6 +60,12 @@ std::optional<std::size_t> WidgetAnteprimaZone::zonaIn(QPointF punto) const {
 void WidgetAnteprimaZone::imposta(std::optional<std::size_t> sopra) {
     if (sopra == sopra_) return;
     sopra_ = sopra;
+    // A zone is a button: the pointer says so.
+    if (sopra_) {
+        setCursor(Qt::PointingHandCursor);
+    } else {
+        unsetCursor();
+    }
     update();
 }
 
@@ -73,8 +79,11 @@ void WidgetAnteprimaZone::paintEvent(QPaintEvent*) {
     pittore.setRenderHint(QPainter::Antialiasing);
     QPainterPath fondo;
     fondo.addRoundedRect(schermo(), raggioSchermo, raggioSchermo);
-    pittore.fillPath(fondo, TemaQt::colore(Tema::chip, 0.6));
-    pittore.setFont(Caratteri::didascalia());
+    // The screen stands out from the card in either appearance: the chip's full tone, edged.
+    pittore.fillPath(fondo, TemaQt::colore(Tema::chip));
+    pittore.setPen(QPen(TemaQt::colore(Tema::muted, 0.4), 1));
+    pittore.drawPath(fondo);
+    pittore.setFont(Caratteri::richiamo());
     for (std::size_t i = 0; i < blocco().zone.size(); ++i) {
         const QRectF riquadro = zona(i);
         QPainterPath forma;
