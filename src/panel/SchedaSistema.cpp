@@ -21,9 +21,10 @@ const std::string mancante = "\u2014";
 // A label on the left and a picker at the row's end.
 Blocco rigaConSelettore(std::string chiave, std::string_view etichetta, Blocco selettore) {
     selettore.spazio = true;
-    Blocco r = Blocchi::riga(std::move(chiave),
-                             {Blocchi::testo("etichetta", L(etichetta), Blocco::Stile::normale),
-                              std::move(selettore)});
+    // A label beside a picker that cannot be used is greyed with it.
+    Blocco titolo = Blocchi::testo("etichetta", L(etichetta), Blocco::Stile::normale);
+    titolo.abilitato = selettore.abilitato;
+    Blocco r = Blocchi::riga(std::move(chiave), {std::move(titolo), std::move(selettore)});
     r.abilitato = r.figli.back().abilitato;
     return r;
 }

@@ -156,6 +156,7 @@ TEST_F(SchedaSistemaTest, WithoutAMonitorEverythingIsUnknownAndNothingCanBeChang
     EXPECT_FALSE(d.blocco("audio", {"volume"})->abilitato);
     EXPECT_FALSE(d.blocco("sistema", {"linguaOsd"})->abilitato);
     EXPECT_FALSE(d.blocco("sistema", {"linguaOsd", "scelta"})->abilitato);
+    EXPECT_FALSE(d.blocco("sistema", {"linguaOsd", "etichetta"})->abilitato);
     EXPECT_FALSE(d.blocco("info", {"ripristino", "ripristina"})->abilitato);
 }
 
