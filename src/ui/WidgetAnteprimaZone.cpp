@@ -79,7 +79,8 @@ void WidgetAnteprimaZone::paintEvent(QPaintEvent*) {
     pittore.setRenderHint(QPainter::Antialiasing);
     QPainterPath fondo;
     fondo.addRoundedRect(schermo(), raggioSchermo, raggioSchermo);
-    // The screen stands out from the card in either appearance: the chip's full tone, edged.
+    // The screen stands out from the card in either appearance: the chip's full tone, edged,
+    // showing through the zones too.
     pittore.fillPath(fondo, TemaQt::colore(Tema::chip));
     pittore.setPen(QPen(TemaQt::colore(Tema::muted, 0.4), 1));
     pittore.drawPath(fondo);
@@ -89,7 +90,7 @@ void WidgetAnteprimaZone::paintEvent(QPaintEvent*) {
         QPainterPath forma;
         forma.addRoundedRect(riquadro, raggioZona, raggioZona);
         pittore.fillPath(
-            forma, sopra_ == i ? TemaQt::colore(Tema::control, 0.35) : TemaQt::colore(Tema::card));
+            forma, sopra_ == i ? TemaQt::colore(Tema::control, 0.35) : TemaQt::colore(Tema::card, 0.5));
         pittore.setPen(QPen(TemaQt::colore(Tema::control, 0.7), 1));
         pittore.drawPath(forma);
         pittore.setPen(TemaQt::colore(Tema::text));
