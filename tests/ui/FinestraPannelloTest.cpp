@@ -83,6 +83,21 @@ TEST_F(FinestraPannelloTest, OpensCentredAtItsSizeWithTheMonitorInTheSidebar) {
     EXPECT_EQ(finestra->barra().schede()[0]->text(), "Generale");
 }
 
+TEST_F(FinestraPannelloTest, TheSidebarStatusWrapsOnlyBetweenItsParts) {
+    AzioniPannello::shared().esegui(Azione{Comando::lingua, {}, {2}});
+    finestra->mostra();
+    giro();
+    const std::string stato = finestra->vista().intestazione.stato;
+    ASSERT_NE(stato.find("Mac full screen"), std::string::npos) << stato;
+    QString mostrato = finestra->barra().stato().text();
+    for (qsizetype i = 0; i < mostrato.size(); ++i) {
+        if (mostrato[i] == u' ') {
+            EXPECT_EQ(mostrato[i - 1], QChar(0x00B7)) << mostrato.toStdString();
+        }
+    }
+    EXPECT_EQ(mostrato.replace(QChar(0x00A0), u' ').toStdString(), stato);
+}
+
 TEST_F(FinestraPannelloTest, ClosingHidesItStopsTheModelAndKeepsTheFrameForTheNextWindow) {
     finestra->mostra();
     giro();
