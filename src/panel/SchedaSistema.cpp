@@ -86,8 +86,10 @@ Sezione informazioni(const PannelloModel& m, const MonitorASUS& asus) {
     s.contenuto.push_back(Blocchi::rigaInfo("seriale", "Numero di serie", info.seriale));
     if (asus.supporta(Ctrl::ore)) {
         const std::optional<int> ore = CursoriPannello::valore(m, Ctrl::ore);
-        s.contenuto.push_back(Blocchi::rigaInfo(
-            "ore", "Ore di utilizzo", ore ? std::to_string(*ore) + " h" : mancante));
+        Blocco riga =
+            Blocchi::rigaInfo("ore", "Ore di utilizzo", ore ? std::to_string(*ore) + " h" : mancante);
+        riga.cifre = true;
+        s.contenuto.push_back(std::move(riga));
     }
     if (asus.supporta(Ctrl::ingresso)) {
         s.contenuto.push_back(Blocchi::rigaInfo(

@@ -120,7 +120,6 @@ class RigaInfo final : public Elemento {
         disposizione->addStretch();
         disposizione->addWidget(valore_);
         nome_->setFont(Caratteri::richiamo());
-        valore_->setFont(Caratteri::cifre());
         valore_->setTextInteractionFlags(Qt::TextSelectableByMouse);
         valore_->setTextFormat(Qt::PlainText);
     }
@@ -129,6 +128,8 @@ class RigaInfo final : public Elemento {
     void applica(const Blocco& blocco) override {
         nome_->setText(qs(blocco.testo));
         valore_->setText(qs(blocco.valore));
+        // Figures line up in a monospaced face; names read better in the text's own.
+        valore_->setFont(blocco.cifre ? Caratteri::cifre() : Caratteri::richiamo());
         TemaQt::coloraTesto(*nome_, Tema::muted);
         TemaQt::coloraTesto(*valore_, Tema::text);
     }

@@ -113,6 +113,12 @@ TEST_F(SchedaSistemaTest, TheInformationRowsOfAProArt) {
                                {"Ingresso", "USB-C"},
                                {"Profilo colore macOS", "—"},
                                {"Funzioni dichiarate dal monitor", "lette"}}));
+    // Only the figures are set in the monospaced face, not the model's name.
+    std::vector<std::string> inCifre;
+    for (const Blocco& b : d.sezione("info")->contenuto) {
+        if (b.cifre) inCifre.push_back(b.chiave);
+    }
+    EXPECT_EQ(inCifre, std::vector<std::string>{"ore"});
     EXPECT_EQ(d.contenuto("info").back(), "ripristino");
     EXPECT_EQ(d.blocco("info", {"ripristino.linea"})->tipo, Blocco::Tipo::divisore);
     EXPECT_EQ(d.blocco("info", {"ripristino", "testo"})->testo,
