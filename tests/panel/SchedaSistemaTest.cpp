@@ -106,9 +106,10 @@ TEST_F(SchedaSistemaTest, OnlyTheOsdLanguagesTheMonitorDeclaresAreOffered) {
 TEST_F(SchedaSistemaTest, TheInformationRowsOfAProArt) {
     collega();
     const SezioniProva d = descrivi();
+    // The serial is the simulated display's EDID's.
     EXPECT_EQ(righe(d), (Righe{{"Modello", "ASUS ProArt PA27JCV"},
                                {"Firmware", "—"},
-                               {"Numero di serie", "—"},
+                               {"Numero di serie", "1"},
                                {"Ore di utilizzo", "1234 h"},
                                {"Ingresso", "USB-C"},
                                {"Profilo colore macOS", "—"},
@@ -144,7 +145,7 @@ TEST_F(SchedaSistemaTest, AMonitorWithoutUsageHoursHasNoSuchRow) {
     const SezioniProva d = descrivi();
     EXPECT_EQ(righe(d), (Righe{{"Modello", "ASUS TUF VG27AQ"},
                                {"Firmware", "—"},
-                               {"Numero di serie", "—"},
+                               {"Numero di serie", "1"},
                                {"Ingresso", "DisplayPort"},
                                {"Funzioni dichiarate dal monitor", "lette"}}));
 }
