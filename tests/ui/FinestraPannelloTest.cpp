@@ -5,9 +5,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGraphicsEffect>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -264,7 +266,13 @@ TEST_F(FinestraPannelloTest, FoldingACardStoresItAndAFixedCardIgnoresWhatIsStore
     colore->testata().click();
     giro();
     EXPECT_EQ(mondo.mondo.impostazioni().booleano("sezione.colore"), false);
-    EXPECT_FALSE(finestra->sezione("colore")->contenuto().isVisible());
+    // The content goes once it has faded out.
+    QWidget& contenuto = finestra->sezione("colore")->contenuto();
+    ASSERT_NE(contenuto.graphicsEffect(), nullptr);
+    auto* dissolvenza = contenuto.graphicsEffect()->findChild<QPropertyAnimation*>();
+    ASSERT_NE(dissolvenza, nullptr);
+    dissolvenza->setCurrentTime(dissolvenza->totalDuration());
+    EXPECT_FALSE(contenuto.isVisible());
 
     apri("immagine");
     ASSERT_NE(finestra->sezione("immagine"), nullptr);
