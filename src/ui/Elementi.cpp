@@ -316,10 +316,12 @@ class PulsantePiccolo final : public QAbstractButton {
         setFont(Caratteri::richiamo());
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
-    void imposta(const QString& testo, const std::string& simbolo, Tema::Colore colore) {
+    void imposta(const QString& testo, const std::string& simbolo, Tema::Colore colore,
+                 bool principale) {
         setText(testo);
         simbolo_ = simbolo;
         colore_ = colore;
+        principale_ = principale;
         updateGeometry();
         update();
     }
@@ -346,16 +348,18 @@ class PulsantePiccolo final : public QAbstractButton {
         }
         QPainterPath forma;
         forma.addRoundedRect(QRectF(rect()), 6, 6);
-        pittore.fillPath(forma, TemaQt::colore(Tema::chip));
+        // The main button is filled in its colour, its label white on it.
+        pittore.fillPath(forma, TemaQt::colore(principale_ ? colore_ : Tema::chip));
         pittore.fillPath(forma, TemaQt::velo(*this));
+        const QColor inChiaro = principale_ ? QColor(Qt::white) : TemaQt::colore(colore_);
         QRect area = rect().adjusted(10, 0, -10, 0);
         if (!simbolo_.empty()) {
-            const QPixmap icona = IconeSimboli::immagine(simbolo_, TemaQt::colore(colore_), lato,
-                                                         devicePixelRatioF());
+            const QPixmap icona =
+                IconeSimboli::immagine(simbolo_, inChiaro, lato, devicePixelRatioF());
             pittore.drawPixmap(area.left(), (height() - lato) / 2, icona);
             area.setLeft(area.left() + lato + 4);
         }
-        pittore.setPen(TemaQt::colore(colore_));
+        pittore.setPen(inChiaro);
         // Centred in a button given more width than its label needs.
         pittore.drawText(area, Qt::AlignVCenter | Qt::AlignHCenter, text());
     }
@@ -365,6 +369,7 @@ class PulsantePiccolo final : public QAbstractButton {
 
     std::string simbolo_;
     Tema::Colore colore_ = Tema::text;
+    bool principale_ = false;
 };
 
 class Pulsante final : public Elemento {
@@ -404,7 +409,7 @@ class Pulsante final : public Elemento {
                                    : blocco.stile == Blocco::Stile::attenuato ? Tema::muted
                                                                               : Tema::text);
         if (ampio_ == nullptr) {
-            piccolo_->imposta(qs(blocco.testo), blocco.icona, colore);
+            piccolo_->imposta(qs(blocco.testo), blocco.icona, colore, blocco.principale);
             if (blocco.larghezzaFissa > 0) piccolo_->setFixedWidth(blocco.larghezzaFissa);
             return;
         }
@@ -414,7 +419,7 @@ class Pulsante final : public Elemento {
         TemaQt::coloraTesto(*titolo_, colore);
         TemaQt::coloraTesto(*dettaglio_, Tema::muted);
         mettiIcona(*icona_, blocco.icona, Tema::control, 22);
-        etichetta_->imposta(qs(blocco.valore), {}, Tema::text);
+        etichetta_->imposta(qs(blocco.valore), {}, Tema::text, false);
         etichetta_->setVisible(!blocco.valore.empty());
         ampio_->sfondo(Tema::chip, 0.5);
     }
