@@ -308,6 +308,9 @@ class Selettore final : public Elemento {
 };
 
 // A small button: its label (and icon) on a chip.
+// A button that is only its symbol (a row's remove button) is a target the pointer can find.
+constexpr int latoSoloSimbolo = 20;
+
 class PulsantePiccolo final : public QAbstractButton {
   public:
     explicit PulsantePiccolo(QWidget* genitore) : QAbstractButton(genitore) {
@@ -327,7 +330,7 @@ class PulsantePiccolo final : public QAbstractButton {
     }
     QSize sizeHint() const override {
         const QFontMetrics metriche(font());
-        if (solaIcona()) return {metriche.height() + 4, metriche.height() + 4};
+        if (solaIcona()) return {latoSoloSimbolo + 4, latoSoloSimbolo + 4};
         const int icona = simbolo_.empty() ? 0 : metriche.height() + 4;
         return {metriche.horizontalAdvance(text()) + icona + 20, metriche.height() + 8};
     }
@@ -337,7 +340,7 @@ class PulsantePiccolo final : public QAbstractButton {
         QPainter pittore(this);
         pittore.setRenderHint(QPainter::Antialiasing);
         if (!isEnabled()) pittore.setOpacity(0.45);
-        const int lato = fontMetrics().height();
+        const int lato = solaIcona() ? latoSoloSimbolo : fontMetrics().height();
         if (solaIcona()) {
             // A button that is only its symbol is drawn plain, the symbol darker under the pointer.
             if (underMouse()) pittore.setOpacity(isDown() ? 0.55 : 0.75);
