@@ -67,6 +67,7 @@ struct Blocco {
     bool attivo = false;       // a switch on; the main display's row
     bool casella = false;      // an interruttore drawn as a checkbox
     bool ampio = false;        // a pulsante over the whole row
+    bool principale = false;   // a window's main pulsante: filled in its colour
     bool spazio = false;       // inside a riga: flexible space before this element
     bool fondo = false;        // a riga on a rounded background
     int colonne = 3;           // scelte

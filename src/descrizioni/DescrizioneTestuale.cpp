@@ -120,6 +120,7 @@ void descriviBlocco(const Blocco& b, int livello, std::string& testo) {
     if (b.colore) testo += " colore " + nomeColore(*b.colore);
     if (b.casella) testo += " casella";
     if (b.ampio) testo += " ampio";
+    if (b.principale) testo += " principale";
     if (b.spazio) testo += " spazio";
     if (b.fondo) testo += " fondo";
     if (b.larghezzaFissa > 0) testo += " larghezza " + std::to_string(b.larghezzaFissa);

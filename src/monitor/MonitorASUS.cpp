@@ -410,6 +410,11 @@ std::optional<IdDisplay> MonitorASUS::displayID() const {
     return id_;
 }
 
+std::optional<IdentitaDisplay> MonitorASUS::edid() const {
+    std::lock_guard tenuto(l_);
+    return edid_;
+}
+
 std::string MonitorASUS::modello() const {
     std::lock_guard tenuto(l_);
     return modello_.empty() ? "ASUS" : modello_;

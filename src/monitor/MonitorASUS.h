@@ -62,6 +62,8 @@ class MonitorASUS {
     void monitorRisponde();
 
     std::optional<IdDisplay> displayID() const;
+    // What the identified display's EDID says it is; none without one.
+    std::optional<IdentitaDisplay> edid() const;
     // The model name without "ASUS "; "ASUS" when unknown.
     std::string modello() const;
     Serie serie() const;

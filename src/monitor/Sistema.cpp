@@ -31,11 +31,17 @@ const std::vector<Opzione>& lingue() {
 }
 
 Info info() {
-    const std::optional<DisplayWidgetCenter::Dati> dati =
-        DisplayWidgetCenter::dati(MonitorASUS::shared().modello());
+    const MonitorASUS& monitor = MonitorASUS::shared();
+    const std::optional<DisplayWidgetCenter::Dati> dati = DisplayWidgetCenter::dati(monitor.modello());
     const std::string mancante = "—";
-    if (!dati) return {mancante, mancante};
-    return {dati->fwVersion.value_or(mancante), dati->seriesNumber.value_or(mancante)};
+    Info info{mancante, mancante};
+    if (dati) info = {dati->fwVersion.value_or(mancante), dati->seriesNumber.value_or(mancante)};
+    // Without the data file's serial, the one the display's EDID gives (0 gives none).
+    if (info.seriale == mancante) {
+        const std::optional<IdentitaDisplay> edid = monitor.edid();
+        if (edid && edid->seriale != 0) info.seriale = std::to_string(edid->seriale);
+    }
+    return info;
 }
 
 Avviso avvisoRipristino() {

@@ -20,8 +20,8 @@ struct Info {
     std::string seriale;
 };
 
-// From DisplayWidget Center's data file for the connected model; "—" for what it lacks.
-// No monitor traffic.
+// From DisplayWidget Center's data file for the connected model, the serial otherwise from the
+// display's EDID; "—" for what neither gives. No monitor traffic.
 Info info();
 
 // The confirmation the factory reset asks for, in the current language: the first button resets.

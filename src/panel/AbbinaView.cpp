@@ -111,6 +111,7 @@ std::vector<Blocco> AbbinaView::descrivi() const {
     Blocco salva = Blocchi::pulsante("salvaCorrezione", "Salva nel profilo", true,
                                      Azione{Comando::salvaCorrezione});
     salva.colore = Tema::control;
+    salva.principale = true;
     fondo.push_back(std::move(salva));
     fondo[1].spazio = true;
     fondo.push_back(Blocchi::pulsante("chiudi", "Chiudi", true, Azione{Comando::chiudi}));

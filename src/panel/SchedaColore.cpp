@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "descrizioni/Blocchi.h"
+#include "descrizioni/Tema.h"
 #include "monitor/MonitorASUS.h"
 #include "panel/CursoriPannello.h"
 #include "panel/PannelloModel.h"
@@ -44,23 +45,31 @@ Sezione colore(const PannelloModel& m) {
     return sezione;
 }
 
+// The three channels' sliders, each in its channel's colour as the white matching's dots.
+std::vector<Blocco> canali(const PannelloModel& m, Ctrl rosso, Ctrl verde, Ctrl blu) {
+    std::vector<Blocco> cursori = CursoriPannello::cursoriSupportati(
+        m, {{"Rosso", rosso}, {"Verde", verde}, {"Blu", blu}});
+    for (Blocco& b : cursori) {
+        b.colore = b.chiave == rosso.nome()   ? Tema::red
+                   : b.chiave == verde.nome() ? Tema::green
+                                              : Tema::control;
+    }
+    return cursori;
+}
+
 Sezione bilanciamento(const PannelloModel& m, bool guadagni, bool offset) {
     Sezione sezione = Blocchi::sezione("Bilanciamento RGB", "slider.horizontal.3", "rgb",
                                        std::nullopt, false, true);
     if (guadagni) {
         sezione.contenuto.push_back(
             Blocchi::etichetta("guadagno.titolo", "Guadagno · bilanciamento del bianco"));
-        aggiungi(sezione,
-                 CursoriPannello::cursoriSupportati(
-                     m, {{"Rosso", Ctrl::gainR}, {"Verde", Ctrl::gainG}, {"Blu", Ctrl::gainB}}));
+        aggiungi(sezione, canali(m, Ctrl::gainR, Ctrl::gainG, Ctrl::gainB));
     }
     if (guadagni && offset) sezione.contenuto.push_back(Blocchi::divisore("divisore"));
     if (offset) {
         sezione.contenuto.push_back(
             Blocchi::etichetta("offset.titolo", "Offset · livello del nero"));
-        aggiungi(sezione,
-                 CursoriPannello::cursoriSupportati(
-                     m, {{"Rosso", Ctrl::offR}, {"Verde", Ctrl::offG}, {"Blu", Ctrl::offB}}));
+        aggiungi(sezione, canali(m, Ctrl::offR, Ctrl::offG, Ctrl::offB));
     }
     return sezione;
 }

@@ -53,7 +53,7 @@ std::vector<Sezione> sezioni(const PannelloModel&) {
             Blocchi::parole().testo("Per spostare le finestre Velarco ha bisogno del permesso "
                                     "Accessibilità (Impostazioni di Sistema → Privacy e "
                                     "sicurezza). Al primo clic su una zona macOS lo chiede."),
-            Blocco::Stile::avviso, "lock.shield"));
+            Blocco::Stile::attenuato, "lock.shield"));
         s.contenuto.push_back(Blocchi::pulsante("concedi", "Concedi il permesso…", true,
                                                 Azione{Comando::autorizzaAccessibilita}));
     }

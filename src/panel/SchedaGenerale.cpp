@@ -78,8 +78,11 @@ Sezione profili(const PannelloModel& m) {
     if (copia) aggiungiCopiaStudio(sezione, m, monitor);
     sezione.contenuto.push_back(
         Blocchi::etichetta("profiloColore.titolo", "Profilo colore di macOS"));
+    // The seal tells that a profile is in place: beside the dash of none it would read as one.
+    const bool assegnato = m.profiloColore() != "\u2014";
     sezione.contenuto.push_back(Blocchi::testo("profiloColore", m.profiloColore(),
-                                               Blocco::Stile::normale, "checkmark.seal"));
+                                               Blocco::Stile::normale,
+                                               assegnato ? "checkmark.seal" : ""));
     if (const std::optional<Blocco> problema = Blocchi::problemaColore())
         sezione.contenuto.push_back(*problema);
     sezione.contenuto.push_back(

@@ -33,7 +33,7 @@ Sezione modalita(const PannelloModel& m) {
             Blocchi::parole().testo("%@ attivo: in HDR la modalità segue il segnale del Mac. Per "
                                     "sceglierne un'altra disattiva HDR in Impostazioni → Monitor.",
                                     modo->nome),
-            Blocco::Stile::avviso, "sun.max.trianglebadge.exclamationmark"));
+            Blocco::Stile::attenuato, "sun.max.trianglebadge.exclamationmark"));
     }
     return sezione;
 }

@@ -19,7 +19,8 @@ std::vector<Sezione> sezioni(const PannelloModel& m) {
     if (sensore) {
         s.contenuto.push_back(
             Blocchi::interruttore("automatica", "Rotazione automatica (sensore del monitor)",
-                                  m.rotazioneAuto(), !fissi, Azione{Comando::rotazioneAuto}));
+                                  m.rotazioneAuto(), m.collegato() && !fissi,
+                                  Azione{Comando::rotazioneAuto}));
     }
     // The menu's order: the two portrait turns before upside down.
     std::vector<Blocco::Opzione> gradi = {{"0°", 0}, {"90°", 90}, {"270°", 270}, {"180°", 180}};

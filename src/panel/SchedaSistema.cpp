@@ -21,9 +21,10 @@ const std::string mancante = "\u2014";
 // A label on the left and a picker at the row's end.
 Blocco rigaConSelettore(std::string chiave, std::string_view etichetta, Blocco selettore) {
     selettore.spazio = true;
-    Blocco r = Blocchi::riga(std::move(chiave),
-                             {Blocchi::testo("etichetta", L(etichetta), Blocco::Stile::normale),
-                              std::move(selettore)});
+    // A label beside a picker that cannot be used is greyed with it.
+    Blocco titolo = Blocchi::testo("etichetta", L(etichetta), Blocco::Stile::normale);
+    titolo.abilitato = selettore.abilitato;
+    Blocco r = Blocchi::riga(std::move(chiave), {std::move(titolo), std::move(selettore)});
     r.abilitato = r.figli.back().abilitato;
     return r;
 }
@@ -85,8 +86,10 @@ Sezione informazioni(const PannelloModel& m, const MonitorASUS& asus) {
     s.contenuto.push_back(Blocchi::rigaInfo("seriale", "Numero di serie", info.seriale));
     if (asus.supporta(Ctrl::ore)) {
         const std::optional<int> ore = CursoriPannello::valore(m, Ctrl::ore);
-        s.contenuto.push_back(Blocchi::rigaInfo(
-            "ore", "Ore di utilizzo", ore ? std::to_string(*ore) + " h" : mancante));
+        Blocco riga =
+            Blocchi::rigaInfo("ore", "Ore di utilizzo", ore ? std::to_string(*ore) + " h" : mancante);
+        riga.cifre = true;
+        s.contenuto.push_back(std::move(riga));
     }
     if (asus.supporta(Ctrl::ingresso)) {
         s.contenuto.push_back(Blocchi::rigaInfo(
@@ -96,9 +99,12 @@ Sezione informazioni(const PannelloModel& m, const MonitorASUS& asus) {
         s.contenuto.push_back(
             Blocchi::rigaInfo("profiloColore", "Profilo colore macOS", m.profiloColore()));
     }
-    s.contenuto.push_back(Blocchi::rigaInfo("capacita", "Funzioni dichiarate dal monitor",
-                                            asus.capacitaLette() ? L("lette")
-                                                                 : L("in lettura…")));
+    // Without a monitor nothing is being read.
+    const std::string capacita = !m.collegato()         ? mancante
+                                 : asus.capacitaLette() ? L("lette")
+                                                        : L("in lettura…");
+    s.contenuto.push_back(
+        Blocchi::rigaInfo("capacita", "Funzioni dichiarate dal monitor", capacita));
     if (asus.haRipristino()) {
         s.contenuto.push_back(Blocchi::divisore("ripristino.linea"));
         Blocco pulsante = Blocchi::pulsante("ripristina", "Ripristina…", m.collegato(),

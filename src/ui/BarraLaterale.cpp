@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 #include <QVBoxLayout>
+#include <string>
 
 #include "base/L.h"
 #include "ui/Caratteri.h"
@@ -17,6 +19,13 @@ namespace velarco {
 namespace {
 
 constexpr int latoIcona = 20;
+
+// The status wraps only after a part's separator, never inside a part ("Mac full screen").
+QString statoASegmenti(const std::string& stato) {
+    QStringList parti = QString::fromStdString(stato).split(QStringLiteral(" \u00B7 "));
+    for (QString& parte : parti) parte.replace(u' ', QChar(0x00A0));
+    return parti.join(QStringLiteral("\u00A0\u00B7 "));
+}
 
 // A tab's button, or a row at the foot: its icon and title; the chosen tab's in the control
 // colour on a tint.
@@ -169,7 +178,7 @@ void BarraLaterale::mostra(const PannelloView& vista) {
     icona_->setPixmap(IconeSimboli::iconaApplicazione(40, devicePixelRatioF()));
     const PannelloView::Intestazione& testa = vista.intestazione;
     titolo_->setText(QString::fromStdString(testa.titolo));
-    stato_->setText(QString::fromStdString(testa.stato));
+    stato_->setText(statoASegmenti(testa.stato));
     TemaQt::coloraTesto(*titolo_, Tema::text);
     TemaQt::coloraTesto(*stato_, Tema::muted);
     static_cast<PuntoCollegamento*>(punto_)->imposta(testa.collegato);

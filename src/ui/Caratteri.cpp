@@ -2,13 +2,17 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <algorithm>
 
 namespace velarco::Caratteri {
 
 namespace {
 
+// Below this a bold capital's accent (the "À" of a caption) is lost.
+constexpr qreal puntiMinimi = 8.5;
+
 QFont scalato(QFont font, qreal fattore) {
-    font.setPointSizeF(QApplication::font().pointSizeF() * fattore);
+    font.setPointSizeF(std::max(QApplication::font().pointSizeF() * fattore, puntiMinimi));
     return font;
 }
 

@@ -120,7 +120,6 @@ class RigaInfo final : public Elemento {
         disposizione->addStretch();
         disposizione->addWidget(valore_);
         nome_->setFont(Caratteri::richiamo());
-        valore_->setFont(Caratteri::cifre());
         valore_->setTextInteractionFlags(Qt::TextSelectableByMouse);
         valore_->setTextFormat(Qt::PlainText);
     }
@@ -129,6 +128,8 @@ class RigaInfo final : public Elemento {
     void applica(const Blocco& blocco) override {
         nome_->setText(qs(blocco.testo));
         valore_->setText(qs(blocco.valore));
+        // Figures line up in a monospaced face; names read better in the text's own.
+        valore_->setFont(blocco.cifre ? Caratteri::cifre() : Caratteri::richiamo());
         TemaQt::coloraTesto(*nome_, Tema::muted);
         TemaQt::coloraTesto(*valore_, Tema::text);
     }
@@ -307,6 +308,9 @@ class Selettore final : public Elemento {
 };
 
 // A small button: its label (and icon) on a chip.
+// A button that is only its symbol (a row's remove button) is a target the pointer can find.
+constexpr int latoSoloSimbolo = 20;
+
 class PulsantePiccolo final : public QAbstractButton {
   public:
     explicit PulsantePiccolo(QWidget* genitore) : QAbstractButton(genitore) {
@@ -315,16 +319,18 @@ class PulsantePiccolo final : public QAbstractButton {
         setFont(Caratteri::richiamo());
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
-    void imposta(const QString& testo, const std::string& simbolo, Tema::Colore colore) {
+    void imposta(const QString& testo, const std::string& simbolo, Tema::Colore colore,
+                 bool principale) {
         setText(testo);
         simbolo_ = simbolo;
         colore_ = colore;
+        principale_ = principale;
         updateGeometry();
         update();
     }
     QSize sizeHint() const override {
         const QFontMetrics metriche(font());
-        if (solaIcona()) return {metriche.height() + 4, metriche.height() + 4};
+        if (solaIcona()) return {latoSoloSimbolo + 4, latoSoloSimbolo + 4};
         const int icona = simbolo_.empty() ? 0 : metriche.height() + 4;
         return {metriche.horizontalAdvance(text()) + icona + 20, metriche.height() + 8};
     }
@@ -334,7 +340,7 @@ class PulsantePiccolo final : public QAbstractButton {
         QPainter pittore(this);
         pittore.setRenderHint(QPainter::Antialiasing);
         if (!isEnabled()) pittore.setOpacity(0.45);
-        const int lato = fontMetrics().height();
+        const int lato = solaIcona() ? latoSoloSimbolo : fontMetrics().height();
         if (solaIcona()) {
             // A button that is only its symbol is drawn plain, the symbol darker under the pointer.
             if (underMouse()) pittore.setOpacity(isDown() ? 0.55 : 0.75);
@@ -345,16 +351,18 @@ class PulsantePiccolo final : public QAbstractButton {
         }
         QPainterPath forma;
         forma.addRoundedRect(QRectF(rect()), 6, 6);
-        pittore.fillPath(forma, TemaQt::colore(Tema::chip));
+        // The main button is filled in its colour, its label white on it.
+        pittore.fillPath(forma, TemaQt::colore(principale_ ? colore_ : Tema::chip));
         pittore.fillPath(forma, TemaQt::velo(*this));
+        const QColor inChiaro = principale_ ? QColor(Qt::white) : TemaQt::colore(colore_);
         QRect area = rect().adjusted(10, 0, -10, 0);
         if (!simbolo_.empty()) {
-            const QPixmap icona = IconeSimboli::immagine(simbolo_, TemaQt::colore(colore_), lato,
-                                                         devicePixelRatioF());
+            const QPixmap icona =
+                IconeSimboli::immagine(simbolo_, inChiaro, lato, devicePixelRatioF());
             pittore.drawPixmap(area.left(), (height() - lato) / 2, icona);
             area.setLeft(area.left() + lato + 4);
         }
-        pittore.setPen(TemaQt::colore(colore_));
+        pittore.setPen(inChiaro);
         // Centred in a button given more width than its label needs.
         pittore.drawText(area, Qt::AlignVCenter | Qt::AlignHCenter, text());
     }
@@ -364,6 +372,7 @@ class PulsantePiccolo final : public QAbstractButton {
 
     std::string simbolo_;
     Tema::Colore colore_ = Tema::text;
+    bool principale_ = false;
 };
 
 class Pulsante final : public Elemento {
@@ -403,7 +412,7 @@ class Pulsante final : public Elemento {
                                    : blocco.stile == Blocco::Stile::attenuato ? Tema::muted
                                                                               : Tema::text);
         if (ampio_ == nullptr) {
-            piccolo_->imposta(qs(blocco.testo), blocco.icona, colore);
+            piccolo_->imposta(qs(blocco.testo), blocco.icona, colore, blocco.principale);
             if (blocco.larghezzaFissa > 0) piccolo_->setFixedWidth(blocco.larghezzaFissa);
             return;
         }
@@ -413,7 +422,7 @@ class Pulsante final : public Elemento {
         TemaQt::coloraTesto(*titolo_, colore);
         TemaQt::coloraTesto(*dettaglio_, Tema::muted);
         mettiIcona(*icona_, blocco.icona, Tema::control, 22);
-        etichetta_->imposta(qs(blocco.valore), {}, Tema::text);
+        etichetta_->imposta(qs(blocco.valore), {}, Tema::text, false);
         etichetta_->setVisible(!blocco.valore.empty());
         ampio_->sfondo(Tema::chip, 0.5);
     }

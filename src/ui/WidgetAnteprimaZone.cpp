@@ -60,6 +60,12 @@ std::optional<std::size_t> WidgetAnteprimaZone::zonaIn(QPointF punto) const {
 void WidgetAnteprimaZone::imposta(std::optional<std::size_t> sopra) {
     if (sopra == sopra_) return;
     sopra_ = sopra;
+    // A zone is a button: the pointer says so.
+    if (sopra_) {
+        setCursor(Qt::PointingHandCursor);
+    } else {
+        unsetCursor();
+    }
     update();
 }
 
@@ -73,14 +79,18 @@ void WidgetAnteprimaZone::paintEvent(QPaintEvent*) {
     pittore.setRenderHint(QPainter::Antialiasing);
     QPainterPath fondo;
     fondo.addRoundedRect(schermo(), raggioSchermo, raggioSchermo);
-    pittore.fillPath(fondo, TemaQt::colore(Tema::chip, 0.6));
-    pittore.setFont(Caratteri::didascalia());
+    // The screen stands out from the card in either appearance: the chip's full tone, edged,
+    // showing through the zones too.
+    pittore.fillPath(fondo, TemaQt::colore(Tema::chip));
+    pittore.setPen(QPen(TemaQt::colore(Tema::muted, 0.4), 1));
+    pittore.drawPath(fondo);
+    pittore.setFont(Caratteri::richiamo());
     for (std::size_t i = 0; i < blocco().zone.size(); ++i) {
         const QRectF riquadro = zona(i);
         QPainterPath forma;
         forma.addRoundedRect(riquadro, raggioZona, raggioZona);
         pittore.fillPath(
-            forma, sopra_ == i ? TemaQt::colore(Tema::control, 0.35) : TemaQt::colore(Tema::card));
+            forma, sopra_ == i ? TemaQt::colore(Tema::control, 0.35) : TemaQt::colore(Tema::card, 0.5));
         pittore.setPen(QPen(TemaQt::colore(Tema::control, 0.7), 1));
         pittore.drawPath(forma);
         pittore.setPen(TemaQt::colore(Tema::text));

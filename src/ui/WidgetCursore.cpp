@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QSlider>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -17,7 +16,7 @@ WidgetCursore::WidgetCursore(Invia azioni, QWidget* genitore)
     : Elemento(std::move(azioni), genitore),
       titolo_(new QLabel(this)),
       numero_(new QLabel(this)),
-      cursore_(new QSlider(Qt::Horizontal, this)) {
+      cursore_(new BarraCursore(this)) {
     titolo_->setFont(Caratteri::richiamo());
     numero_->setFont(Caratteri::cifre());
     numero_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -49,13 +48,7 @@ void WidgetCursore::applica(const Blocco& blocco) {
     numero_->setText(QString::fromStdString(blocco.valore));
     TemaQt::coloraTesto(*titolo_, blocco.abilitato ? Tema::text : Tema::muted);
     TemaQt::coloraTesto(*numero_, Tema::muted);
-    QPalette tavolozza = cursore_->palette();
-    const QColor tinta = TemaQt::colore(Tema::control);
-    tavolozza.setColor(QPalette::Active, QPalette::Highlight, tinta);
-    tavolozza.setColor(QPalette::Inactive, QPalette::Highlight, tinta);
-    // A disabled slider shows no fill, so it looks locked.
-    tavolozza.setColor(QPalette::Disabled, QPalette::Highlight, TemaQt::colore(Tema::chip));
-    cursore_->setPalette(tavolozza);
+    cursore_->impostaTinta(blocco.colore.value_or(Tema::control));
     // The thumb under the pointer stays where the user holds it.
     if (cursore_->isSliderDown()) return;
     const QSignalBlocker zitto(cursore_);

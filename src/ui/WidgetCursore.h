@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ui/BarraCursore.h"
 #include "ui/Elemento.h"
 
 class QLabel;
-class QSlider;
 
 namespace velarco {
 
@@ -17,7 +17,7 @@ class WidgetCursore final : public Elemento {
 
     explicit WidgetCursore(Invia invia, QWidget* genitore = nullptr);
 
-    QSlider& cursore() { return *cursore_; }
+    BarraCursore& cursore() { return *cursore_; }
     QLabel& numero() { return *numero_; }
 
     // The value a slider position sends.
@@ -29,7 +29,7 @@ class WidgetCursore final : public Elemento {
   private:
     QLabel* titolo_;
     QLabel* numero_;
-    QSlider* cursore_;
+    BarraCursore* cursore_;
 };
 
 }  // namespace velarco

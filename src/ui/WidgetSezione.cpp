@@ -134,24 +134,37 @@ void WidgetSezione::mostra(const Sezione& sezione) {
     // Folded content is still kept up to date, so unfolding shows it as it is.
     elementi_->mostra(sezione.contenuto);
     const bool visibile = aperta && !sezione.contenuto.empty();
-    // Unfolded content fades in; folded, it goes at once.
-    if (piegata && visibile) {
-        auto* effetto = new QGraphicsOpacityEffect(contenuto_);
-        contenuto_->setGraphicsEffect(effetto);
-        auto* dissolvenza = new QPropertyAnimation(effetto, "opacity", effetto);
-        dissolvenza->setDuration(durataMs);
-        dissolvenza->setEasingCurve(QEasingCurve::InOutQuad);
-        dissolvenza->setStartValue(0.0);
-        dissolvenza->setEndValue(1.0);
-        connect(dissolvenza, &QAbstractAnimation::finished, contenuto_,
-                [this] { contenuto_->setGraphicsEffect(nullptr); });
-        dissolvenza->start();
-    } else if (!visibile) {
-        contenuto_->setGraphicsEffect(nullptr);
+    if (piegata && !sezione.contenuto.empty() && (visibile || contenuto_->isVisibleTo(this))) {
+        dissolvi(visibile);
+    } else if (!inUscita_) {
+        if (!visibile) contenuto_->setGraphicsEffect(nullptr);
+        mostraContenuto(visibile);
     }
+    update();
+}
+
+void WidgetSezione::dissolvi(bool entra) {
+    inUscita_ = !entra;
+    // Replacing the effect ends a fade still running, with its animation.
+    auto* effetto = new QGraphicsOpacityEffect(contenuto_);
+    contenuto_->setGraphicsEffect(effetto);
+    auto* dissolvenza = new QPropertyAnimation(effetto, "opacity", effetto);
+    dissolvenza->setDuration(durataMs);
+    dissolvenza->setEasingCurve(QEasingCurve::InOutQuad);
+    dissolvenza->setStartValue(entra ? 0.0 : 1.0);
+    dissolvenza->setEndValue(entra ? 1.0 : 0.0);
+    connect(dissolvenza, &QAbstractAnimation::finished, contenuto_, [this, entra] {
+        inUscita_ = false;
+        contenuto_->setGraphicsEffect(nullptr);
+        if (!entra) mostraContenuto(false);
+    });
+    mostraContenuto(true);
+    dissolvenza->start();
+}
+
+void WidgetSezione::mostraContenuto(bool visibile) {
     contenuto_->setVisible(visibile);
     layout()->setSpacing(contenuto_->isVisibleTo(this) ? 12 : 0);
-    update();
 }
 
 void WidgetSezione::paintEvent(QPaintEvent*) {

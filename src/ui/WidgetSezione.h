@@ -18,7 +18,7 @@ class ElencoElementi;
 // whole header then a button) and the content's elements, shown only while the card is open.
 // A fixed card shows its content whatever is stored. Folding goes through the "sezione"
 // action; the next description says whether the card is open, and the chevron turns and the
-// unfolded content fades in.
+// content fades in as it unfolds and out as it folds.
 class WidgetSezione final : public QWidget {
   public:
     explicit WidgetSezione(Elemento::Invia invia, QWidget* genitore = nullptr);
@@ -37,6 +37,11 @@ class WidgetSezione final : public QWidget {
     void paintEvent(QPaintEvent* evento) override;
 
   private:
+    // Fades the content in, or out and then hides it.
+    void dissolvi(bool entra);
+    // Shows or hides the content at once, with the gap above it.
+    void mostraContenuto(bool visibile);
+
     Elemento::Invia invia_;
     Sezione sezione_;
     // Whether the content was open when last shown; none before the first time.
@@ -48,6 +53,8 @@ class WidgetSezione final : public QWidget {
     QWidget* freccia_;
     QWidget* contenuto_;
     std::unique_ptr<ElencoElementi> elementi_;
+    // A fold's fade-out is running: the content goes when it ends.
+    bool inUscita_ = false;
 };
 
 }  // namespace velarco

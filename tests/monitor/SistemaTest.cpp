@@ -78,13 +78,23 @@ TEST(DisplayWidgetCenter, NoFileOrAFolderInItsPlace) {
 TEST(Sistema, InfoComesFromTheDataFileForTheConnectedModel) {
     MondoSimulato w{ModelloMonitor::pa27jcv()};
     MonitorASUS::shared().aggiorna();
+    // The simulated display's EDID gives serial 1.
     EXPECT_EQ(Sistema::info().firmware, "—");
-    EXPECT_EQ(Sistema::info().seriale, "—");
+    EXPECT_EQ(Sistema::info().seriale, "1");
     w.scriviInHome(fileDisplayWidget,
                    R"([{"ModelName": "PA27JCV", "FWVersion": "MCM104", "SeriesNumber": 7}])");
     EXPECT_EQ(Sistema::info().firmware, "MCM104");
-    EXPECT_EQ(Sistema::info().seriale, "—");
+    EXPECT_EQ(Sistema::info().seriale, "1") << "a serial that is no text is none";
+    w.scriviInHome(fileDisplayWidget,
+                   R"([{"ModelName": "PA27JCV", "SeriesNumber": "M3LMQS000123"}])");
+    EXPECT_EQ(Sistema::info().seriale, "M3LMQS000123");
     EXPECT_EQ(w.trasferimenti(), 0u);
+}
+
+TEST(Sistema, WithoutAMonitorNoSerial) {
+    MondoSimulato w;
+    MonitorASUS::shared().aggiorna();
+    EXPECT_EQ(Sistema::info().seriale, "—");
 }
 
 TEST(Sistema, LanguagesInTheirOwnNames) {

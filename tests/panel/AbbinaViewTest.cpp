@@ -125,6 +125,10 @@ TEST_F(AbbinaViewTest, TheControlsInOrderWithWhiteChosenAndTheMonitorsName) {
                                                             "Salva nel profilo", "Chiudi"}));
     EXPECT_EQ(blocchi[13].figli[1].colore, Tema::control);
     EXPECT_TRUE(blocchi[13].figli[1].spazio);
+    // Saving is the window's main button; the others are not.
+    std::vector<bool> principali;
+    for (const Blocco& b : blocchi[13].figli) principali.push_back(b.principale);
+    EXPECT_EQ(principali, (std::vector<bool>{false, true, false}));
 
     Lingua::impostaScelta(Lingua::english);
     const std::vector<Blocco> inglese = vista().descrivi();

@@ -32,7 +32,7 @@ Aspetto aspettoDi(const PannelloView& v) {
               blocco(sezione(v, "immagine"), "luminosita").abilitato, std::nullopt};
     if (haBlocco(modo, "hdr")) {
         const Blocco riga = blocco(modo, "hdr");
-        EXPECT_EQ(riga.stile, Blocco::Stile::avviso);
+        EXPECT_EQ(riga.stile, Blocco::Stile::attenuato);
         a.spiegazione = riga.testo;
     }
     return a;

@@ -8,6 +8,7 @@
 
 #include "ProvaPannello.h"
 #include "descrizioni/Blocchi.h"
+#include "descrizioni/Tema.h"
 #include "panel/AzioniPannello.h"
 
 namespace velarco {
@@ -72,6 +73,12 @@ TEST_F(SchedaColoreTest, AFullProArtHasEveryColourControlAndBothBalances) {
     EXPECT_EQ(blocco(rgb, "gainG").testo, "Verde");
     EXPECT_EQ(blocco(rgb, "offB").testo, "Blu");
     EXPECT_EQ(blocco(rgb, "offB").azione, (Azione{Comando::imposta, {}, {0x70}}));
+    // Each channel's slider in its colour; the other sliders keep the style's own.
+    const std::vector<std::pair<std::string, Tema::Colore>> tinte = {
+        {"gainR", Tema::red},     {"gainG", Tema::green}, {"gainB", Tema::control},
+        {"offR", Tema::red},      {"offG", Tema::green},  {"offB", Tema::control}};
+    for (const auto& [chiave, tinta] : tinte) EXPECT_EQ(blocco(rgb, chiave).colore, tinta) << chiave;
+    EXPECT_EQ(blocco(colore, "lucBlu").colore, std::nullopt);
 }
 
 TEST_F(SchedaColoreTest, ATemperatureMustMatchExactlyAGammaOnlyInItsHighByte) {

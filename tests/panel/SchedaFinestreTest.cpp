@@ -86,7 +86,8 @@ TEST_F(SchedaFinestreTest, WithoutTheAccessibilityPermissionTheNoticeAndItsButto
     const std::optional<Blocco> avviso = d.blocco("multiframe", {"permesso"});
     ASSERT_TRUE(avviso);
     EXPECT_EQ(avviso->icona, "lock.shield");
-    EXPECT_EQ(avviso->stile, Blocco::Stile::avviso);
+    // In the muted colour; its symbol alone says "notice", in orange.
+    EXPECT_EQ(avviso->stile, Blocco::Stile::attenuato);
     EXPECT_EQ(avviso->testo,
               "Per spostare le finestre Velarco ha bisogno del permesso Accessibilità (Impostazioni "
               "di Sistema → Privacy e sicurezza). Al primo clic su una zona macOS lo chiede.");

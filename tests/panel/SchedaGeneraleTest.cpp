@@ -153,7 +153,6 @@ TEST_F(SchedaGeneraleProfiliTest, WithAStudioDisplayTheCopyComesFirstAndTheHintL
     EXPECT_EQ(blocco(s, "profiloColore.titolo").testo, "Profilo colore di macOS");
     const Blocco profilo = blocco(s, "profiloColore");
     EXPECT_EQ(profilo.testo, m().profiloColore());
-    EXPECT_EQ(profilo.icona, "checkmark.seal");
     EXPECT_EQ(profilo.stile, Blocco::Stile::normale);
     const Blocco automatico = blocco(s, "profiloAutomatico");
     EXPECT_EQ(automatico.tipo, Blocco::Tipo::interruttore);
@@ -169,6 +168,25 @@ TEST_F(SchedaGeneraleProfiliTest, WithAStudioDisplayTheCopyComesFirstAndTheHintL
               "Per un confronto fedele disattiva True Tone sullo Studio Display (Impostazioni → "
               "Monitor).");
     EXPECT_EQ(trueTone.stile, Blocco::Stile::attenuato);
+}
+
+TEST_F(SchedaGeneraleProfiliTest, TheSealShowsOnlyBesideAnAssignedProfile) {
+    const struct {
+        std::optional<std::string> file;
+        std::string testo;
+        std::string icona;
+    } casi[] = {
+        {std::nullopt, "\u2014", ""},
+        {"ASUS_Display_AdobeRGB.icm", "Adobe RGB (ASUS)", "checkmark.seal"},
+    };
+    collega();
+    for (const auto& caso : casi) {
+        ProfiliColore::impostaAssegnato(caso.file);
+        aggiorna();
+        const Blocco profilo = blocco(profili(), "profiloColore");
+        EXPECT_EQ(profilo.testo, caso.testo);
+        EXPECT_EQ(profilo.icona, caso.icona) << caso.testo;
+    }
 }
 
 TEST_F(SchedaGeneraleProfiliTest, WithoutAStudioDisplayOnlyTheColourProfile) {

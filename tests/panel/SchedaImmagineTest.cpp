@@ -115,7 +115,8 @@ TEST_F(SchedaImmagineTest, InHdrTheGridIsDisabledAndTheExplanationNamesTheMode) 
               "HDR HLG BT.2100 attivo: in HDR la modalità segue il segnale del Mac. Per "
               "sceglierne un'altra disattiva HDR in Impostazioni → Monitor.");
     EXPECT_EQ(spiegazione.icona, "sun.max.trianglebadge.exclamationmark");
-    EXPECT_EQ(spiegazione.stile, Blocco::Stile::avviso);
+    // An explanation in the muted colour; its symbol alone says "notice", in orange.
+    EXPECT_EQ(spiegazione.stile, Blocco::Stile::attenuato);
 
     Lingua::impostaScelta(Lingua::english);
     EXPECT_EQ(blocco(sezione(vista(Scheda::immagine), "modo"), "hdr").testo,

@@ -61,9 +61,15 @@ TEST_F(SchedaRotazioneTest, WithoutTheSensorNoSwitchAndTheCaptionSaysWhy) {
               "Questo monitor non ha il sensore di rotazione: la rotazione si sceglie a mano.");
 }
 
-TEST_F(SchedaRotazioneTest, WithoutAMonitorTheTurnsAreDisabledAndNoneIsSelected) {
+TEST_F(SchedaRotazioneTest, WithoutAMonitorTheSwitchAndTheTurnsAreDisabledAndNoneIsSelected) {
     aggiorna();
-    const std::optional<Blocco> manuale = descrivi().blocco("rotazione", {"manuale"});
+    const SezioniProva d = descrivi();
+    // Until a monitor's capabilities are read the sensor counts as present: the switch shows,
+    // but cannot be used.
+    const std::optional<Blocco> automatica = d.blocco("rotazione", {"automatica"});
+    ASSERT_TRUE(automatica);
+    EXPECT_FALSE(automatica->abilitato);
+    const std::optional<Blocco> manuale = d.blocco("rotazione", {"manuale"});
     EXPECT_FALSE(manuale->abilitato);
     for (const Blocco::Opzione& o : manuale->opzioni) EXPECT_FALSE(o.selezionata) << o.testo;
 }

@@ -106,13 +106,20 @@ TEST_F(SchedaSistemaTest, OnlyTheOsdLanguagesTheMonitorDeclaresAreOffered) {
 TEST_F(SchedaSistemaTest, TheInformationRowsOfAProArt) {
     collega();
     const SezioniProva d = descrivi();
+    // The serial is the simulated display's EDID's.
     EXPECT_EQ(righe(d), (Righe{{"Modello", "ASUS ProArt PA27JCV"},
                                {"Firmware", "—"},
-                               {"Numero di serie", "—"},
+                               {"Numero di serie", "1"},
                                {"Ore di utilizzo", "1234 h"},
                                {"Ingresso", "USB-C"},
                                {"Profilo colore macOS", "—"},
                                {"Funzioni dichiarate dal monitor", "lette"}}));
+    // Only the figures are set in the monospaced face, not the model's name.
+    std::vector<std::string> inCifre;
+    for (const Blocco& b : d.sezione("info")->contenuto) {
+        if (b.cifre) inCifre.push_back(b.chiave);
+    }
+    EXPECT_EQ(inCifre, std::vector<std::string>{"ore"});
     EXPECT_EQ(d.contenuto("info").back(), "ripristino");
     EXPECT_EQ(d.blocco("info", {"ripristino.linea"})->tipo, Blocco::Tipo::divisore);
     EXPECT_EQ(d.blocco("info", {"ripristino", "testo"})->testo,
@@ -138,7 +145,7 @@ TEST_F(SchedaSistemaTest, AMonitorWithoutUsageHoursHasNoSuchRow) {
     const SezioniProva d = descrivi();
     EXPECT_EQ(righe(d), (Righe{{"Modello", "ASUS TUF VG27AQ"},
                                {"Firmware", "—"},
-                               {"Numero di serie", "—"},
+                               {"Numero di serie", "1"},
                                {"Ingresso", "DisplayPort"},
                                {"Funzioni dichiarate dal monitor", "lette"}}));
 }
@@ -151,10 +158,12 @@ TEST_F(SchedaSistemaTest, WithoutAMonitorEverythingIsUnknownAndNothingCanBeChang
                                {"Numero di serie", "—"},
                                {"Ore di utilizzo", "—"},
                                {"Ingresso", "—"},
-                               {"Funzioni dichiarate dal monitor", "in lettura…"}}));
+                               {"Funzioni dichiarate dal monitor", "—"}}));
     EXPECT_FALSE(d.blocco("sistema", {"risparmio"})->abilitato);
+    EXPECT_FALSE(d.blocco("audio", {"volume"})->abilitato);
     EXPECT_FALSE(d.blocco("sistema", {"linguaOsd"})->abilitato);
     EXPECT_FALSE(d.blocco("sistema", {"linguaOsd", "scelta"})->abilitato);
+    EXPECT_FALSE(d.blocco("sistema", {"linguaOsd", "etichetta"})->abilitato);
     EXPECT_FALSE(d.blocco("info", {"ripristino", "ripristina"})->abilitato);
 }
 

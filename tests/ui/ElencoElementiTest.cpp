@@ -55,6 +55,16 @@ TEST_F(ElencoElementiTest, TheSameKeysAndKindsAreUpdatedInPlace) {
     EXPECT_EQ(elenco.elementi()[1]->blocco().tipo, Blocco::Tipo::rigaInfo);
 }
 
+TEST_F(ElencoElementiTest, AButtonThatIsOnlyItsSymbolIsATargetThePointerCanFind) {
+    Blocco togli = di(Blocco::Tipo::pulsante, "togli", "");
+    togli.icona = "minus.circle";
+    togli.azione = Azione{Comando::presetAppTogli, "com.example"};
+    elenco.mostra({togli});
+    const QSize misura = elenco.trova("togli")->findChild<QAbstractButton*>()->sizeHint();
+    EXPECT_GE(misura.width(), 24);
+    EXPECT_GE(misura.height(), 24);
+}
+
 TEST_F(ElencoElementiTest, ARowHoldsItsChildrenAndTheirActions) {
     Blocco pulsante = di(Blocco::Tipo::pulsante, "rileva", "Rileva collegamenti");
     pulsante.spazio = true;

@@ -5,9 +5,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGraphicsEffect>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -81,6 +83,21 @@ TEST_F(FinestraPannelloTest, OpensCentredAtItsSizeWithTheMonitorInTheSidebar) {
     EXPECT_EQ(finestra->barra().punto().toolTip(), "Monitor collegato");
     ASSERT_FALSE(finestra->barra().schede().empty());
     EXPECT_EQ(finestra->barra().schede()[0]->text(), "Generale");
+}
+
+TEST_F(FinestraPannelloTest, TheSidebarStatusWrapsOnlyBetweenItsParts) {
+    AzioniPannello::shared().esegui(Azione{Comando::lingua, {}, {2}});
+    finestra->mostra();
+    giro();
+    const std::string stato = finestra->vista().intestazione.stato;
+    ASSERT_NE(stato.find("Mac full screen"), std::string::npos) << stato;
+    QString mostrato = finestra->barra().stato().text();
+    for (qsizetype i = 0; i < mostrato.size(); ++i) {
+        if (mostrato[i] == u' ') {
+            EXPECT_EQ(mostrato[i - 1], QChar(0x00B7)) << mostrato.toStdString();
+        }
+    }
+    EXPECT_EQ(mostrato.replace(QChar(0x00A0), u' ').toStdString(), stato);
 }
 
 TEST_F(FinestraPannelloTest, ClosingHidesItStopsTheModelAndKeepsTheFrameForTheNextWindow) {
@@ -249,7 +266,13 @@ TEST_F(FinestraPannelloTest, FoldingACardStoresItAndAFixedCardIgnoresWhatIsStore
     colore->testata().click();
     giro();
     EXPECT_EQ(mondo.mondo.impostazioni().booleano("sezione.colore"), false);
-    EXPECT_FALSE(finestra->sezione("colore")->contenuto().isVisible());
+    // The content goes once it has faded out.
+    QWidget& contenuto = finestra->sezione("colore")->contenuto();
+    ASSERT_NE(contenuto.graphicsEffect(), nullptr);
+    auto* dissolvenza = contenuto.graphicsEffect()->findChild<QPropertyAnimation*>();
+    ASSERT_NE(dissolvenza, nullptr);
+    dissolvenza->setCurrentTime(dissolvenza->totalDuration());
+    EXPECT_FALSE(contenuto.isVisible());
 
     apri("immagine");
     ASSERT_NE(finestra->sezione("immagine"), nullptr);

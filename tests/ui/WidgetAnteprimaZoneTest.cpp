@@ -40,12 +40,21 @@ TEST(WidgetAnteprimaZoneTest, HighlightsOnlyTheZoneUnderThePointerAndAClickSends
     WidgetAnteprimaZone anteprima(invii.invia());
     anteprima.mostra(dueColonne());
     anteprima.resize(480, 270);
-    manda(anteprima, QEvent::MouseMove, {100, 100});
-    EXPECT_EQ(anteprima.sopra(), 0u);
-    manda(anteprima, QEvent::MouseMove, {300, 100});
-    EXPECT_EQ(anteprima.sopra(), 1u);
-    manda(anteprima, QEvent::MouseMove, {240, 100});  // between the two, in neither
-    EXPECT_EQ(anteprima.sopra(), std::nullopt);
+    // Over a zone the pointer is a pointing hand, as over any button.
+    const struct {
+        QPointF dove;
+        std::optional<std::size_t> sopra;
+        Qt::CursorShape puntatore;
+    } movimenti[] = {
+        {{100, 100}, 0u, Qt::PointingHandCursor},
+        {{300, 100}, 1u, Qt::PointingHandCursor},
+        {{240, 100}, std::nullopt, Qt::ArrowCursor},  // between the two, in neither
+    };
+    for (const auto& m : movimenti) {
+        manda(anteprima, QEvent::MouseMove, m.dove);
+        EXPECT_EQ(anteprima.sopra(), m.sopra) << m.dove.x();
+        EXPECT_EQ(anteprima.cursor().shape(), m.puntatore) << m.dove.x();
+    }
 
     manda(anteprima, QEvent::MouseButtonPress, {300, 100}, Qt::LeftButton);
     manda(anteprima, QEvent::MouseButtonRelease, {300, 100}, Qt::LeftButton);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QGraphicsEffect>
 #include <QLabel>
+#include <QPropertyAnimation>
 
 #include "Invii.h"
 #include "ui/ElencoElementi.h"
@@ -26,6 +28,22 @@ Sezione colore(bool collassabile, bool aperta) {
     return s;
 }
 
+// Checks that a fade towards `opacita` runs on the content, with the content shown meanwhile,
+// and takes it to its end.
+void finisciDissolvenza(WidgetSezione& sezione, qreal opacita) {
+    QGraphicsEffect* effetto = sezione.contenuto().graphicsEffect();
+    ASSERT_NE(effetto, nullptr);
+    auto* dissolvenza = effetto->findChild<QPropertyAnimation*>();
+    ASSERT_NE(dissolvenza, nullptr);
+    EXPECT_EQ(dissolvenza->endValue().toReal(), opacita);
+    EXPECT_TRUE(sezione.contenuto().isVisibleTo(&sezione));
+    sezione.mostra(sezione.sezione());
+    EXPECT_TRUE(sezione.contenuto().isVisibleTo(&sezione));
+    dissolvenza->setCurrentTime(dissolvenza->totalDuration());
+    EXPECT_EQ(sezione.contenuto().graphicsEffect(), nullptr);
+    EXPECT_EQ(sezione.contenuto().isVisibleTo(&sezione), opacita > 0);
+}
+
 TEST(WidgetSezioneTest, AFoldableHeaderAsksForTheOtherStateAndTheDescriptionDecides) {
     Invii invii;
     WidgetSezione sezione(invii.invia());
@@ -39,13 +57,13 @@ TEST(WidgetSezioneTest, AFoldableHeaderAsksForTheOtherStateAndTheDescriptionDeci
     EXPECT_EQ(invii.azioni[0], (Azione{Comando::sezione, "colore", {0}}));
     EXPECT_TRUE(sezione.contenuto().isVisibleTo(&sezione)) << "until described folded";
 
+    // Folded content fades out, a refresh meanwhile leaving the fade alone, then goes.
     sezione.mostra(colore(true, false));
-    EXPECT_FALSE(sezione.contenuto().isVisibleTo(&sezione)) << "folded content goes at once";
+    finisciDissolvenza(sezione, 0.0);
     sezione.testata().click();
     EXPECT_EQ(invii.azioni.back(), (Azione{Comando::sezione, "colore", {1}}));
     sezione.mostra(colore(true, true));
-    EXPECT_TRUE(sezione.contenuto().isVisibleTo(&sezione));
-    EXPECT_NE(sezione.contenuto().graphicsEffect(), nullptr) << "unfolded content fades in";
+    finisciDissolvenza(sezione, 1.0);
 }
 
 TEST(WidgetSezioneTest, AFixedCardShowsItsContentWhateverIsStoredAndIsNoButton) {
