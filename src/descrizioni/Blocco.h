@@ -69,6 +69,9 @@ struct Blocco {
     bool ampio = false;        // a pulsante over the whole row
     bool principale = false;   // a window's main pulsante: filled in its colour
     bool spazio = false;       // inside a riga: flexible space before this element
+    // A casellaTasti keeping after it the place of a row's symbol-only button, so that the boxes
+    // of a column line up whether or not a row has one.
+    bool postoSimbolo = false;
     bool fondo = false;        // a riga on a rounded background
     int colonne = 3;           // scelte
     int larghezzaFissa = 0;    // a selettore's, a testo's or a pulsante's width in points; 0 fits

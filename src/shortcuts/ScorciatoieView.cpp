@@ -43,6 +43,7 @@ Blocco ScorciatoieView::riga(AzioneScorciatoia azione) const {
         casella.testo = L("Nessuna");
         casella.stile = Blocco::Stile::attenuato;
     }
+    casella.postoSimbolo = !haCombinazione;
     casella.azione = azioneDi(Comando::registra, azione);
 
     std::vector<Blocco> figli;

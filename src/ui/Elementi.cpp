@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -37,6 +38,9 @@ QVBoxLayout* colonna(QWidget* widget, int spaziatura = 0) {
     disposizione->setSpacing(spaziatura);
     return disposizione;
 }
+
+// Between the elements of a Riga.
+constexpr int spaziaturaRiga = 8;
 
 QHBoxLayout* riga(QWidget* widget, int spaziatura) {
     auto* disposizione = new QHBoxLayout(widget);
@@ -88,10 +92,46 @@ class TestoACapo final : public QLabel {
         setWordWrap(true);
         setTextFormat(Qt::PlainText);
     }
+    // The Escape key's symbol comes from a fallback face that draws it a speck beside the
+    // other key symbols: a text holding it is drawn with that symbol enlarged.
+    void mettiTesto(const QString& testo) {
+        testo_ = testo;
+        if (!testo.contains(simboloEscape)) {
+            setTextFormat(Qt::PlainText);
+            setText(testo);
+            return;
+        }
+        setTextFormat(Qt::RichText);
+        const QString ingrandito = QStringLiteral("<span style=\"font-size:%1pt\">%2</span>")
+                                       .arg(QFontInfo(font()).pointSizeF() * ingrandimento)
+                                       .arg(simboloEscape);
+        setText(QStringLiteral("<span style=\"white-space:pre-wrap\">%1</span>")
+                    .arg(testo.toHtmlEscaped().replace(simboloEscape, ingrandito)));
+    }
     QSize sizeHint() const override {
-        const int larghezza = fontMetrics().horizontalAdvance(text()) + 2 * margin() + 1;
+        QFont grande = font();
+        grande.setPointSizeF(QFontInfo(font()).pointSizeF() * ingrandimento);
+        const int inPiu = static_cast<int>(testo_.count(simboloEscape)) *
+                          (QFontMetrics(grande).horizontalAdvance(simboloEscape) -
+                           fontMetrics().horizontalAdvance(simboloEscape));
+        const int larghezza =
+            fontMetrics().horizontalAdvance(testo_) + inPiu + 2 * margin() + 1;
         return {larghezza, heightForWidth(larghezza)};
     }
+
+  protected:
+    void changeEvent(QEvent* evento) override {
+        QLabel::changeEvent(evento);
+        // The enlarged symbol's size follows the face.
+        if (evento->type() == QEvent::FontChange && textFormat() == Qt::RichText) {
+            mettiTesto(testo_);
+        }
+    }
+
+  private:
+    static constexpr QChar simboloEscape = QChar(0x238B);
+    static constexpr double ingrandimento = 1.6;
+    QString testo_;
 };
 
 class Etichetta final : public Elemento {
@@ -103,12 +143,12 @@ class Etichetta final : public Elemento {
 
   protected:
     void applica(const Blocco& blocco) override {
-        testo_->setText(qs(blocco.testo).toUpper());
+        testo_->mettiTesto(qs(blocco.testo).toUpper());
         TemaQt::coloraTesto(*testo_, Tema::muted);
     }
 
   private:
-    QLabel* testo_;
+    TestoACapo* testo_;
 };
 
 class RigaInfo final : public Elemento {
@@ -150,7 +190,7 @@ class Testo final : public Elemento {
 
   protected:
     void applica(const Blocco& blocco) override {
-        testo_->setText(qs(blocco.testo));
+        testo_->mettiTesto(qs(blocco.testo));
         // An icon alone (a gain row's dot) takes no room for a text, nor more than its own.
         testo_->setVisible(!blocco.testo.empty());
         const bool fisso = blocco.testo.empty() || blocco.larghezzaFissa > 0;
@@ -178,7 +218,7 @@ class Testo final : public Elemento {
     }
 
     QLabel* icona_;
-    QLabel* testo_;
+    TestoACapo* testo_;
 };
 
 // An on/off switch drawn as a track with a knob, tinted in the control colour when on.
@@ -310,6 +350,7 @@ class Selettore final : public Elemento {
 // A small button: its label (and icon) on a chip.
 // A button that is only its symbol (a row's remove button) is a target the pointer can find.
 constexpr int latoSoloSimbolo = 20;
+constexpr int latoPulsanteSoloSimbolo = latoSoloSimbolo + 4;
 
 class PulsantePiccolo final : public QAbstractButton {
   public:
@@ -330,7 +371,7 @@ class PulsantePiccolo final : public QAbstractButton {
     }
     QSize sizeHint() const override {
         const QFontMetrics metriche(font());
-        if (solaIcona()) return {latoSoloSimbolo + 4, latoSoloSimbolo + 4};
+        if (solaIcona()) return {latoPulsanteSoloSimbolo, latoPulsanteSoloSimbolo};
         const int icona = simbolo_.empty() ? 0 : metriche.height() + 4;
         return {metriche.horizontalAdvance(text()) + icona + 20, metriche.height() + 8};
     }
@@ -447,6 +488,8 @@ class CasellaTasti final : public Elemento {
 
   protected:
     void applica(const Blocco& blocco) override {
+        layout()->setContentsMargins(
+            0, 0, blocco.postoSimbolo ? latoPulsanteSoloSimbolo + spaziaturaRiga : 0, 0);
         casella_->imposta(qs(blocco.testo), blocco.attivo,
                           blocco.attivo                               ? Tema::control
                           : blocco.stile == Blocco::Stile::attenuato ? Tema::muted
@@ -596,7 +639,8 @@ class Divisore final : public Elemento {
 
 class Riga final : public Elemento {
   public:
-    explicit Riga(Invia azioni) : Elemento(azioni), figli_(*riga(this, 8), std::move(azioni)) {}
+    explicit Riga(Invia azioni)
+        : Elemento(azioni), figli_(*riga(this, spaziaturaRiga), std::move(azioni)) {}
 
     const ElencoElementi& figli() const { return figli_; }
 

@@ -146,6 +146,27 @@ TEST_F(WidgetScorciatoieTest, EscapeCancelsBackspaceClearsAndTheRemoveButtonToo)
     EXPECT_EQ(vista->trova("togli.ruota0"), nullptr);
 }
 
+TEST_F(WidgetScorciatoieTest, BoxesLineUpWithOrWithoutARemoveButton) {
+    // ruota0 assigned, pannello not; each row seen at rest and while recording.
+    s().imposta(C{40, C::control | C::option}, A::ruota0);
+    vista->aggiorna();
+    const auto bordi = [&](A azione) {
+        vista->preparaIstantanea();
+        QAbstractButton* b = casella(azione);
+        const QRect r(b->mapTo(vista.get(), QPoint(0, 0)), b->size());
+        return std::pair{r.left(), r.right()};
+    };
+    const auto [sinistra, destra] = bordi(A::ruota0);
+    const auto [sinistraVuota, destraVuota] = bordi(A::pannello);
+    EXPECT_EQ(sinistraVuota, sinistra) << "\"Nessuna\" sits beside an assigned box";
+    EXPECT_EQ(destraVuota, destra);
+    for (const A azione : {A::ruota0, A::pannello}) {
+        casella(azione)->click();
+        EXPECT_EQ(bordi(azione).second, destra) << azione.id() << " while recording";
+        casella(azione)->click();
+    }
+}
+
 TEST_F(WidgetScorciatoieTest, WhileRecordingNoShortcutOfTheApplicationTakesTheKeys) {
     casella(A::pannello)->click();
     QKeyEvent prima(QEvent::ShortcutOverride, Qt::Key_W, Qt::ControlModifier);
