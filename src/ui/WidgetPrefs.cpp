@@ -3,12 +3,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "app/Prefs.h"
+#include "ui/Caratteri.h"
+#include "ui/TemaQt.h"
 
 namespace velarco {
 
@@ -16,6 +19,34 @@ namespace {
 
 QString qt(const std::string& testo) {
     return QString::fromStdString(testo);
+}
+
+// A section of the form on a card, as the panel's sections are drawn.
+class Scheda final : public QWidget {
+  public:
+    explicit Scheda(QWidget* genitore) : QWidget(genitore) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter pittore(this);
+        pittore.setRenderHint(QPainter::Antialiasing);
+        QPainterPath forma;
+        forma.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), raggio, raggio);
+        pittore.fillPath(forma, TemaQt::colore(Tema::card));
+        // Outlined: the tab's page is nearly the card's colour.
+        pittore.setPen(QPen(TemaQt::colore(Tema::line), 1));
+        pittore.drawPath(forma);
+    }
+
+  private:
+    static constexpr qreal raggio = 10;
+};
+
+QVBoxLayout* colonnaDi(Scheda* scheda) {
+    auto* colonna = new QVBoxLayout(scheda);
+    colonna->setContentsMargins(14, 12, 14, 12);
+    colonna->setSpacing(10);
+    return colonna;
 }
 
 }  // namespace
@@ -28,27 +59,31 @@ WidgetPrefs::WidgetPrefs()
       didascalia_(new QLabel) {
     setFixedWidth(PrefsView::larghezza);
 
-    // The grouped form's sections: framed boxes without titles.
-    auto* prima = new QGroupBox(this);
-    auto* primaColonna = new QVBoxLayout(prima);
-    primaColonna->addWidget(rotazione_);
+    rotazione_->setFont(Caratteri::richiamo());
+    titoloVelocita_->setFont(Caratteri::richiamo());
+    velocita_->setFont(Caratteri::richiamo());
+    login_->setFont(Caratteri::richiamo());
+    didascalia_->setFont(Caratteri::didascalia());
+    didascalia_->setWordWrap(true);
 
-    auto* seconda = new QGroupBox(this);
-    auto* modulo = new QFormLayout(seconda);
+    // The grouped form's sections, each on its card.
+    auto* prima = new Scheda(this);
+    colonnaDi(prima)->addWidget(rotazione_);
+
+    auto* seconda = new Scheda(this);
+    QVBoxLayout* secondaColonna = colonnaDi(seconda);
+    auto* modulo = new QFormLayout;
     modulo->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     modulo->addRow(titoloVelocita_, velocita_);
-    modulo->addRow(login_);
+    secondaColonna->addLayout(modulo);
+    secondaColonna->addWidget(login_);
 
-    auto* terza = new QGroupBox(this);
-    auto* terzaColonna = new QVBoxLayout(terza);
-    didascalia_->setWordWrap(true);
-    didascalia_->setForegroundRole(QPalette::PlaceholderText);
-    QFont piccolo = didascalia_->font();
-    piccolo.setPointSizeF(piccolo.pointSizeF() * 0.85);
-    didascalia_->setFont(piccolo);
-    terzaColonna->addWidget(didascalia_);
+    auto* terza = new Scheda(this);
+    colonnaDi(terza)->addWidget(didascalia_);
 
     auto* colonna = new QVBoxLayout(this);
+    colonna->setContentsMargins(18, 18, 18, 18);
+    colonna->setSpacing(12);
     colonna->addWidget(prima);
     colonna->addWidget(seconda);
     colonna->addWidget(terza);
@@ -95,6 +130,12 @@ void WidgetPrefs::mostra(const PrefsView& vista) {
     login_->setText(qt(vista.login.titolo));
     login_->setChecked(vista.login.attivo);
     didascalia_->setText(qt(vista.didascalia));
+    // In this moment's colours: the appearance may have changed since.
+    for (QWidget* testo : {static_cast<QWidget*>(rotazione_), static_cast<QWidget*>(titoloVelocita_),
+                           static_cast<QWidget*>(login_)}) {
+        TemaQt::coloraTesto(*testo, Tema::text);
+    }
+    TemaQt::coloraTesto(*didascalia_, Tema::muted);
 }
 
 }  // namespace velarco
