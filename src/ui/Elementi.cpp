@@ -114,8 +114,7 @@ class TestoACapo final : public QLabel {
         const int inPiu = static_cast<int>(testo_.count(simboloEscape)) *
                           (QFontMetrics(grande).horizontalAdvance(simboloEscape) -
                            fontMetrics().horizontalAdvance(simboloEscape));
-        const int larghezza =
-            fontMetrics().horizontalAdvance(testo_) + inPiu + 2 * margin() + 1;
+        const int larghezza = fontMetrics().horizontalAdvance(testo_) + inPiu + 2 * margin() + 1;
         return {larghezza, heightForWidth(larghezza)};
     }
 

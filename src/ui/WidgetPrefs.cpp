@@ -131,8 +131,8 @@ void WidgetPrefs::mostra(const PrefsView& vista) {
     login_->setChecked(vista.login.attivo);
     didascalia_->setText(qt(vista.didascalia));
     // In this moment's colours: the appearance may have changed since.
-    for (QWidget* testo : {static_cast<QWidget*>(rotazione_), static_cast<QWidget*>(titoloVelocita_),
-                           static_cast<QWidget*>(login_)}) {
+    for (QWidget* testo : {static_cast<QWidget*>(rotazione_),
+                           static_cast<QWidget*>(titoloVelocita_), static_cast<QWidget*>(login_)}) {
         TemaQt::coloraTesto(*testo, Tema::text);
     }
     TemaQt::coloraTesto(*didascalia_, Tema::muted);
