@@ -73,6 +73,10 @@ void WidgetRigaCursore::allinea(int x, const QFont& font) {
     const QMargins margini = rigaTitolo_->contentsMargins();
     rigaTitolo_->setContentsMargins(std::max(x - margineCursore, 0), margini.top(), margini.right(),
                                     margini.bottom());
+    // The slider ends as far from the trailing edge as the title begins from the leading one,
+    // so the row sits in the menu with even sides.
+    const QMargins colonna = layout()->contentsMargins();
+    layout()->setContentsMargins(colonna.left(), colonna.top(), inizioTitolo(), colonna.bottom());
     titolo_->setFont(font);
 }
 

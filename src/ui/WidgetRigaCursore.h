@@ -22,7 +22,7 @@ class WidgetRigaCursore final : public QWidget {
     void mostra(const RigaCursore& riga, bool abilitata);
 
     // Puts the title where the menu's items begin their text, `x` from the row's leading edge,
-    // in the menu's font.
+    // in the menu's font; the slider then ends as far from the trailing edge.
     void allinea(int x, const QFont& font);
 
     QSlider& cursore() { return *cursore_; }

@@ -85,5 +85,33 @@ TEST(WidgetRigaCursoreTest, TitleLinesUpWithTheTextOfTheMenusItems) {
     EXPECT_EQ(riga->findChild<QLabel*>()->font(), font);
 }
 
+// The slider ends as far from the menu's right border as the title begins from its left one,
+// in a menu whose items carry key equivalents (which widen it) and in one without.
+TEST(WidgetRigaCursoreTest, SliderKeepsTheTitlesInsetFromTheMenusRightBorder) {
+    VoceMenu esci = VoceMenu::comando("esci", "Esci", Azione{Comando::esci});
+    esci.tasto = "q";
+    const VoceMenu cursore =
+        VoceMenu::conCursore("lum", RigaCursore{0x10, "Luminosità", 40, 0, 100});
+    for (const std::vector<VoceMenu>& voci :
+         {std::vector<VoceMenu>{cursore}, std::vector<VoceMenu>{cursore, esci}}) {
+        QMenu menu;
+        RenderMenu render(menu, {});
+        render.aggiorna(voci);
+        menu.ensurePolished();
+        menu.adjustSize();
+        menu.grab();
+        auto* azione = dynamic_cast<QWidgetAction*>(render.azioneDi("lum"));
+        ASSERT_NE(azione, nullptr);
+        auto* riga = dynamic_cast<WidgetRigaCursore*>(azione->defaultWidget());
+        ASSERT_NE(riga, nullptr);
+        const QRect cursoreNelMenu(riga->cursore().mapTo(&menu, QPoint(0, 0)),
+                                   riga->cursore().size());
+        const int sinistraTitolo = riga->mapTo(&menu, QPoint(riga->inizioTitolo(), 0)).x();
+        EXPECT_NEAR(menu.width() - 1 - cursoreNelMenu.right(), sinistraTitolo, 1)
+            << "menu " << menu.width() << " row " << riga->geometry().x() << "+"
+            << riga->width() << " slider " << cursoreNelMenu.x() << "+" << cursoreNelMenu.width();
+    }
+}
+
 }  // namespace
 }  // namespace velarco
