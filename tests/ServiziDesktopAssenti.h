@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Accessibilita.h"
-#include "platform/AreaDiLavoro.h"
+#include "platform/AreaDiLavoroInoltrata.h"
 #include "platform/MotivoDesktopAssente.h"
 #include "platform/Piattaforma.h"
 #include "platform/TastiRapidi.h"
@@ -39,41 +39,13 @@ class Tasti final : public TastiRapidi {
     MotivoDesktopAssente motivo_;
 };
 
-class Area final : public AreaDiLavoro {
+class Area final : public AreaDiLavoroInoltrata {
   public:
     Area(std::unique_ptr<AreaDiLavoro> base, MotivoDesktopAssente motivo)
-        : base_(std::move(base)), motivo_(motivo) {}
-    std::vector<AppInEsecuzione> inEsecuzione() override { return base_->inEsecuzione(); }
-    std::optional<AppInEsecuzione> inPrimoPiano() override { return base_->inPrimoPiano(); }
-    bool attiva(Pid pid) override { return base_->attiva(pid); }
-    bool apri(const std::string& url) override { return base_->apri(url); }
-    QuestaApp questaApp() override { return base_->questaApp(); }
-    std::optional<std::string> bundleDi(const std::string& percorso) override {
-        return base_->bundleDi(percorso);
-    }
-    std::string nomeVisualizzato(const std::string& percorso) override {
-        return base_->nomeVisualizzato(percorso);
-    }
-    std::optional<std::vector<AppInstallata>> installate() override { return base_->installate(); }
-    Iscrizione suSchermiCambiati(std::function<void()> azione) override {
-        return base_->suSchermiCambiati(std::move(azione));
-    }
-    Iscrizione suAppAttivata(std::function<void(const AppInEsecuzione&)> azione) override {
-        return base_->suAppAttivata(std::move(azione));
-    }
-    Iscrizione suAppTerminata(std::function<void(const AppInEsecuzione&)> azione) override {
-        return base_->suAppTerminata(std::move(azione));
-    }
-    Iscrizione suRiposo(std::function<void(EventoRiposo)> azione) override {
-        return base_->suRiposo(std::move(azione));
-    }
-    Iscrizione suUrlRicevuto(std::function<void(const std::string&)> azione) override {
-        return base_->suUrlRicevuto(std::move(azione));
-    }
+        : AreaDiLavoroInoltrata(std::move(base)), motivo_(motivo) {}
     std::optional<MotivoDesktopAssente> motivoPrimoPiano() override { return motivo_; }
 
   private:
-    std::unique_ptr<AreaDiLavoro> base_;
     MotivoDesktopAssente motivo_;
 };
 

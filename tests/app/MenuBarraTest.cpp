@@ -13,6 +13,7 @@
 #include "../GestioneColoreConProblema.h"
 #include "../MondoSimulato.h"
 #include "../ServiziDesktopAssenti.h"
+#include "platform/AreaDiLavoroInoltrata.h"
 #include "app/AppDelegate.h"
 #include "app/FinestreApp.h"
 #include "app/Prefs.h"
@@ -190,39 +191,10 @@ TEST_F(MenuBarraTest, ABusThatCannotBeOpenedSaysWhichAndWhatToDo) {
 }
 
 // A workspace whose "open" finds nothing to open, as a desktop with no display settings program.
-class AreaCheNonApre final : public AreaDiLavoro {
+class AreaCheNonApre final : public AreaDiLavoroInoltrata {
   public:
-    explicit AreaCheNonApre(std::unique_ptr<AreaDiLavoro> base) : base_(std::move(base)) {}
-    std::vector<AppInEsecuzione> inEsecuzione() override { return base_->inEsecuzione(); }
-    std::optional<AppInEsecuzione> inPrimoPiano() override { return base_->inPrimoPiano(); }
-    bool attiva(Pid pid) override { return base_->attiva(pid); }
+    using AreaDiLavoroInoltrata::AreaDiLavoroInoltrata;
     bool apri(const std::string&) override { return false; }
-    QuestaApp questaApp() override { return base_->questaApp(); }
-    std::optional<std::string> bundleDi(const std::string& percorso) override {
-        return base_->bundleDi(percorso);
-    }
-    std::string nomeVisualizzato(const std::string& percorso) override {
-        return base_->nomeVisualizzato(percorso);
-    }
-    std::optional<std::vector<AppInstallata>> installate() override { return base_->installate(); }
-    Iscrizione suSchermiCambiati(std::function<void()> azione) override {
-        return base_->suSchermiCambiati(std::move(azione));
-    }
-    Iscrizione suAppAttivata(std::function<void(const AppInEsecuzione&)> azione) override {
-        return base_->suAppAttivata(std::move(azione));
-    }
-    Iscrizione suAppTerminata(std::function<void(const AppInEsecuzione&)> azione) override {
-        return base_->suAppTerminata(std::move(azione));
-    }
-    Iscrizione suRiposo(std::function<void(EventoRiposo)> azione) override {
-        return base_->suRiposo(std::move(azione));
-    }
-    Iscrizione suUrlRicevuto(std::function<void(const std::string&)> azione) override {
-        return base_->suUrlRicevuto(std::move(azione));
-    }
-
-  private:
-    std::unique_ptr<AreaDiLavoro> base_;
 };
 
 // Something asked for that did not happen is told in one line under the status, for a minute,

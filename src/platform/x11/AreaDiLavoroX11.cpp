@@ -37,7 +37,11 @@ std::unique_ptr<AreaDiLavoro> AreaDiLavoroX11::avvolgi(std::unique_ptr<AreaDiLav
 }
 
 AreaDiLavoroX11::AreaDiLavoroX11(std::unique_ptr<AreaDiLavoroLinux> base, ::Display* display)
-    : base_(std::move(base)), display_(display), radice_(DefaultRootWindow(display)) {
+    : AreaDiLavoroInoltrata(std::move(base)),
+      // The base handed over just above is this Linux workspace.
+      linux_(static_cast<AreaDiLavoroLinux&>(this->base())),
+      display_(display),
+      radice_(DefaultRootWindow(display)) {
     atomoAttiva_ = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
     atomoClienti_ = XInternAtom(display_, "_NET_CLIENT_LIST", False);
     atomoPila_ = XInternAtom(display_, "_NET_CLIENT_LIST_STACKING", False);
@@ -77,7 +81,7 @@ AreaDiLavoroX11::~AreaDiLavoroX11() {
 }
 
 std::vector<AppInEsecuzione> AreaDiLavoroX11::inEsecuzione() {
-    std::vector<AppInEsecuzione> elenco = base_->inEsecuzione();
+    std::vector<AppInEsecuzione> elenco = base().inEsecuzione();
     std::set<Pid> conFinestre;
     {
         const std::lock_guard blocco(mutex_);
@@ -183,7 +187,7 @@ void AreaDiLavoroX11::leggiClienti() {
 std::optional<AppInEsecuzione> AreaDiLavoroX11::applicazioneDi(
     const std::optional<Finestra>& finestra) {
     if (!finestra) return std::nullopt;
-    return base_->applicazioneDellaFinestra(finestra->pid, finestra->istanza, finestra->classe);
+    return linux_.applicazioneDellaFinestra(finestra->pid, finestra->istanza, finestra->classe);
 }
 
 void AreaDiLavoroX11::sveglia() {

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "platform/Abbonati.h"
-#include "platform/AreaDiLavoro.h"
+#include "platform/AreaDiLavoroInoltrata.h"
 #include "platform/linux/AreaDiLavoroLinux.h"
 
 struct _XDisplay;
@@ -23,7 +23,7 @@ namespace velarco {
 // windows come as this application, which the per-app code leaves alone. The processes owning
 // the managed windows (`_NET_CLIENT_LIST`) are the regular applications; the others are
 // accessory. Everything else is `base`'s.
-class AreaDiLavoroX11 final : public AreaDiLavoro {
+class AreaDiLavoroX11 final : public AreaDiLavoroInoltrata {
   public:
     // `base` wrapped; `base` itself when the server at `display` does not open.
     static std::unique_ptr<AreaDiLavoro> avvolgi(std::unique_ptr<AreaDiLavoroLinux> base,
@@ -40,30 +40,9 @@ class AreaDiLavoroX11 final : public AreaDiLavoro {
     // Asks the window manager to activate the process's topmost managed window. False when it
     // has none.
     bool attiva(Pid pid) override;
-    bool apri(const std::string& url) override { return base_->apri(url); }
-    QuestaApp questaApp() override { return base_->questaApp(); }
-    std::optional<std::string> bundleDi(const std::string& percorso) override {
-        return base_->bundleDi(percorso);
-    }
-    std::string nomeVisualizzato(const std::string& percorso) override {
-        return base_->nomeVisualizzato(percorso);
-    }
-    std::optional<std::vector<AppInstallata>> installate() override { return base_->installate(); }
-    Iscrizione suSchermiCambiati(std::function<void()> azione) override {
-        return base_->suSchermiCambiati(std::move(azione));
-    }
     // One notice per change of application: a second window of the one in front, or the same
     // window again, is none. Nothing is registered while no world is installed.
     Iscrizione suAppAttivata(std::function<void(const AppInEsecuzione&)> azione) override;
-    Iscrizione suAppTerminata(std::function<void(const AppInEsecuzione&)> azione) override {
-        return base_->suAppTerminata(std::move(azione));
-    }
-    Iscrizione suRiposo(std::function<void(EventoRiposo)> azione) override {
-        return base_->suRiposo(std::move(azione));
-    }
-    Iscrizione suUrlRicevuto(std::function<void(const std::string&)> azione) override {
-        return base_->suUrlRicevuto(std::move(azione));
-    }
 
   private:
     // What the active window says of itself.
@@ -85,7 +64,7 @@ class AreaDiLavoroX11 final : public AreaDiLavoro {
     bool consumaEventi();
     void sveglia();
 
-    std::unique_ptr<AreaDiLavoroLinux> base_;
+    AreaDiLavoroLinux& linux_;  // the base, for matching windows to desktop entries
     _XDisplay* display_;
     unsigned long radice_ = 0;
     unsigned long atomoAttiva_ = 0, atomoClienti_ = 0, atomoPila_ = 0, atomoPid_ = 0;

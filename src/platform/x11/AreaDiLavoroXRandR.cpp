@@ -11,7 +11,7 @@ namespace velarco {
 
 AreaDiLavoroXRandR::AreaDiLavoroXRandR(std::unique_ptr<AreaDiLavoro> base,
                                        std::unique_ptr<ChiamateXRandR> eventi)
-    : base_(std::move(base)), eventi_(std::move(eventi)) {
+    : AreaDiLavoroInoltrata(std::move(base)), eventi_(std::move(eventi)) {
     if (eventi_ && eventi_->descrittore() >= 0 && pipe(fermo_) == 0) {
         eventi_->selezionaEventi();
         filo_ = std::thread([this] { ascolta(); });
