@@ -399,6 +399,7 @@ constexpr RigaTraduzione kRighe[]{
     RigaTraduzione{"Lingua dell'OSD", "OSD language"},
     RigaTraduzione{"Modello", "Model"},
     RigaTraduzione{"Numero di serie", "Serial number"},
+    RigaTraduzione{"Connettore", "Connector"},
     RigaTraduzione{"Ore di utilizzo", "Hours of use"},
     RigaTraduzione{"Profilo colore macOS", "macOS color profile"},
     RigaTraduzione{"Funzioni dichiarate dal monitor", "Functions declared by the monitor"},

@@ -41,6 +41,14 @@ Info info() {
         const std::optional<IdentitaDisplay> edid = monitor.edid();
         if (edid && edid->seriale != 0) info.seriale = std::to_string(edid->seriale);
     }
+    const Piattaforma& piattaforma = Mondo::corrente().piattaforma();
+    if (piattaforma.nominaConnettori) {
+        info.connettore = mancante;
+        const std::optional<IdDisplay> id = monitor.displayID();
+        const std::optional<InfoDisplay> display =
+            id ? piattaforma.display->info(*id) : std::nullopt;
+        if (display && !display->connettore.empty()) info.connettore = display->connettore;
+    }
     return info;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,13 @@ const std::vector<Opzione>& lingue();
 struct Info {
     std::string firmware;
     std::string seriale;
+    // The port the monitor is plugged into; none where the system names no ports.
+    std::optional<std::string> connettore{};
 };
 
 // From DisplayWidget Center's data file for the connected model, the serial otherwise from the
-// display's EDID; "—" for what neither gives. No monitor traffic.
+// display's EDID, the port from the display's system; "—" for what none gives. No monitor
+// traffic.
 Info info();
 
 // The confirmation the factory reset asks for, in the current language: the first button resets.

@@ -84,6 +84,9 @@ Sezione informazioni(const PannelloModel& m, const MonitorASUS& asus) {
         Blocchi::rigaInfo("modello", "Modello", m.collegato() ? asus.nomeCompleto() : mancante));
     s.contenuto.push_back(Blocchi::rigaInfo("firmware", "Firmware", info.firmware));
     s.contenuto.push_back(Blocchi::rigaInfo("seriale", "Numero di serie", info.seriale));
+    if (info.connettore) {
+        s.contenuto.push_back(Blocchi::rigaInfo("connettore", "Connettore", *info.connettore));
+    }
     if (asus.supporta(Ctrl::ore)) {
         const std::optional<int> ore = CursoriPannello::valore(m, Ctrl::ore);
         Blocco riga =

@@ -32,6 +32,9 @@ struct InfoDisplay {
     std::optional<IdDisplay> duplica{};  // the display whose picture this one mirrors; none if own
     bool dorme = false;                  // asleep (display sleep or system sleep)
     bool principale = false;  // the main display: at the global origin, with the menu bar
+    // The port it is plugged into, as the system names it to the user ("DP-1", "HDMI-A-1");
+    // empty where the system names none.
+    std::string connettore{};
 };
 
 // How long a completed configuration lasts.

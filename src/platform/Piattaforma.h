@@ -52,6 +52,9 @@ struct Piattaforma {
     // Whether ASUS's DisplayWidget Center belongs to this system (the Mac): the ASUS colour
     // profiles then come from its resource folder. Elsewhere the colour management makes them.
     bool haDisplayWidgetCenter = false;
+    // Whether the system names the ports displays are plugged into ("DP-1"), so that the user
+    // can tell which cable the monitor is on.
+    bool nominaConnettori = false;
 };
 
 }  // namespace velarco

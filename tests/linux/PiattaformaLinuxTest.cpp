@@ -15,6 +15,7 @@
 #include "colour/ProfiliStandard.h"
 #include "monitor/DDC.h"
 #include "monitor/MonitorASUS.h"
+#include "monitor/Sistema.h"
 #include "platform/macchina/PiattaformaDellaMacchina.h"
 #include "platform/nulla/CartelleXdg.h"
 #include "platform/linux/DisplayDrm.h"
@@ -224,6 +225,23 @@ TEST(PiattaformaLinux, TheASUSMonitorIsIdentifiedAndNamedFromItsEdid) {
     EXPECT_TRUE(asus.capacitaLette());
     EXPECT_TRUE(asus.haModiProArt());
     EXPECT_EQ(m.impostazioni().testo("capacita.PA27JCV"), ModelloMonitor::pa27jcv().capacita);
+}
+
+// The information card tells which cable the monitor is on and its EDID serial; without a
+// monitor the port is unknown, not left out.
+TEST(PiattaformaLinux, TheInformationNamesTheMonitorsPortAndSerial) {
+    {
+        MacchinaLinux m("3=PA27JCV");
+        m.scrivania();
+        MonitorASUS::shared().aggiorna();
+        const Sistema::Info info = Sistema::info();
+        EXPECT_EQ(info.connettore, "DP-1");
+        EXPECT_EQ(info.seriale, "1");
+        EXPECT_EQ(info.firmware, "—");
+    }
+    MacchinaLinux m;
+    MonitorASUS::shared().aggiorna();
+    EXPECT_EQ(Sistema::info().connettore, "—");
 }
 
 // Colour profiles are kept where colour managers look for the user's own, XDG_DATA_HOME's

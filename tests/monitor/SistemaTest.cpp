@@ -88,6 +88,7 @@ TEST(Sistema, InfoComesFromTheDataFileForTheConnectedModel) {
     w.scriviInHome(fileDisplayWidget,
                    R"([{"ModelName": "PA27JCV", "SeriesNumber": "M3LMQS000123"}])");
     EXPECT_EQ(Sistema::info().seriale, "M3LMQS000123");
+    EXPECT_EQ(Sistema::info().connettore, std::nullopt) << "the Mac names no ports";
     EXPECT_EQ(w.trasferimenti(), 0u);
 }
 

@@ -55,6 +55,7 @@ TEST_F(DisplayXRandRTest, ListsTheConnectedOutputsWithTheirEdidCrtcAndPrimary) {
     EXPECT_EQ(asusInfo.seriale, 0x00010203u);
     EXPECT_EQ(asusInfo.limiti, (Rettangolo{1920, 0, 2560, 1440}));
     EXPECT_EQ(asusInfo.uuid, DisplayDrm::uuidDi("DP-1", asus.byte()));
+    EXPECT_EQ(asusInfo.connettore, "DP-1");
     EXPECT_FALSE(asusInfo.duplica);
     EXPECT_FALSE(asusInfo.dorme);
 

@@ -108,6 +108,10 @@ bool ConnettoreDrm::integrato() const {
     return tipo == "eDP" || tipo == "LVDS" || tipo == "DSI";
 }
 
+std::string ConnettoreDrm::nomePorta() const {
+    return tipo + "-" + std::to_string(numero);
+}
+
 std::optional<ConnettoreDrm> ConnettoreDrm::da(const File& file) {
     const std::optional<Nome> nome = analizzaNome(file.nome);
     if (!nome) return std::nullopt;

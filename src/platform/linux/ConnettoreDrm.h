@@ -39,6 +39,8 @@ struct ConnettoreDrm {
 
     // The computer's own panel: eDP, LVDS and DSI connectors.
     bool integrato() const;
+    // The name without its card, as the desktop tools show it: "DP-1", "HDMI-A-1".
+    std::string nomePorta() const;
 
     // The connector the folder describes; none when its name is not a connector's.
     static std::optional<ConnettoreDrm> da(const File& file);

@@ -52,6 +52,7 @@ std::vector<InfoDisplay> DisplayDrm::disponi(const std::vector<ConnettoreDrm>& c
         info.dorme = c.dorme;
         info.attivo = c.abilitato && !c.dorme;
         info.principale = infos.empty();
+        info.connettore = c.nomePorta();
         infos.push_back(std::move(info));
     }
     return infos;

@@ -57,6 +57,7 @@ std::unique_ptr<Piattaforma> conServiziDelDesktop(std::unique_ptr<Piattaforma> p
 std::unique_ptr<Piattaforma> creaPiattaformaNullaLinux(MotivoDesktopAssente motivo) {
     std::unique_ptr<Piattaforma> p = creaPiattaformaNulla(motivo);
     p->avvioAlLogin = std::make_unique<AvvioAlLoginXdg>(AvvioAlLoginXdg::delSistema(*p->cartelle));
+    p->nominaConnettori = true;
     return p;
 }
 

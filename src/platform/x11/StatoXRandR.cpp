@@ -97,6 +97,7 @@ std::vector<InfoDisplay> StatoXRandR::infos() const {
         }
         info.integrato = integrato(u.uscita.nome);
         info.uuid = DisplayDrm::uuidDi(u.uscita.nome, u.edid);
+        info.connettore = u.uscita.nome;
         info.dorme = dormono;
         if (const CrtcX* c = crtcDi(u)) {
             info.limiti = {static_cast<double>(c->x) - ox, static_cast<double>(c->y) - oy,
