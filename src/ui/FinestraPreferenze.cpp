@@ -4,12 +4,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QTabWidget>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "base/L.h"
 #include "mondo/Mondo.h"
 #include "ui/IconeSimboli.h"
+#include "ui/SchedeAdattive.h"
 #include "ui/TemaQt.h"
 #include "ui/WidgetPrefs.h"
 #include "ui/WidgetScorciatoie.h"
@@ -27,7 +28,7 @@ FinestraPreferenze::FinestraPreferenze(std::function<void()> chiusa)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       chiusa_(std::move(chiusa)),
-      schede_(new QTabWidget(this)),
+      schede_(new SchedeAdattive(this)),
       generale_(new WidgetPrefs),
       scorciatoie_(new WidgetScorciatoie) {
     auto* colonna = new QVBoxLayout(this);
@@ -37,7 +38,7 @@ FinestraPreferenze::FinestraPreferenze(std::function<void()> chiusa)
     aggiungiScheda(schedaPredefinita, "Generale", "gearshape", generale_);
     aggiungiScheda("scorciatoie", "Scorciatoie", "keyboard", scorciatoie_);
 
-    connect(schede_, &QTabWidget::currentChanged, this, [this](int indice) {
+    connect(&schede_->barra(), &QTabBar::currentChanged, this, [this](int indice) {
         if (indice < 0 || static_cast<std::size_t>(indice) >= elenco_.size()) return;
         Mondo::corrente().impostazioni().imposta(chiaveScheda,
                                                  elenco_[static_cast<std::size_t>(indice)].valore);
@@ -46,7 +47,7 @@ FinestraPreferenze::FinestraPreferenze(std::function<void()> chiusa)
 
 void FinestraPreferenze::aggiungiScheda(std::string valore, std::string titolo,
                                         std::string simbolo, QWidget* contenuto) {
-    schede_->addTab(contenuto, QString::fromStdString(L(titolo)));
+    schede_->aggiungi(contenuto, QString::fromStdString(L(titolo)));
     elenco_.push_back({std::move(valore), std::move(titolo), std::move(simbolo)});
 }
 
@@ -68,7 +69,7 @@ void FinestraPreferenze::aggiorna() {
         if (elenco_[i].valore == scelta) indice = i;
     }
     // Opening on a tab is no choice of the user's: nothing to store.
-    const QSignalBlocker zitto(schede_);
+    const QSignalBlocker zitto(&schede_->barra());
     schede_->setCurrentIndex(static_cast<int>(indice));
 }
 

@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-class QTabWidget;
-
 namespace velarco {
 
+class SchedeAdattive;
 class WidgetPrefs;
 class WidgetScorciatoie;
 
@@ -32,7 +31,7 @@ class FinestraPreferenze final : public QWidget {
 
     WidgetPrefs& generale() { return *generale_; }
     WidgetScorciatoie& scorciatoie() { return *scorciatoie_; }
-    QTabWidget& schede() { return *schede_; }
+    SchedeAdattive& schede() { return *schede_; }
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -45,7 +44,7 @@ class FinestraPreferenze final : public QWidget {
     };
 
     std::function<void()> chiusa_;
-    QTabWidget* schede_;
+    SchedeAdattive* schede_;
     WidgetPrefs* generale_;
     WidgetScorciatoie* scorciatoie_;
     std::vector<Scheda> elenco_;  // in the order of the tabs

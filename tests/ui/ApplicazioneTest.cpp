@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QSystemTrayIcon>
-#include <QTabWidget>
+#include "ui/SchedeAdattive.h"
 #include <QTimer>
 #include <QWidgetAction>
 #include <thread>

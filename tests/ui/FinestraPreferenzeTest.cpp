@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QTabWidget>
+#include "ui/SchedeAdattive.h"
 
 #include "../MondoSimulato.h"
 #include "app/Prefs.h"
@@ -64,6 +65,30 @@ TEST_F(FinestraPreferenzeTest, ShowsTheRotationPreferencesOnTheGeneralTab) {
     EXPECT_EQ(finestra.schede().tabText(1), "Shortcuts");
     EXPECT_EQ(scelte(), (QStringList{"Fast (¼ s)", "Normal (½ s)", "Power saving (1 s)"}));
     EXPECT_EQ(vista.login().text(), "Open at login");
+}
+
+// The window fits the chosen tab: the narrow general form is not left in the editor's space,
+// and the editor gets its own. The frame around the page is the same on both.
+TEST_F(FinestraPreferenzeTest, TheWindowFitsTheChosenTab) {
+    finestra.mostra();
+    // Laid out as shown windows are, by the event loop.
+    QApplication::sendPostedEvents();
+    const auto cornice = [this] {
+        const QSize attorno = finestra.size() - finestra.schede().currentWidget()->size();
+        return std::pair{attorno.width(), attorno.height()};
+    };
+    const std::pair<int, int> attorno = cornice();
+    EXPECT_LT(attorno.first, 60);
+    EXPECT_LT(attorno.second, 100);
+    const int generale = finestra.width();
+
+    finestra.schede().setCurrentIndex(1);
+    EXPECT_EQ(cornice(), attorno);
+    EXPECT_GT(finestra.width(), generale);
+
+    finestra.schede().setCurrentIndex(0);
+    EXPECT_EQ(cornice(), attorno);
+    EXPECT_EQ(finestra.width(), generale);
 }
 
 TEST_F(FinestraPreferenzeTest, ChangesAreStoredAtOnce) {
