@@ -88,8 +88,10 @@ bool Immagine::aggiornaUno(bool forza) {
     // Asking for a code the monitor does not have only loads the bus.
     if (!MonitorASUS::shared().supporta(code)) return false;
     int generazione = 0;
+    std::uint64_t epoca = 0;
     {
         std::lock_guard tenuto(l_);
+        epoca = epoca_;
         const auto protetto = protettoFino_.find(code);
         const bool saltare =
             pendenti_.contains(code) ||
@@ -105,6 +107,8 @@ bool Immagine::aggiornaUno(bool forza) {
     std::function<void(int)> osservatore;
     {
         std::lock_guard tenuto(l_);
+        // Read from the monitor driven before.
+        if (epoca != epoca_) return false;
         const auto g = generazione_.find(code);
         const int adesso = g == generazione_.end() ? 0 : g->second;
         // A write asked for while reading makes the value read stale.
@@ -117,6 +121,15 @@ bool Immagine::aggiornaUno(bool forza) {
 
 void Immagine::aggiornaTutti() {
     for (std::size_t i = 0; i < Ctrl::allCases.size(); ++i) aggiornaUno(false);
+}
+
+void Immagine::dimentica() {
+    std::lock_guard tenuto(l_);
+    valori_.clear();
+    // A worker finds nothing pending and stops; one inside a write is overtaken.
+    pendenti_.clear();
+    protettoFino_.clear();
+    ++epoca_;
 }
 
 void Immagine::impostaOsservatoreIngresso(std::function<void(int)> osservatore) {

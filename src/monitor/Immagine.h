@@ -41,6 +41,9 @@ class Immagine {
     bool aggiornaUno(bool forza = false);
     // One pass over all controls from wherever the round-robin stands.
     void aggiornaTutti();
+    // Drops every cached value and pending write, and any read under way: they were another
+    // monitor's.
+    void dimentica();
 
     // Who is told of every successful read of the input source (the connection learning),
     // stored or not. Set once at start-up by the switching subsystem.
@@ -60,6 +63,7 @@ class Immagine {
     std::map<std::uint8_t, int> pendenti_;
     std::map<std::uint8_t, int> generazione_;
     std::map<std::uint8_t, Durata> protettoFino_;
+    std::uint64_t epoca_ = 0;  // one more at each `dimentica`
     std::function<void(int)> osservatoreIngresso_;
     Coda& coda_;
     // Advanced outside `l_` by the poller and background re-reads alike.

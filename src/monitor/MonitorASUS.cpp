@@ -8,6 +8,7 @@
 #include "mondo/Mondo.h"
 #include "monitor/DDC.h"
 #include "monitor/DisplayWidgetCenter.h"
+#include "monitor/Immagine.h"
 #include "monitor/Sistema.h"
 #include "platform/Piattaforma.h"
 
@@ -25,6 +26,8 @@ constexpr Durata pausaCapacita = 2s;
 constexpr std::array<Durata, 3> pauseRilettura = {30s, 120s, 600s};
 // A monitor polling heard within this long before a failed read was answering its controls.
 constexpr Durata finestraRisposta = 15s;
+
+constexpr const char* chiaveScelto = "monitorScelto";
 
 std::string chiaveCapacita(const std::string& modello) {
     return "capacita." + modello;
@@ -250,10 +253,11 @@ std::optional<std::string> MonitorASUS::nomeDaRegistro(std::uint32_t modello) co
     return std::nullopt;
 }
 
-MonitorASUS::Identita MonitorASUS::identifica() const {
+std::vector<MonitorASUS::Candidato> MonitorASUS::candidati() const {
     Piattaforma& piattaforma = mondo_.piattaforma();
     std::vector<IdDisplay> online = piattaforma.display->online();
     if (online.size() > massimoDisplay) online.resize(massimoDisplay);
+    std::vector<Candidato> trovati;
     for (IdDisplay id : online) {
         const std::optional<InfoDisplay> info = piattaforma.display->info(id);
         if (!info || !eASUS(info->produttore) || info->integrato) continue;
@@ -268,22 +272,67 @@ MonitorASUS::Identita MonitorASUS::identifica() const {
         if (nome.empty()) nome = nomeDaRegistro(info->modello).value_or("");
         nome = senzaPrefisso(nome);
         if (nome.empty()) nome = "ASUS " + std::to_string(info->modello);
-        return {id, IdentitaDisplay{info->produttore, info->modello, info->seriale}, nome};
+        trovati.push_back({id, IdentitaDisplay{info->produttore, info->modello, info->seriale},
+                           std::move(nome)});
     }
-    return {};
+    return trovati;
+}
+
+std::optional<IdentitaDisplay> MonitorASUS::scelto() const {
+    const std::optional<std::vector<std::int64_t>> n = mondo_.impostazioni().interi(chiaveScelto);
+    const auto campo = [](std::int64_t v) { return v >= 0 && v <= 0xFFFFFFFF; };
+    if (!n || n->size() != 3 || !std::all_of(n->begin(), n->end(), campo)) return std::nullopt;
+    return IdentitaDisplay{static_cast<std::uint32_t>((*n)[0]), static_cast<std::uint32_t>((*n)[1]),
+                           static_cast<std::uint32_t>((*n)[2])};
+}
+
+void MonitorASUS::scegli(const IdentitaDisplay& edid) {
+    mondo_.impostazioni().imposta(
+        chiaveScelto, std::vector<std::int64_t>{edid.produttore, edid.prodotto, edid.seriale});
+    aggiorna();
+}
+
+void MonitorASUS::imponi(std::optional<IdentitaDisplay> edid) {
+    {
+        std::lock_guard tenuto(l_);
+        imposto_ = edid;
+    }
+    aggiorna();
+}
+
+// The imposed display or nothing; else the chosen one when it is there, else the first.
+std::optional<MonitorASUS::Candidato> MonitorASUS::identifica() const {
+    const std::vector<Candidato> trovati = candidati();
+    std::optional<IdentitaDisplay> imposto;
+    {
+        std::lock_guard tenuto(l_);
+        imposto = imposto_;
+    }
+    const std::optional<IdentitaDisplay> voluto = imposto ? imposto : scelto();
+    const auto quello = std::find_if(trovati.begin(), trovati.end(),
+                                     [&](const Candidato& c) { return c.edid == voluto; });
+    if (quello != trovati.end()) return *quello;
+    if (imposto || trovati.empty()) return std::nullopt;
+    return trovati.front();
 }
 
 void MonitorASUS::aggiorna() {
-    const Identita trovata = identifica();
+    const std::optional<Candidato> trovato = identifica();
+    const std::optional<IdentitaDisplay> edid =
+        trovato ? std::optional(trovato->edid) : std::nullopt;
     // Every DDC/CI operation from now on goes to this display's connection.
-    DDC::scegliDisplay(trovata.edid);
+    DDC::scegliDisplay(edid);
     bool daCaricare = false;
+    bool altroDisplay = false;
     {
         std::lock_guard tenuto(l_);
-        const bool cambiato = trovata.modello != modello_;
-        id_ = trovata.id;
-        edid_ = trovata.edid;
-        modello_ = trovata.modello;
+        const std::string modello = trovato ? trovato->modello : std::string();
+        const bool cambiato = modello != modello_;
+        altroDisplay = edid && ultimoGuidato_ && *edid != *ultimoGuidato_;
+        if (edid) ultimoGuidato_ = edid;
+        id_ = trovato ? std::optional(trovato->id) : std::nullopt;
+        edid_ = edid;
+        modello_ = modello;
         if (cambiato) {
             vcp_.clear();
             lette_ = false;
@@ -292,6 +341,8 @@ void MonitorASUS::aggiorna() {
         }
         daCaricare = id_ && (cambiato || !lette_);
     }
+    // What was read or asked of the last display is not this one's.
+    if (altroDisplay) Immagine::shared().dimentica();
     if (daCaricare) caricaCapacita();
 }
 

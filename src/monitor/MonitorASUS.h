@@ -53,7 +53,25 @@ class MonitorASUS {
     explicit MonitorASUS(Mondo& mondo);
     static MonitorASUS& shared();
 
-    // Identifies the monitor again and, for a new model, obtains its capabilities.
+    // An ASUS display that can be driven.
+    struct Candidato {
+        IdDisplay id = 0;
+        IdentitaDisplay edid;
+        std::string modello;  // without "ASUS "
+    };
+    // The external ASUS displays online, in the display service's order.
+    std::vector<Candidato> candidati() const;
+    // Drives this display from now on, and remembers it under "monitorScelto": while it is
+    // away another is driven, and it is driven again when it comes back, after a restart too.
+    void scegli(const IdentitaDisplay& edid);
+    // Drives only this display, or none while it is away, remembering nothing: the command
+    // line's choice. None gives the choice back to the stored one.
+    void imponi(std::optional<IdentitaDisplay> edid);
+    // The display the user chose, stored; none before any choice.
+    std::optional<IdentitaDisplay> scelto() const;
+
+    // Identifies the monitor again and, for a new model, obtains its capabilities. When
+    // another display than the last one is driven, the values cached of the last are dropped.
     void aggiorna();
     // The polling thread heard the monitor answer. A capability read that failed comes back
     // then: at once when the monitor had been silent, else after a pause that grows with
@@ -100,12 +118,7 @@ class MonitorASUS {
     nlohmann::json descrivi() const;
 
   private:
-    struct Identita {
-        std::optional<IdDisplay> id;
-        std::optional<IdentitaDisplay> edid;
-        std::string modello;
-    };
-    Identita identifica() const;
+    std::optional<Candidato> identifica() const;
     std::optional<std::string> nomeDaRegistro(std::uint32_t modello) const;
     void caricaCapacita();
     bool applica(const std::string& text);
@@ -119,6 +132,9 @@ class MonitorASUS {
     mutable std::mutex l_;
     std::optional<IdDisplay> id_;
     std::optional<IdentitaDisplay> edid_;  // the identified display's
+    std::optional<IdentitaDisplay> imposto_;
+    // The last display driven, kept while none is: values cached belong to it.
+    std::optional<IdentitaDisplay> ultimoGuidato_;
     std::string modello_;
     MappaVCP vcp_;
     bool lette_ = false;

@@ -45,6 +45,8 @@ struct VoceServizioAV {
     std::optional<IdentitaDisplay> display{};
     // Where its DDC/CI travels, for people ("/dev/i2c-5"); empty when the platform has no name.
     std::string bus{};
+    // The display's own name, as its EDID gives it ("ASUS PA27JCV"); empty when it gives none.
+    std::string nome{};
 };
 
 // A display connection's bus that exists but cannot be used, so the user can be told what to

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../MondoSimulato.h"
+#include "monitor/DDC.h"
 #include "monitor/Immagine.h"
 #include "monitor/Sistema.h"
 
@@ -226,6 +227,112 @@ TEST(MonitorASUS, OnlyTheFirstAsusDisplayIsManaged) {
     MonitorASUS::shared().aggiorna();
     EXPECT_EQ(MonitorASUS::shared().displayID(), w.display);
     EXPECT_EQ(MonitorASUS::shared().modello(), "PA27JCV");
+}
+
+// A second ASUS monitor, another model, its display beside the first.
+struct SecondoMonitor {
+    explicit SecondoMonitor(MondoSimulato& w)
+        : monitor(std::make_shared<MonitorSimulato>(w.orologio(), ModelloMonitor::vg27aq())),
+          display(ComputerSimulato::asus("VG27AQ")) {
+        monitor->impostaComputer(0x0F, true);
+        display.info.id = 9;
+        display.info.seriale = 2;
+        display.info.uuid = "0A1B2C3D-0000-4000-8000-000000000009";
+    }
+    void collega(MondoSimulato& w) { w.computer->collegaMonitor(monitor, 0x0F, display); }
+    IdentitaDisplay identita() const {
+        return {display.info.produttore, display.info.modello, display.info.seriale};
+    }
+
+    std::shared_ptr<MonitorSimulato> monitor;
+    ComputerSimulato::DisplaySimulato display;
+};
+
+// The chosen monitor gets every transfer and none goes to the other; it is remembered by its
+// EDID identity, the other driven while it is away, and it is back when plugged again.
+TEST(MonitorASUS, TheChosenMonitorIsDrivenAndFollowedThroughReplugging) {
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
+    SecondoMonitor secondo(w);
+    secondo.collega(w);
+    MonitorASUS& m = MonitorASUS::shared();
+    m.aggiorna();
+    ASSERT_EQ(m.candidati().size(), 2u);
+    EXPECT_EQ(m.displayID(), w.display) << "the first until one is chosen";
+    EXPECT_EQ(m.scelto(), std::nullopt);
+
+    w.pompa();
+    w.monitor->svuotaRegistro();
+    m.scegli(secondo.identita());
+    EXPECT_EQ(m.displayID(), 9u);
+    EXPECT_EQ(m.modello(), "VG27AQ");
+    EXPECT_EQ(w.impostazioni().interi("monitorScelto"),
+              (std::vector<std::int64_t>{secondo.display.info.produttore,
+                                         secondo.display.info.modello, 2}));
+    w.pompa();
+    EXPECT_EQ(DDC::get(0x10).valore()->cur, *secondo.monitor->valore(0x10));
+    EXPECT_TRUE(w.monitor->registro().trasferimenti().empty());
+    EXPECT_FALSE(secondo.monitor->registro().trasferimenti().empty());
+    EXPECT_EQ(m.vcp(), MonitorASUS::analizza(secondo.monitor->modello().capacita));
+
+    w.computer->scollegaDisplay(9);
+    m.aggiorna();
+    EXPECT_EQ(m.displayID(), w.display) << "the other while the chosen one is away";
+    secondo.collega(w);
+    m.aggiorna();
+    EXPECT_EQ(m.displayID(), 9u);
+    EXPECT_EQ(m.scelto(), secondo.identita());
+}
+
+// The command line's choice drives that monitor or none, and is not stored.
+TEST(MonitorASUS, AnImposedMonitorIsTheOnlyOneDriven) {
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
+    SecondoMonitor secondo(w);
+    secondo.collega(w);
+    MonitorASUS& m = MonitorASUS::shared();
+    m.imponi(secondo.identita());
+    EXPECT_EQ(m.displayID(), 9u);
+    w.computer->scollegaDisplay(9);
+    m.aggiorna();
+    EXPECT_EQ(m.displayID(), std::nullopt);
+    EXPECT_EQ(m.scelto(), std::nullopt);
+    m.imponi(std::nullopt);
+    EXPECT_EQ(m.displayID(), w.display);
+}
+
+// A stored choice of another type or shape is no choice.
+TEST(MonitorASUS, AStoredChoiceOfAnyShapeIsReadSafely) {
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
+    const std::vector<Valore> storti{std::string("AUS"), std::vector<std::int64_t>{1715, 1},
+                                     std::vector<std::int64_t>{1715, 1, -1},
+                                     std::vector<std::int64_t>{1715, 1, 1LL << 40}};
+    for (const Valore& storto : storti) {
+        w.impostazioni().imposta("monitorScelto", storto);
+        EXPECT_EQ(MonitorASUS::shared().scelto(), std::nullopt);
+        MonitorASUS::shared().aggiorna();
+        EXPECT_EQ(MonitorASUS::shared().displayID(), w.display);
+    }
+}
+
+// Values cached of one monitor are never shown for another, nor its pending writes sent to it.
+TEST(MonitorASUS, ChoosingAnotherMonitorDropsTheValuesOfTheFirst) {
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
+    SecondoMonitor secondo(w);
+    secondo.collega(w);
+    MonitorASUS& m = MonitorASUS::shared();
+    m.aggiorna();
+    w.pompa();
+    Immagine& immagine = Immagine::shared();
+    immagine.aggiornaTutti();
+    ASSERT_TRUE(immagine.valore(Ctrl::luminosita));
+    const std::optional<std::uint16_t> prima = secondo.monitor->valore(0x10);
+    ASSERT_TRUE(prima);
+    immagine.imposta(Ctrl::luminosita, *prima == 7 ? 8 : 7);  // queued, not yet written
+
+    m.scegli(secondo.identita());
+    EXPECT_EQ(immagine.valore(Ctrl::luminosita), std::nullopt);
+    EXPECT_TRUE(immagine.pendenti().empty());
+    w.scritture().pompa();
+    EXPECT_EQ(secondo.monitor->valore(0x10), prima);
 }
 
 TEST(MonitorASUS, CapabilitiesComeFromTheDefaultsFirst) {

@@ -45,7 +45,10 @@ VoceServizioAV ServiziAVLinux::voce(const ConnettoreDrm& connettore) {
     voce.posizione = connettore.integrato() ? "Embedded"
                      : connettore.collegato ? "External"
                                             : "Disconnected";
-    if (connettore.collegato && connettore.datiEdid) voce.display = connettore.datiEdid->identita;
+    if (connettore.collegato && connettore.datiEdid) {
+        voce.display = connettore.datiEdid->identita;
+        voce.nome = connettore.datiEdid->nome.value_or("");
+    }
     if (connettore.busI2c) voce.bus = "/dev/" + nodoI2c(*connettore.busI2c);
     return voce;
 }

@@ -234,7 +234,7 @@ void ComputerSimulato::collegaDisplay(DisplaySimulato display) {
     // Every external display gets an AV service entry; one without a monitor behind it
     // answers nothing on its bus.
     std::optional<std::string> voce;
-    if (!display.info.integrato) voce = serviziAV_->collegaSenzaDDC(identita(display));
+    if (!display.info.integrato) voce = serviziAV_->collegaSenzaDDC(identita(display), display.nome);
     aggiungi(std::move(display), std::move(voce));
 }
 
@@ -244,7 +244,8 @@ IdDisplay ComputerSimulato::collegaMonitor(std::shared_ptr<MonitorSimulato> moni
     DisplaySimulato d = display ? std::move(*display) : asus(monitor->modello().nome);
     const IdDisplay id = d.info.id;
     const IdentitaDisplay chi = identita(d);
-    aggiungi(std::move(d), serviziAV_->collega(std::move(monitor), ingresso, chi));
+    std::string nome = d.nome;
+    aggiungi(std::move(d), serviziAV_->collega(std::move(monitor), ingresso, chi, std::move(nome)));
     return id;
 }
 

@@ -35,18 +35,19 @@ class CanaleSimulato final : public CanaleI2C {
 }  // namespace
 
 ServiziAVSimulati::ServiziAVSimulati() {
-    aggiungi("Embedded", nullptr, 0, std::nullopt);
+    aggiungi("Embedded", nullptr, 0, std::nullopt, {});
 }
 
 std::string ServiziAVSimulati::aggiungi(std::string posizione,
                                         std::shared_ptr<MonitorSimulato> monitor,
                                         std::uint8_t ingresso,
-                                        std::optional<IdentitaDisplay> display) {
+                                        std::optional<IdentitaDisplay> display,
+                                        std::string nome) {
     std::lock_guard blocco(mutex_);
     auto presa = std::make_shared<Presa>();
     const int numero = prossimoId_++;
     presa->voce = {"av" + std::to_string(numero), std::move(posizione), display,
-                   "simulato:av" + std::to_string(numero)};
+                   "simulato:av" + std::to_string(numero), std::move(nome)};
     presa->monitor = std::move(monitor);
     presa->ingresso = ingresso;
     prese_.push_back(presa);
@@ -55,12 +56,14 @@ std::string ServiziAVSimulati::aggiungi(std::string posizione,
 
 std::string ServiziAVSimulati::collega(std::shared_ptr<MonitorSimulato> monitor,
                                        std::uint8_t ingresso,
-                                       std::optional<IdentitaDisplay> display) {
-    return aggiungi("External", std::move(monitor), ingresso, display);
+                                       std::optional<IdentitaDisplay> display,
+                                       std::string nome) {
+    return aggiungi("External", std::move(monitor), ingresso, display, std::move(nome));
 }
 
-std::string ServiziAVSimulati::collegaSenzaDDC(std::optional<IdentitaDisplay> display) {
-    return aggiungi("External", nullptr, 0, display);
+std::string ServiziAVSimulati::collegaSenzaDDC(std::optional<IdentitaDisplay> display,
+                                               std::string nome) {
+    return aggiungi("External", nullptr, 0, display, std::move(nome));
 }
 
 bool ServiziAVSimulati::scollega(const std::string& id) {

@@ -22,11 +22,13 @@ class ServiziAVSimulati final : public ServiziAV {
     ServiziAVSimulati();
 
     // Plugs `monitor`, its cable in the monitor's input `ingresso`; the entry tells the
-    // display's identity when given. Returns the new entry's id.
+    // display's identity and name when given. Returns the new entry's id.
     std::string collega(std::shared_ptr<MonitorSimulato> monitor, std::uint8_t ingresso,
-                        std::optional<IdentitaDisplay> display = std::nullopt);
+                        std::optional<IdentitaDisplay> display = std::nullopt,
+                        std::string nome = {});
     // Plugs an external display that does not speak DDC/CI (nothing acknowledges on its bus).
-    std::string collegaSenzaDDC(std::optional<IdentitaDisplay> display = std::nullopt);
+    std::string collegaSenzaDDC(std::optional<IdentitaDisplay> display = std::nullopt,
+                                std::string nome = {});
     // Unplugs the entry; false when no plugged entry has that id.
     bool scollega(const std::string& id);
 
@@ -47,7 +49,8 @@ class ServiziAVSimulati final : public ServiziAV {
 
   private:
     std::string aggiungi(std::string posizione, std::shared_ptr<MonitorSimulato> monitor,
-                         std::uint8_t ingresso, std::optional<IdentitaDisplay> display);
+                         std::uint8_t ingresso, std::optional<IdentitaDisplay> display,
+                         std::string nome);
 
     std::mutex mutex_;
     std::vector<std::shared_ptr<Presa>> prese_;
