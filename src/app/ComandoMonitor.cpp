@@ -147,7 +147,11 @@ bool ComandoMonitor::richiesto(const std::vector<std::string>& argomenti) {
     }
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
         const std::string& a = argomenti[i];
-        if (a == "--simula" || a == "--json") continue;
+        if (a == "--simula" || a == "--json" || a.starts_with("--monitor=")) continue;
+        if (a == "--monitor") {
+            ++i;  // its value
+            continue;
+        }
         if (a.starts_with("-") || RigaDiComando::eUrl(a)) return false;
         // Right after --simula, a word that names no command is the app's scenario file.
         return azioneDi(a) || i == 0 || argomenti[i - 1] != "--simula";
@@ -171,7 +175,8 @@ std::string ComandoMonitor::aiuto() {
     };
     std::string testo = L("Uso:") + "\n";
     testo += "  velarco [--simula [SCENARIO.json]] [--istantanee " + cartella + "] [URL…]\n";
-    testo += "  velarco " + L("COMANDO") + " [" + L("ARGOMENTI") + "] [--simula] [--json]\n\n";
+    testo += "  velarco " + L("COMANDO") + " [" + L("ARGOMENTI") + "] [--monitor " + L("QUALE") +
+             "] [--simula] [--json]\n\n";
     testo += L("Senza comando, Velarco resta nella barra di sistema e guida il monitor ASUS. "
                "Con un comando parla una volta con il monitor ed esce, senza toccare l'istanza "
                "in esecuzione.") +
@@ -179,7 +184,7 @@ std::string ComandoMonitor::aiuto() {
     testo += L("Comandi:") + "\n";
     testo += tabella({
         {comando(Azione::elenca, ""),
-         L("i monitor trovati: voce, bus, produttore, prodotto, seriale, modello")},
+         L("i monitor trovati: numero, nome, voce, bus, produttore, prodotto, seriale")},
         {comando(Azione::capacita, ""), L("la stringa delle capacità e i codici VCP che dichiara")},
         {comando(Azione::leggi, codice), L("il valore attuale e il massimo di un codice VCP")},
         {comando(Azione::scrivi, codice + " " + valore),
@@ -195,6 +200,9 @@ std::string ComandoMonitor::aiuto() {
     testo += tabella({
         {"--simula", L("il monitor simulato invece di quello di questo computer")},
         {"--json", L("un oggetto JSON sull'uscita standard invece del testo")},
+        {"--monitor " + L("QUALE"),
+         L("il monitor con cui parlare: il numero di elenca, il connettore (DP-1), il bus "
+           "(/dev/i2c-4 o 4), il seriale EDID o il modello; senza, quello che guida l'app")},
         {"--istantanee " + cartella, L("disegna il menu e le finestre in CARTELLA ed esce")},
         {"-h, --help", L("mostra questo aiuto")},
         {"-v, --version", L("mostra la versione")},

@@ -36,6 +36,8 @@ struct ComandoMonitor {
     ModoProArt modo{};        // modo: one of ModoProArt::scelte()
     bool json = false;        // one JSON object on standard output instead of text
     bool simula = false;      // the simulated monitor instead of this machine's
+    // Which monitor, as SceltaMonitor reads it; empty for the one the app would drive.
+    std::string monitor{};
 
     // The words of a command in both languages: "elenca" and "list".
     struct Parola {

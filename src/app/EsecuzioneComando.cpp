@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/SceltaMonitor.h"
 #include "base/L.h"
 #include "descrizioni/AvvisiPiattaforma.h"
 #include "mondo/Mondo.h"
@@ -64,37 +65,28 @@ std::optional<IdentitaDisplay> identitaIdentificato() {
     return IdentitaDisplay{info->produttore, info->modello, info->seriale};
 }
 
-Risposta elenca() {
+Risposta elenca(const std::vector<SceltaMonitor::Voce>& voci) {
     const MonitorASUS& monitor = MonitorASUS::shared();
     const std::optional<IdentitaDisplay> identificato = identitaIdentificato();
     json elenco = json::array();
     std::string testo;
-    for (const VoceServizioAV& voce : Mondo::corrente().piattaforma().serviziAV->elenca()) {
-        if (voce.posizione != "External") continue;
-        json riga{{"id", voce.id}, {"bus", voce.bus.empty() ? json() : json(voce.bus)}};
-        std::string descrizione = voce.id;
-        if (!voce.bus.empty()) descrizione += " · " + L("bus %@", voce.bus);
-        if (const std::optional<IdentitaDisplay>& d = voce.display) {
-            riga["produttore"] = lettereProduttore(d->produttore);
-            riga["prodotto"] = d->prodotto;
-            // 0: the display gives no serial.
-            riga["seriale"] = d->seriale != 0 ? json(d->seriale) : json();
-            descrizione +=
-                " · " +
-                (d->seriale != 0
-                     ? L("%1$@, prodotto %2$d, seriale %3$d", lettereProduttore(d->produttore),
-                         d->prodotto, d->seriale)
-                     : L("%1$@, prodotto %2$d", lettereProduttore(d->produttore), d->prodotto));
-        } else {
-            riga["produttore"] = nullptr;
-            riga["prodotto"] = nullptr;
-            riga["seriale"] = nullptr;
-            descrizione += " · " + L("display sconosciuto");
-        }
-        if (identificato && voce.display == identificato) {
+    for (const SceltaMonitor::Voce& v : voci) {
+        const VoceServizioAV& voce = v.voce;
+        json riga{{"numero", v.numero},
+                  {"id", voce.id},
+                  {"bus", voce.bus.empty() ? json() : json(voce.bus)},
+                  {"nome", v.nome.empty() ? json() : json(v.nome)}};
+        const std::optional<IdentitaDisplay>& d = voce.display;
+        riga["produttore"] = d ? json(lettereProduttore(d->produttore)) : json();
+        riga["prodotto"] = d ? json(d->prodotto) : json();
+        // 0: the display gives no serial.
+        riga["seriale"] = d && d->seriale != 0 ? json(d->seriale) : json();
+        std::string descrizione = SceltaMonitor::riga(v);
+        const bool guidato = identificato && d == identificato;
+        riga["guidato"] = guidato;
+        if (guidato) {
             riga["modello"] = monitor.modello();
-            riga["nome"] = monitor.nomeCompleto();
-            descrizione += " · " + monitor.nomeCompleto();
+            descrizione += " · " + L("guidato: %@", monitor.nomeCompleto());
         }
         elenco.push_back(std::move(riga));
         testo += (testo.empty() ? "" : "\n") + descrizione;
@@ -228,16 +220,30 @@ void attendiCapacita(const std::function<void()>& pompaCode) {
 namespace {
 
 Risposta eseguiAzione(const ComandoMonitor& comando, const std::function<void()>& pompaCode) {
+    using Azione = ComandoMonitor::Azione;
+    std::vector<SceltaMonitor::Voce> voci =
+        SceltaMonitor::elenco(Mondo::corrente().piattaforma().serviziAV->elenca());
     // Identification only asks the platform; the capability read it may start waits on the
     // queues until a command needs it.
-    MonitorASUS::shared().aggiorna();
-    using Azione = ComandoMonitor::Azione;
-    if (comando.azione != Azione::elenca && !MonitorASUS::shared().displayID()) {
-        return nessunMonitorASUS();
+    MonitorASUS& monitor = MonitorASUS::shared();
+    if (comando.monitor.empty()) {
+        monitor.aggiorna();
+    } else {
+        SceltaMonitor::Esito scelta = SceltaMonitor::risolvi(comando.monitor, voci);
+        if (!scelta.scelta) return errore(ComandoMonitor::uso, std::move(scelta.errore));
+        // That monitor and no other, even when it cannot be driven.
+        monitor.imponi(scelta.scelta->voce.display.value_or(IdentitaDisplay{}));
+        if (comando.azione != Azione::elenca && !monitor.displayID()) {
+            return errore(ComandoMonitor::nessunMonitor,
+                          L("%@ non è un monitor ASUS che Velarco sa guidare",
+                            SceltaMonitor::riga(*scelta.scelta)));
+        }
+        voci = {*scelta.scelta};
     }
+    if (comando.azione != Azione::elenca && !monitor.displayID()) return nessunMonitorASUS();
     switch (comando.azione) {
         case Azione::elenca:
-            return elenca();
+            return elenca(voci);
         case Azione::capacita:
             return capacita();
         case Azione::leggi:
@@ -247,7 +253,7 @@ Risposta eseguiAzione(const ComandoMonitor& comando, const std::function<void()>
         case Azione::modo:
             return modo(comando.modo, pompaCode);
     }
-    return elenca();
+    return elenca(voci);
 }
 
 }  // namespace

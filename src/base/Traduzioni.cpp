@@ -167,8 +167,20 @@ constexpr RigaTraduzione kRighe[]{
                    "With a command it talks to the monitor once and exits, leaving a running "
                    "instance alone."},
     RigaTraduzione{"Comandi:", "Commands:"},
-    RigaTraduzione{"i monitor trovati: voce, bus, produttore, prodotto, seriale, modello",
-                   "the monitors found: entry, bus, manufacturer, product, serial, model"},
+    RigaTraduzione{"i monitor trovati: numero, nome, voce, bus, produttore, prodotto, seriale",
+                   "the monitors found: number, name, entry, bus, manufacturer, product, serial"},
+    RigaTraduzione{"QUALE", "WHICH"},
+    RigaTraduzione{"il monitor con cui parlare: il numero di elenca, il connettore (DP-1), il bus "
+                   "(/dev/i2c-4 o 4), il seriale EDID o il modello; senza, quello che guida l'app",
+                   "the monitor to talk to: its number in list, its connector (DP-1), its bus "
+                   "(/dev/i2c-4 or 4), its EDID serial or its model; without it, the one the app "
+                   "drives"},
+    RigaTraduzione{"%@ indica più monitor:", "%@ names several monitors:"},
+    RigaTraduzione{"nessun monitor è %@; i monitor collegati:",
+                   "no monitor is %@; the monitors connected:"},
+    RigaTraduzione{"guidato: %@", "driven: %@"},
+    RigaTraduzione{"%@ non è un monitor ASUS che Velarco sa guidare",
+                   "%@ is not an ASUS monitor Velarco can drive"},
     RigaTraduzione{"la stringa delle capacità e i codici VCP che dichiara",
                    "the capability string and the VCP codes it declares"},
     RigaTraduzione{"il valore attuale e il massimo di un codice VCP",

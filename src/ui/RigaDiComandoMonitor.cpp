@@ -79,28 +79,37 @@ Richiesta leggi(const QStringList& argomenti) {
     const QCommandLineOption versione = parser.addVersionOption();
     const QCommandLineOption json(QStringLiteral("json"));
     const QCommandLineOption simula(QStringLiteral("simula"));
-    parser.addOptions({json, simula});
+    const QCommandLineOption monitor(QStringLiteral("monitor"), QString(), QStringLiteral("QUALE"));
+    parser.addOptions({json, simula, monitor});
 
     // A word such as "-1" is a number out of range, not an option: it stays among the words, in
     // its place, for the command to say what is wrong with it.
     QStringList opzioni;
     QStringList soloParole;
     bool dopoDueTrattini = false;
+    bool valoreDiOpzione = false;
     for (const QString& argomento : argomenti) {
         const bool negativo =
             argomento.size() > 1 && argomento[0] == u'-' && argomento[1].isDigit();
-        if (dopoDueTrattini || negativo || !argomento.startsWith(u'-'))
+        if (valoreDiOpzione) {
+            opzioni << argomento;
+            valoreDiOpzione = false;
+        } else if (dopoDueTrattini || negativo || !argomento.startsWith(u'-'))
             soloParole << argomento;
         else if (argomento == QStringLiteral("--"))
             dopoDueTrattini = true;
-        else
+        else {
             opzioni << argomento;
+            // "--monitor 2": the word after it is its value, whatever it looks like.
+            valoreDiOpzione = argomento == QStringLiteral("--monitor");
+        }
     }
     Richiesta richiesta;
     const bool letta = parser.parse(QStringList{QStringLiteral("velarco")} + opzioni +
                                     QStringList{QStringLiteral("--")} + soloParole);
     richiesta.comando.json = parser.isSet(json);
     richiesta.comando.simula = parser.isSet(simula);
+    richiesta.comando.monitor = parser.value(monitor).toStdString();
     if (!letta) {
         const QStringList sconosciute = parser.unknownOptionNames();
         if (sconosciute.isEmpty()) {
@@ -131,6 +140,7 @@ Richiesta leggi(const QStringList& argomenti) {
     }
     analisi.comando->json = richiesta.comando.json;
     analisi.comando->simula = richiesta.comando.simula;
+    analisi.comando->monitor = richiesta.comando.monitor;
     richiesta.comando = *analisi.comando;
     richiesta.tipo = Richiesta::Tipo::comando;
     return richiesta;

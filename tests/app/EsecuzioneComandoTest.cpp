@@ -178,22 +178,27 @@ TEST(EsecuzioneComandoTest, ListsTheExternalConnectionsAndNamesTheIdentifiedMoni
     ASSERT_EQ(r.esito, ComandoMonitor::ok) << r.testo;
     using json = nlohmann::ordered_json;
     EXPECT_EQ(r.json, json({{"monitor",
-                             {{{"id", "av1"},
+                             {{{"numero", 1},
+                               {"id", "av1"},
                                {"bus", "simulato:av1"},
+                               {"nome", "ASUS PA27JCV"},
                                {"produttore", "AUS"},
                                {"prodotto", info->modello},
                                {"seriale", 1},
-                               {"modello", "PA27JCV"},
-                               {"nome", "ASUS ProArt PA27JCV"}},
-                              {{"id", "av2"},
+                               {"guidato", true},
+                               {"modello", "PA27JCV"}},
+                              {{"numero", 2},
+                               {"id", "av2"},
                                {"bus", "simulato:av2"},
+                               {"nome", nullptr},
                                {"produttore", nullptr},
                                {"prodotto", nullptr},
-                               {"seriale", nullptr}}}}}));
-    EXPECT_EQ(r.testo, "av1 · " + L("bus %@", "simulato:av1") + " · " +
-                           L("%1$@, prodotto %2$d, seriale %3$d", "AUS", info->modello, 1) +
-                           " · ASUS ProArt PA27JCV\nav2 · " + L("bus %@", "simulato:av2") + " · " +
-                           L("display sconosciuto"));
+                               {"seriale", nullptr},
+                               {"guidato", false}}}}}));
+    EXPECT_EQ(r.testo, "1  ASUS PA27JCV · av1 · " + L("bus %@", "simulato:av1") + " · " +
+                           L("%1$@, prodotto %2$d, seriale %3$d", "AUS", info->modello, 1) + " · " +
+                           L("guidato: %@", "ASUS ProArt PA27JCV") + "\n2  " +
+                           L("display sconosciuto") + " · av2 · " + L("bus %@", "simulato:av2"));
     EXPECT_EQ(w.trasferimenti(), 0u);
 }
 

@@ -170,6 +170,12 @@ void BusI2cFinto::attacca(int numero, std::shared_ptr<MonitorSimulato> monitor) 
     bus_[numero].monitor = std::move(monitor);
 }
 
+std::shared_ptr<MonitorSimulato> BusI2cFinto::monitor(int numero) const {
+    std::lock_guard tenuto(mutex_);
+    const auto bus = bus_.find(numero);
+    return bus == bus_.end() ? nullptr : bus->second.monitor;
+}
+
 bool BusI2cFinto::gestisce(int fd) const {
     std::lock_guard tenuto(mutex_);
     return aperti_.contains(fd);

@@ -55,6 +55,8 @@ class BusI2cFinto {
     // plugged in, to plug it again with attacca().
     std::shared_ptr<MonitorSimulato> stacca(int bus);
     void attacca(int bus, std::shared_ptr<MonitorSimulato> monitor);
+    // What answers on bus `n` now; null when nothing does.
+    std::shared_ptr<MonitorSimulato> monitor(int bus) const;
 
     bool gestisce(int fd) const;
     // Descriptors opened and not closed yet.

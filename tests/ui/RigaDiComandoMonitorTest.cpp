@@ -160,8 +160,23 @@ TEST_F(VelarcoDaRigaDiComando, WritesAndReadsTheValueBack) {
 TEST_F(VelarcoDaRigaDiComando, ListsTheSimulatedMonitor) {
     const Esito e = esegui("elenca --simula");
     EXPECT_EQ(e.codice, 0) << e.errori;
-    EXPECT_TRUE(e.uscita.starts_with("av1 · bus simulato:av1 · AUS, product ")) << e.uscita;
-    EXPECT_TRUE(e.uscita.ends_with(", serial 1 · ASUS ProArt PA27JCV\n")) << e.uscita;
+    EXPECT_TRUE(e.uscita.starts_with("1  ASUS PA27JCV · av1 · bus simulato:av1 · AUS, product "))
+        << e.uscita;
+    EXPECT_TRUE(e.uscita.ends_with(", serial 1 · driven: ASUS ProArt PA27JCV\n")) << e.uscita;
+}
+
+// "--monitor" takes the next word whatever it looks like, before or after the command.
+TEST_F(VelarcoDaRigaDiComando, TheMonitorOptionPicksOneOfTheList) {
+    for (const char* riga : {"--monitor 1 leggi 0x10 --simula", "leggi 0x10 --monitor=1 --simula",
+                             "leggi --monitor av1 0x10 --simula"}) {
+        const Esito e = esegui(riga);
+        EXPECT_EQ(e.codice, 0) << riga << ": " << e.errori;
+    }
+    const Esito sconosciuto = esegui("leggi 0x10 --simula --monitor -2");
+    EXPECT_EQ(sconosciuto.codice, 2);
+    EXPECT_TRUE(sconosciuto.errori.starts_with("velarco: no monitor is -2; the monitors connected:\n"
+                                               "  1  ASUS PA27JCV · av1 · "))
+        << sconosciuto.errori;
 }
 
 TEST_F(VelarcoDaRigaDiComando, ChoosesAProArtMode) {
