@@ -218,6 +218,13 @@ std::optional<int> AppDelegate::lastSensor() const {
     return lastSensor_;
 }
 
+void AppDelegate::scegliMonitor(const IdentitaDisplay& edid) {
+    MonitorASUS::shared().scegli(edid);
+    notaCollegato();
+    Collegamenti::richiediAllineamento();
+    mondo_.code().sfondo().esegui([] { Immagine::shared().aggiornaTutti(); });
+}
+
 void AppDelegate::notaCollegato() {
     const bool collegato = MonitorASUS::shared().displayID().has_value();
     std::lock_guard tenuto(state_);

@@ -9,6 +9,7 @@
 
 #include "app/DecisioneRotazione.h"
 #include "base/Orologio.h"
+#include "platform/IdentitaDisplay.h"
 #include "platform/Iscrizione.h"
 
 namespace velarco {
@@ -46,6 +47,10 @@ class AppDelegate {
     void apriAbbina();
     void openDisplaySettings();
     void updateIcon();
+
+    // The monitor the user chose to drive (menu, panel): driven at once, each of its controls
+    // read in the background, and remembered.
+    void scegliMonitor(const IdentitaDisplay& edid);
 
     // A rotation the user chose (menu, panel, shortcut): automatic rotation goes off, so the
     // sensor does not turn the picture back, and the rotation runs in the background.

@@ -101,6 +101,24 @@ std::string rigaStato(const Contesto& x) {
     return riga;
 }
 
+// With several ASUS monitors, which one Velarco drives.
+void aggiungiMonitor(std::vector<VoceMenu>& menu, const Contesto& x) {
+    const std::vector<MonitorASUS::Candidato> candidati = x.monitor.candidati();
+    if (candidati.size() < 2) return;
+    const std::optional<IdDisplay> guidato = x.monitor.displayID();
+    std::vector<VoceMenu> voci;
+    voci.reserve(candidati.size());
+    for (const MonitorASUS::Candidato& c : candidati) {
+        VoceMenu voce = VoceMenu::comando(
+            "monitor." + std::to_string(c.id), MonitorASUS::nomeDistinto(c, candidati),
+            Azione{Comando::scegliMonitor, {}, c.edid.numeri()});
+        voce.spunta = spunta(c.id == guidato);
+        voci.push_back(std::move(voce));
+    }
+    menu.push_back(VoceMenu::sottomenuDi(
+        "monitor", L("Monitor: %@", x.connesso ? x.monitor.nomeCompleto() : "—"), std::move(voci)));
+}
+
 void aggiungiPrincipale(std::vector<VoceMenu>& menu, const Contesto& x) {
     const std::vector<SchermoCollegato> schermi = Schermi::elenco();
     if (schermi.size() < 2) return;
@@ -458,6 +476,7 @@ std::vector<VoceMenu> MenuBarra::costruisci() const {
     std::vector<VoceMenu> menu;
     menu.reserve(32);
     menu.push_back(VoceMenu::soloTesto("stato", rigaStato(x)));
+    aggiungiMonitor(menu, x);
     menu.push_back(conTasto(VoceMenu::comando("pannello", L("Apri pannello di controllo…"),
                                               Azione{Comando::showPannello}),
                             "p"));
@@ -490,6 +509,11 @@ void MenuBarra::esegui(const Azione& azione) {
         case Comando::scegliPrincipale:
             if (n.size() == 1 && n[0] >= 0 && n[0] <= std::numeric_limits<IdDisplay>::max()) {
                 Schermi::rendiPrincipale(static_cast<IdDisplay>(n[0]));
+            }
+            break;
+        case Comando::scegliMonitor:
+            if (const std::optional<IdentitaDisplay> edid = IdentitaDisplay::daNumeri(n)) {
+                delegate.scegliMonitor(*edid);
             }
             break;
         case Comando::setMode:

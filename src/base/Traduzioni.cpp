@@ -179,6 +179,7 @@ constexpr RigaTraduzione kRighe[]{
     RigaTraduzione{"nessun monitor è %@; i monitor collegati:",
                    "no monitor is %@; the monitors connected:"},
     RigaTraduzione{"guidato: %@", "driven: %@"},
+    RigaTraduzione{"seriale %d", "serial %d"},
     RigaTraduzione{"%@ non è un monitor ASUS che Velarco sa guidare",
                    "%@ is not an ASUS monitor Velarco can drive"},
     RigaTraduzione{"la stringa delle capacità e i codici VCP che dichiara",

@@ -16,9 +16,10 @@ struct Riga {
 };
 
 // Declaration order: a case's row is found by its value.
-constexpr std::array<Riga, 47> tabella{{
+constexpr std::array<Riga, 48> tabella{{
     {C::showPannello, "showPannello"},
     {C::scegliPrincipale, "scegliPrincipale"},
+    {C::scegliMonitor, "scegliMonitor"},
     {C::setMode, "setMode"},
     {C::rilevaCollegamenti, "rilevaCollegamenti"},
     {C::resetMouse, "resetMouse"},
@@ -82,7 +83,7 @@ constexpr std::array<C, sizeof...(I)> casiDellaTabella(std::index_sequence<I...>
 
 }  // namespace
 
-const std::array<C, 47> Comando::allCases = casiDellaTabella(std::make_index_sequence<47>{});
+const std::array<C, 48> Comando::allCases = casiDellaTabella(std::make_index_sequence<48>{});
 
 std::string_view Comando::nome() const {
     return tabella[caso_].nome;

@@ -19,6 +19,7 @@ class Comando {
         // The status-bar menu's (MenuBarra).
         showPannello,
         scegliPrincipale,
+        scegliMonitor,
         setMode,
         rilevaCollegamenti,
         resetMouse,
@@ -75,7 +76,7 @@ class Comando {
     constexpr operator Caso() const { return caso_; }
 
     // Every case in declaration order.
-    static const std::array<Comando, 47> allCases;
+    static const std::array<Comando, 48> allCases;
 
     // The case name ("scegli"), and back; none for a name no case has.
     std::string_view nome() const;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "base/L.h"
 #include "mondo/Mondo.h"
 #include "monitor/DDC.h"
 #include "monitor/DisplayWidgetCenter.h"
@@ -273,22 +274,18 @@ std::vector<MonitorASUS::Candidato> MonitorASUS::candidati() const {
         nome = senzaPrefisso(nome);
         if (nome.empty()) nome = "ASUS " + std::to_string(info->modello);
         trovati.push_back({id, IdentitaDisplay{info->produttore, info->modello, info->seriale},
-                           std::move(nome)});
+                           std::move(nome), info->connettore});
     }
     return trovati;
 }
 
 std::optional<IdentitaDisplay> MonitorASUS::scelto() const {
     const std::optional<std::vector<std::int64_t>> n = mondo_.impostazioni().interi(chiaveScelto);
-    const auto campo = [](std::int64_t v) { return v >= 0 && v <= 0xFFFFFFFF; };
-    if (!n || n->size() != 3 || !std::all_of(n->begin(), n->end(), campo)) return std::nullopt;
-    return IdentitaDisplay{static_cast<std::uint32_t>((*n)[0]), static_cast<std::uint32_t>((*n)[1]),
-                           static_cast<std::uint32_t>((*n)[2])};
+    return n ? IdentitaDisplay::daNumeri(*n) : std::nullopt;
 }
 
 void MonitorASUS::scegli(const IdentitaDisplay& edid) {
-    mondo_.impostazioni().imposta(
-        chiaveScelto, std::vector<std::int64_t>{edid.produttore, edid.prodotto, edid.seriale});
+    mondo_.impostazioni().imposta(chiaveScelto, edid.numeri());
     aggiorna();
 }
 
@@ -476,11 +473,25 @@ MonitorASUS::Serie MonitorASUS::serie() const {
 }
 
 std::string MonitorASUS::nomeCompleto() const {
-    const std::string nome = modello();
-    const Serie tipo = serieDi(nome);
+    return nomeCompletoDi(modello());
+}
+
+std::string MonitorASUS::nomeDistinto(const Candidato& candidato,
+                                      const std::vector<Candidato>& tutti) {
+    const std::string nome = nomeCompletoDi(candidato.modello);
+    const bool gemello = std::any_of(tutti.begin(), tutti.end(), [&](const Candidato& altro) {
+        return altro.id != candidato.id && altro.modello == candidato.modello;
+    });
+    if (!gemello) return nome;
+    if (!candidato.connettore.empty()) return nome + " · " + candidato.connettore;
+    return nome + " · " + L("seriale %d", candidato.edid.seriale);
+}
+
+std::string MonitorASUS::nomeCompletoDi(const std::string& modello) {
+    const Serie tipo = serieDi(modello);
     std::string completo = "ASUS ";
     if (tipo != Serie::standard) completo += std::string(rawValue(tipo)) + " ";
-    return completo + nome;
+    return completo + modello;
 }
 
 bool MonitorASUS::capacitaLette() const {

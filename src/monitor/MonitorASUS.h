@@ -57,7 +57,8 @@ class MonitorASUS {
     struct Candidato {
         IdDisplay id = 0;
         IdentitaDisplay edid;
-        std::string modello;  // without "ASUS "
+        std::string modello;     // without "ASUS "
+        std::string connettore;  // as the display service names it; maybe empty
     };
     // The external ASUS displays online, in the display service's order.
     std::vector<Candidato> candidati() const;
@@ -87,6 +88,10 @@ class MonitorASUS {
     Serie serie() const;
     // "ASUS ProArt PA27JCV"; no series word for the standard series.
     std::string nomeCompleto() const;
+    static std::string nomeCompletoDi(const std::string& modello);
+    // The full name of one of `tutti`, with its connector (else its serial) when another has
+    // the same model.
+    static std::string nomeDistinto(const Candidato& candidato, const std::vector<Candidato>& tutti);
     bool capacitaLette() const;
     // A capability read from the monitor is under way.
     bool letturaInCorso() const;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace velarco {
 
@@ -14,6 +16,16 @@ struct IdentitaDisplay {
     std::uint32_t seriale = 0;     // EDID serial number; 0 when the display gives none
 
     bool operator==(const IdentitaDisplay&) const = default;
+
+    // The three numbers in that order, as settings and actions carry them.
+    std::vector<std::int64_t> numeri() const { return {produttore, prodotto, seriale}; }
+    // From them; none unless there are three, each an unsigned 32-bit number.
+    static std::optional<IdentitaDisplay> daNumeri(const std::vector<std::int64_t>& n) {
+        const auto campo = [](std::int64_t v) { return v >= 0 && v <= 0xFFFFFFFF; };
+        if (n.size() != 3 || !campo(n[0]) || !campo(n[1]) || !campo(n[2])) return std::nullopt;
+        return IdentitaDisplay{static_cast<std::uint32_t>(n[0]), static_cast<std::uint32_t>(n[1]),
+                               static_cast<std::uint32_t>(n[2])};
+    }
 };
 
 // The three letters of an EDID manufacturer code ("AUS" for 1715): five bits each, 1 standing

@@ -171,6 +171,35 @@ class ServiziSenzaPermessi final : public ServiziAV {
     }
 };
 
+// With two ASUS monitors the header says which one is driven and offers the other; two of one
+// model are told apart by their serial where the system names no ports. Choosing moves the
+// values shown to the chosen monitor's.
+TEST_F(MenuBarraTest, SeveralAsusMonitorsOfferTheChoiceOfTheDrivenOne) {
+    collega();
+    EXPECT_FALSE(trova(menu(), {"monitor"})) << "one monitor: nothing to choose";
+    auto gemello = std::make_shared<MonitorSimulato>(mondo.orologio(), ModelloMonitor::pa27jcv());
+    gemello->impostaComputer(0x0F, true);
+    ComputerSimulato::DisplaySimulato display = ComputerSimulato::asus("PA27JCV");
+    display.info.id = 9;
+    display.info.seriale = 2;
+    display.info.uuid = "0A1B2C3D-0000-4000-8000-000000000009";
+    mondo.computer->collegaMonitor(gemello, 0x0F, display);
+    gemello->premiTastoModo(0x05);  // sRGB, with its own brightness
+    MonitorASUS::shared().aggiorna();
+
+    EXPECT_EQ(descrizioneTestuale({*trova(menu(), {"monitor"})}),
+              "[ ] on  r0 Monitor: ASUS ProArt PA27JCV ▸\n"
+              "    [x] on  r0 ASUS ProArt PA27JCV · seriale 1\n"
+              "    [ ] on  r0 ASUS ProArt PA27JCV · seriale 2\n");
+    esegui(*trova(menu(), {"monitor", "monitor.9"})->azione);
+    EXPECT_EQ(MonitorASUS::shared().displayID(), 9u);
+    EXPECT_EQ(trova(menu(), {"monitor", "monitor.9"})->spunta, Spunta::si);
+    EXPECT_EQ(Immagine::shared().valore(Ctrl::luminosita), std::nullopt) << "not the first's";
+    mondo.pompa();
+    ASSERT_NE(*gemello->valore(0x10), *mondo.monitor->valore(0x10));
+    EXPECT_EQ(Immagine::shared().valore(Ctrl::luminosita)->cur, *gemello->valore(0x10));
+}
+
 TEST_F(MenuBarraTest, ABusThatCannotBeOpenedSaysWhichAndWhatToDo) {
     mondo.mondo().piattaforma().serviziAV = std::make_unique<ServiziSenzaPermessi>();
     const std::vector<VoceMenu> voci = menu();

@@ -174,6 +174,17 @@ struct Caso {
     std::function<void(Scrivania&, Azione&)> prepara = [](Scrivania&, Azione&) {};
 };
 
+// A second ASUS monitor plugged, the action naming it.
+void unSecondoAsus(Scrivania& x, Azione& azione) {
+    auto monitor = std::make_shared<MonitorSimulato>(x.mondo.orologio(), ModelloMonitor::vg27aq());
+    ComputerSimulato::DisplaySimulato display = ComputerSimulato::asus("VG27AQ");
+    display.info.id = 9;
+    display.info.seriale = 2;
+    display.info.uuid = "0A1B2C3D-0000-4000-8000-000000000009";
+    x.mondo.computer->collegaMonitor(monitor, 0x0F, display);
+    azione.numeri = IdentitaDisplay{display.info.produttore, display.info.modello, 2}.numeri();
+}
+
 // The main display's identifier is the world's.
 void aLAsus(Scrivania& x, Azione& azione) {
     azione.numeri = {static_cast<std::int64_t>(x.mondo.display)};
@@ -229,6 +240,11 @@ std::vector<Tabella> tabelle() {
          [](Scrivania&) {},
          false,
          aLAsus},
+        {{Comando::scegliMonitor},
+         [](Scrivania&) { EXPECT_EQ(MonitorASUS::shared().displayID(), 9u); },
+         [](Scrivania&) { EXPECT_EQ(MonitorASUS::shared().modello(), "VG27AQ"); },
+         false,
+         unSecondoAsus},
         {{Comando::setMode, "pc"},
          [](Scrivania& x) {
              EXPECT_EQ(x.mondo.code().seriale("collegamenti.cambi").inAttesa(), 1u);
