@@ -180,6 +180,7 @@ constexpr RigaTraduzione kRighe[]{
                    "no monitor is %@; the monitors connected:"},
     RigaTraduzione{"guidato: %@", "driven: %@"},
     RigaTraduzione{"seriale %d", "serial %d"},
+    RigaTraduzione{"Scegli il monitor", "Choose the monitor"},
     RigaTraduzione{"%@ non è un monitor ASUS che Velarco sa guidare",
                    "%@ is not an ASUS monitor Velarco can drive"},
     RigaTraduzione{"la stringa delle capacità e i codici VCP che dichiara",

@@ -109,6 +109,7 @@ void AzioniPannello::esegui(const Azione& azione) {
             m.rilevaCollegamenti();
             break;
         case Comando::resetMouse:
+        case Comando::scegliMonitor:
             MenuBarra::shared().esegui(azione);
             break;
         case Comando::autorizzaAccessibilita:

@@ -121,6 +121,15 @@ PannelloView PannelloView::descrivi(const PannelloModel& m) {
     if (const std::optional<std::string> avviso = UltimoAvviso::shared().riga())
         vista.intestazione.stato += "\n" + *avviso;
     vista.intestazione.collegato = m.collegato();
+    const MonitorASUS& monitor = MonitorASUS::shared();
+    if (const std::vector<MonitorASUS::Candidato> candidati = monitor.candidati();
+        candidati.size() > 1) {
+        for (const MonitorASUS::Candidato& c : candidati) {
+            vista.intestazione.monitor.push_back({MonitorASUS::nomeDistinto(c, candidati),
+                                                  c.id == monitor.displayID(),
+                                                  Azione{Comando::scegliMonitor, {}, c.edid.numeri()}});
+        }
+    }
     vista.intestazione.suggerimento =
         L(m.collegato() ? "Monitor collegato" : "Monitor non collegato");
     vista.scheda = schedaScelta();
@@ -139,6 +148,10 @@ std::string descrizioneTestuale(const PannelloView& vista) {
     testo += "stato " + citazione(i.stato) + '\n';
     testo += i.collegato ? "punto verde" : "punto rosso";
     testo += " aiuto " + citazione(i.suggerimento) + '\n';
+    for (const PannelloView::Intestazione::Monitor& monitor : i.monitor) {
+        testo += std::string(monitor.guidato ? "  [x] " : "  [ ] ") + "monitor " +
+                 citazione(monitor.titolo) + '\n';
+    }
     testo += "schede\n";
     for (const PannelloView::VoceScheda& voce : vista.schede) {
         testo += voce.selezionata ? "  [x] " : "  [ ] ";

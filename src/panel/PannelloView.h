@@ -21,6 +21,14 @@ struct PannelloView {
         std::string stato;         // the status line
         bool collegato = false;    // the dot: green when true, red when false
         std::string suggerimento;  // the dot's help text
+        // With several ASUS monitors, one per monitor to drive instead; empty otherwise.
+        struct Monitor {
+            std::string titolo;
+            bool guidato = false;
+            Azione azione;
+            bool operator==(const Monitor&) const = default;
+        };
+        std::vector<Monitor> monitor;
         bool operator==(const Intestazione&) const = default;
     };
     struct VoceScheda {

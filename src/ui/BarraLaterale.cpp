@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
@@ -108,6 +109,17 @@ BarraLaterale::BarraLaterale(Elemento::Invia invia, QWidget* genitore)
     stato_ = new QLabel(this);
     stato_->setFont(Caratteri::didascalia());
     stato_->setWordWrap(true);
+    // A link under the title, aligned with it, that opens the list of monitors.
+    sceltaMonitor_ = new QLabel(this);
+    sceltaMonitor_->setFont(Caratteri::didascalia());
+    sceltaMonitor_->setCursor(Qt::PointingHandCursor);
+    sceltaMonitor_->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                            Qt::LinksAccessibleByKeyboard);
+    menuMonitor_ = new QMenu(sceltaMonitor_);
+    connect(sceltaMonitor_, &QLabel::linkActivated, this, [this] {
+        menuMonitor_->popup(sceltaMonitor_->mapToGlobal(sceltaMonitor_->rect().bottomLeft()));
+    });
+    sceltaMonitor_->hide();
 
     auto* colonna = new QVBoxLayout(this);
     colonna->setContentsMargins(12, 12, 12, 12);
@@ -122,6 +134,7 @@ BarraLaterale::BarraLaterale(Elemento::Invia invia, QWidget* genitore)
     primaRiga->addWidget(punto_);
     intestazione->addLayout(primaRiga);
     intestazione->addWidget(titolo_);
+    intestazione->addWidget(sceltaMonitor_, 0, Qt::AlignLeft);
     intestazione->addWidget(stato_);
     colonna->addLayout(intestazione);
     colonna->addSpacing(12);
@@ -174,6 +187,26 @@ void BarraLaterale::traduciFondo() {
     TemaQt::coloraTesto(*avviso_, Tema::muted);
 }
 
+void BarraLaterale::mostraSceltaMonitor(
+    const std::vector<PannelloView::Intestazione::Monitor>& monitor) {
+    sceltaMonitor_->setVisible(!monitor.empty());
+    sceltaMonitor_->setText(
+        QStringLiteral("<a href=\"monitor\" style=\"color: %1; text-decoration: none\">%2 ▾</a>")
+            .arg(TemaQt::colore(Tema::control).name(),
+                 QString::fromStdString(L("Scegli il monitor")).toHtmlEscaped()));
+    if (monitor == monitor_) return;
+    monitor_ = monitor;
+    QMenu& menu = *menuMonitor_;
+    menu.clear();
+    for (const PannelloView::Intestazione::Monitor& voce : monitor_) {
+        QAction* azione = menu.addAction(QString::fromStdString(voce.titolo));
+        azione->setCheckable(true);
+        azione->setChecked(voce.guidato);
+        connect(azione, &QAction::triggered, this,
+                [this, scelta = voce.azione] { invia_(scelta); });
+    }
+}
+
 void BarraLaterale::mostra(const PannelloView& vista) {
     icona_->setPixmap(IconeSimboli::iconaApplicazione(40, devicePixelRatioF()));
     const PannelloView::Intestazione& testa = vista.intestazione;
@@ -183,6 +216,7 @@ void BarraLaterale::mostra(const PannelloView& vista) {
     TemaQt::coloraTesto(*stato_, Tema::muted);
     static_cast<PuntoCollegamento*>(punto_)->imposta(testa.collegato);
     punto_->setToolTip(QString::fromStdString(testa.suggerimento));
+    mostraSceltaMonitor(testa.monitor);
 
     bool stesse = pulsanti_.size() == vista.schede.size();
     for (std::size_t i = 0; stesse && i < voci_.size(); ++i) {

@@ -9,6 +9,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QMenu;
 class QVBoxLayout;
 
 namespace velarco {
@@ -37,6 +38,9 @@ class BarraLaterale final : public QWidget {
     void impostaAvviso(const char* avviso);
 
     QLabel& titolo() { return *titolo_; }
+    // Shown with several ASUS monitors: its link opens the menu that chooses the one driven.
+    QLabel& sceltaMonitor() { return *sceltaMonitor_; }
+    QMenu& menuMonitor() { return *menuMonitor_; }
     QLabel& stato() { return *stato_; }
     QWidget& punto() { return *punto_; }
     // The tab buttons, in sidebar order.
@@ -50,12 +54,16 @@ class BarraLaterale final : public QWidget {
   private:
     // The foot's texts in the language of now.
     void traduciFondo();
+    void mostraSceltaMonitor(const std::vector<PannelloView::Intestazione::Monitor>& monitor);
 
     Elemento::Invia invia_;
     QLabel* icona_;
     QWidget* punto_;
     QLabel* titolo_;
     QLabel* stato_;
+    QLabel* sceltaMonitor_;
+    QMenu* menuMonitor_;
+    std::vector<PannelloView::Intestazione::Monitor> monitor_;
     QVBoxLayout* elenco_;
     std::vector<QAbstractButton*> pulsanti_;
     std::vector<PannelloView::VoceScheda> voci_;

@@ -8,6 +8,7 @@
 #include <QGraphicsEffect>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QScreen>
@@ -83,6 +84,34 @@ TEST_F(FinestraPannelloTest, OpensCentredAtItsSizeWithTheMonitorInTheSidebar) {
     EXPECT_EQ(finestra->barra().punto().toolTip(), "Monitor collegato");
     ASSERT_FALSE(finestra->barra().schede().empty());
     EXPECT_EQ(finestra->barra().schede()[0]->text(), "Generale");
+}
+
+// The sidebar offers the monitors to drive only when there are several, and its menu chooses.
+TEST_F(FinestraPannelloTest, TheSidebarChoosesAmongSeveralMonitors) {
+    finestra->mostra();
+    giro();
+    EXPECT_FALSE(finestra->barra().sceltaMonitor().isVisible());
+
+    auto tuf = std::make_shared<MonitorSimulato>(mondo.mondo.orologio(), ModelloMonitor::vg27aq());
+    ComputerSimulato::DisplaySimulato display = ComputerSimulato::asus("VG27AQ");
+    display.info.id = 9;
+    display.info.seriale = 2;
+    display.info.uuid = "0A1B2C3D-0000-4000-8000-000000000009";
+    mondo.mondo.computer->collegaMonitor(tuf, 0x0F, display);
+    MonitorASUS::shared().aggiorna();
+    MondoPannello::m().aggiorna();
+    finestra->mostra();
+    giro();
+    QLabel& scelta = finestra->barra().sceltaMonitor();
+    ASSERT_TRUE(scelta.isVisible());
+    EXPECT_TRUE(scelta.text().contains(">Scegli il monitor ▾</a>")) << scelta.text().toStdString();
+    const QList<QAction*> voci = finestra->barra().menuMonitor().actions();
+    ASSERT_EQ(voci.size(), 2);
+    EXPECT_EQ(voci[0]->text(), "ASUS ProArt PA27JCV");
+    EXPECT_TRUE(voci[0]->isChecked());
+    EXPECT_EQ(voci[1]->text(), "ASUS TUF VG27AQ");
+    voci[1]->trigger();
+    EXPECT_EQ(MonitorASUS::shared().displayID(), 9u);
 }
 
 TEST_F(FinestraPannelloTest, TheSidebarStatusWrapsOnlyBetweenItsParts) {
