@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 #include <latch>
 #include <memory>
@@ -48,28 +49,34 @@ TEST(CodeReali, BackgroundWorkHandsItsResultToTheMainQueue) {
 }
 
 // Work still running while the queues go away may post to another queue: it must find the
-// queue closed, not destroyed.
+// queue closed, not destroyed, and be dropped whole: every hop's captures are released by
+// the time the queues are gone, and the chains were cut, not run to their end.
 TEST(CodeReali, TeardownWhileWorkPostsToOtherQueues) {
     OrologioVirtuale orologio;
     std::latch avviati(2);
+    const auto traccia = std::make_shared<std::atomic<int>>(0);
+    constexpr int salti = 1'000'000;
     {
         CodeReali code(orologio, std::make_unique<CodaManuale>(orologio), 2);
-        auto rimbalza = [&code](auto& se, int resto) -> void {
+        auto rimbalza = [&code, traccia](auto& se, int resto) -> void {
             if (resto == 0) return;
+            ++*traccia;
             code.seriale(resto % 2 ? "a" : "b").esegui([&code, se, resto] {
                 code.sfondo().esegui([se, resto] { se(se, resto - 1); });
             });
         };
         code.sfondo().esegui([&, rimbalza] {
             avviati.count_down();
-            rimbalza(rimbalza, 1'000'000);
+            rimbalza(rimbalza, salti);
         });
         code.seriale("c").esegui([&, rimbalza] {
             avviati.count_down();
-            rimbalza(rimbalza, 1'000'000);
+            rimbalza(rimbalza, salti);
         });
         avviati.wait();
     }
+    EXPECT_EQ(traccia.use_count(), 1) << "work kept after the queues went away";
+    EXPECT_LT(traccia->load(), 2 * salti) << "the queues closed only once the work was done";
 }
 
 }  // namespace
