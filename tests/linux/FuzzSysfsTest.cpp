@@ -219,23 +219,25 @@ TEST(FuzzSysfs, DamagedTreesOnDiskNeverBreakTheServices) {
     std::set<std::string> elencati;
     for (const VoceServizioAV& voce : p.serviziAV->elenca()) {
         elencati.insert(voce.id);
-        EXPECT_EQ(voce.display.has_value(), true) << voce.id;
+        EXPECT_TRUE(voce.display.has_value()) << voce.id;
     }
     EXPECT_EQ(elencati, std::set<std::string>(nomi.begin(), nomi.end()));
     EXPECT_EQ(p.display->online().size(), nomi.size());
-    const std::vector<VoceServizioAV> voci = p.serviziAV->elenca();
-    const auto dp1 = std::find_if(voci.begin(), voci.end(),
-                                  [](const VoceServizioAV& v) { return v.id == "card0-DP-1"; });
-    ASSERT_NE(dp1, voci.end());
-    const auto canale = p.serviziAV->apri(*dp1);
-    ASSERT_TRUE(canale);
-    std::vector<std::uint8_t> risposta(11);
-    canale->scrivi(0x37, 0x51, std::vector<std::uint8_t>{0x82, 0x01, 0x10, 0xAC});
-    m.orologio().avanza(std::chrono::milliseconds(60));
-    canale->leggi(0x37, 0x51, risposta);
-    EXPECT_EQ(std::vector(risposta.begin(), risposta.begin() + 5),
-              (std::vector<std::uint8_t>{0x6E, 0x88, 0x02, 0x00, 0x10}))
-        << "the monitor on DP-1 answers its brightness";
+    // Every bus opens again but the one the machine refuses, and DP-1's monitor answers.
+    for (const VoceServizioAV& voce : p.serviziAV->elenca()) {
+        const std::shared_ptr<CanaleI2C> canale = p.serviziAV->apri(voce);
+        EXPECT_EQ(canale != nullptr, voce.id != "card0-HDMI-A-1") << voce.id;
+        if (voce.id != "card0-DP-1" || !canale) continue;
+        std::vector<std::uint8_t> risposta(11);
+        canale->scrivi(0x37, 0x51, std::vector<std::uint8_t>{0x82, 0x01, 0x10, 0xAC});
+        m.orologio().avanza(std::chrono::milliseconds(60));
+        canale->leggi(0x37, 0x51, risposta);
+        EXPECT_EQ(std::vector(risposta.begin(), risposta.begin() + 5),
+                  (std::vector<std::uint8_t>{0x6E, 0x88, 0x02, 0x00, 0x10}))
+            << "the monitor on DP-1 answers its brightness";
+    }
+    EXPECT_EQ(m.servizi().problemiAccesso(),
+              (std::vector<ProblemaAccesso>{{"/dev/i2c-5", EACCES}}));
 }
 
 }  // namespace
