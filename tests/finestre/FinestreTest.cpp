@@ -135,28 +135,31 @@ TEST_F(FinestreTest, EveryZoneTakesItsShareOfTheVisibleFrameBelowTheMenuBar) {
 }
 
 // The monitor (2560 × 1440, its own 25-point menu bar) above or below the primary display:
-// each window is laid out on the screen its centre is on, whichever way up screens count.
+// the window is laid out on the screen its centre is on, whichever way up screens count.
+// This application's panel, in front, makes the other screen the main one.
 TEST_F(FinestreTest, OnScreensStackedVerticallyTheWindowsOwnScreenIsUsed) {
     struct Caso {
         const char* cosa;
         double yMonitor;
-        Punto finestra;
+        Punto finestra, pannello;
         Punto posizione;
         Dimensione dimensione;
     };
     const Caso casi[] = {
-        {"on the monitor above", -1440, {100, -1000}, {1280, -1415}, {1280, 1415}},
-        {"on the primary below the monitor", -1440, {100, 200}, {960, 25}, {960, 1055}},
-        {"on the monitor below", 1080, {100, 1500}, {1280, 1105}, {1280, 1415}},
-        {"on the primary above the monitor", 1080, {100, 200}, {960, 25}, {960, 1055}},
+        {"on the monitor above", -1440, {100, -1000}, {100, 100}, {1280, -1415}, {1280, 1415}},
+        {"on the primary below", -1440, {100, 200}, {100, -1000}, {960, 25}, {960, 1055}},
+        {"on the monitor below", 1080, {100, 1500}, {100, 100}, {1280, 1105}, {1280, 1415}},
+        {"on the primary above", 1080, {100, 200}, {100, 1500}, {960, 25}, {960, 1055}},
     };
-    auto asus = ComputerSimulato::asus("PA27JCV");
-    mondo.computer->collegaDisplay(asus);
+    mondo.computer->collegaDisplay(ComputerSimulato::asus("PA27JCV"));
+    mondo.computer->aggiungiFinestra(100, {0, "Pannello", {0, 0}, {700, 760}});
+    Finestre::impostaAppPrecedente(app(editor));
     for (const Caso& c : casi) {
-        mondo.computer->modifica([&](Stato& s) {
-            s.display.back().info.limiti = {0, c.yMonitor, 2560, 1440};
-        });
+        mondo.computer->modifica(
+            [&](Stato& s) { s.display.back().info.limiti = {0, c.yMonitor, 2560, 1440}; });
         spostaFinestra(editor, c.finestra);
+        spostaFinestra(100, c.pannello);
+        mondo.computer->attivaApp(100);
         EXPECT_TRUE(Finestre::sposta(zona("2c", 1).r)) << c.cosa;
         atteseVicine(finestra(editor), c.posizione, c.dimensione, c.cosa);
     }
