@@ -252,6 +252,21 @@ TEST(CommutazioniDiviso, TheFourteenthPollIsTheLast) {
     }
 }
 
+// 0x0400 is the first state that reads as split screen on, whatever the low byte adds.
+TEST(CommutazioniDiviso, SplitScreenReadsAsOnFrom0x0400Exactly) {
+    for (const auto& [stato, acceso] :
+         {std::pair<std::uint16_t, bool>{0x0400, true}, {0x03FF, false}}) {
+        ModelloMonitor modello = ProvaCommutazione::modello();
+        modello.statoDivisoAcceso = stato;
+        ProvaCommutazione prova(modello);
+        prova.mondo.monitor->impostaComputer(hdmi, true);
+        prova.conMac(dp, {hdmi});
+        EXPECT_EQ(prova.passa("pbp"), acceso) << stato;
+        EXPECT_EQ(prova.scritture(0xF7), acceso ? std::vector<int>{} : std::vector<int>{2})
+            << stato;
+    }
+}
+
 TEST_F(CommutazioniTest, DetectionFindsEveryComputerAndComesBack) {
     mondo.monitor->impostaComputer(usbC2, true);
     Collegamenti::rileva();
