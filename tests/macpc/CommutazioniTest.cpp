@@ -174,6 +174,20 @@ TEST_F(CommutazioniTest, LeavingSplitScreenTurnsItOffFirst) {
     EXPECT_EQ(ingresso[0].valore, dp);
 }
 
+// Split screen was turned off to show the PC, which then never showed: the Mac is put back.
+TEST_F(CommutazioniTest, APcThatFailsAfterSplitScreenWasLeftShowsTheMacAgain) {
+    conPc();
+    Schermo::scriviModo("pbp");
+    mondo.monitor->impostaComputer(hdmi, false);  // gone off since
+    EXPECT_EQ(passa("pc"), false);
+    EXPECT_EQ(scritture(0xF7), std::vector<int>{2});
+    const std::vector<int> ingressi = scritture(0x60);
+    ASSERT_FALSE(ingressi.empty());
+    EXPECT_EQ(ingressi.front(), hdmi);
+    EXPECT_EQ(ingressi.back(), dp) << ::testing::PrintToString(ingressi);
+    EXPECT_EQ(mondo.monitor->ingresso(), dp);
+}
+
 TEST_F(CommutazioniTest, SplitScreenWithTheOtherComputer) {
     installa("bin/deskflow-mode.sh");
     conPc();
