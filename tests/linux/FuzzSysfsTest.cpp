@@ -7,6 +7,7 @@
 #include <set>
 #include <regex>
 
+#include "../Stampe.h"
 #include "MacchinaLinux.h"
 #include "platform/linux/ConnettoreDrm.h"
 #include "platform/linux/DisplayDrm.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../Stampe.h"
 #include "ProvaCommutazione.h"
 #include "base/File.h"
 #include "monitor/DDC.h"

@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "../Stampe.h"
+
 namespace velarco {
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "../Stampe.h"
 #include "monitor/DDC.h"
 
 namespace velarco {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../Stampe.h"
 #include "../GestioneColoreConProblema.h"
 #include "ProvaPannello.h"
 #include "base/DataBreve.h"

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "../Stampe.h"
 #include "SocketDiProva.h"
 #include "base/BloccoEsclusivo.h"
 #include "base/CartellaRuntime.h"
