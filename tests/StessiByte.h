@@ -30,10 +30,12 @@ inline ::testing::AssertionResult stessiByte(std::span<const std::uint8_t> letti
         std::snprintf(testo, sizeof testo, "0x%02X", b[i]);
         return std::string(testo);
     };
+    char dove[48];
+    std::snprintf(dove, sizeof dove, "%zu (0x%zX)", primo, primo);
     return ::testing::AssertionFailure()
-           << "first difference at offset " << primo << " (0x" << std::hex << primo << std::dec
-           << "): " << byte(letti, primo) << " instead of " << byte(attesi, primo) << "; "
-           << letti.size() << " bytes read, " << attesi.size() << " expected";
+           << "first difference at offset " << dove << ": " << byte(letti, primo) << " instead of "
+           << byte(attesi, primo) << "; " << letti.size() << " bytes read, " << attesi.size()
+           << " expected";
 }
 
 // The same for a result that may be missing (a template, so that a plain vector still takes
