@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <concepts>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -40,9 +39,9 @@ inline ::testing::AssertionResult stessiByte(std::span<const std::uint8_t> letti
 
 // The same for a result that may be missing (a template, so that a plain vector still takes
 // the overload above).
-template <class Opzionale>
-    requires(std::same_as<Opzionale, std::optional<std::vector<std::uint8_t>>>)
-::testing::AssertionResult stessiByte(const Opzionale& letti, std::span<const std::uint8_t> attesi) {
+template <class Byte>
+::testing::AssertionResult stessiByte(const std::optional<Byte>& letti,
+                                      std::span<const std::uint8_t> attesi) {
     if (!letti) return ::testing::AssertionFailure() << "no bytes, " << attesi.size() << " expected";
     return stessiByte(std::span<const std::uint8_t>(*letti), attesi);
 }
