@@ -25,8 +25,8 @@ inline void PrintTo(Ctrl c, std::ostream* os) {
 
 inline void PrintTo(const IdentitaDisplay& d, std::ostream* os) {
     *os << "{" << lettereProduttore(d.produttore) << " (" << d.produttore << "), prodotto 0x"
-        << std::hex << std::uppercase << d.prodotto << std::dec << std::nouppercase
-        << ", seriale " << d.seriale << "}";
+        << std::hex << std::uppercase << d.prodotto << std::dec << std::nouppercase << ", seriale "
+        << d.seriale << "}";
 }
 
 inline void PrintTo(const Punto& p, std::ostream* os) {

@@ -42,7 +42,8 @@ inline ::testing::AssertionResult stessiByte(std::span<const std::uint8_t> letti
 template <class Byte>
 ::testing::AssertionResult stessiByte(const std::optional<Byte>& letti,
                                       std::span<const std::uint8_t> attesi) {
-    if (!letti) return ::testing::AssertionFailure() << "no bytes, " << attesi.size() << " expected";
+    if (!letti)
+        return ::testing::AssertionFailure() << "no bytes, " << attesi.size() << " expected";
     return stessiByte(std::span<const std::uint8_t>(*letti), attesi);
 }
 

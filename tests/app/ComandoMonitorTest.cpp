@@ -154,8 +154,8 @@ TEST(ComandoMonitorTest, HelpNamesEveryCommandInBothLanguagesAndTheExitCodes) {
     const bool inglese = Lingua::codice() == "en";
     using Azione = ComandoMonitor::Azione;
     const std::vector<std::tuple<Azione, std::string, std::string>> parole{
-        {Azione::elenca, "elenca", "list"},     {Azione::capacita, "capacita", "capabilities"},
-        {Azione::leggi, "leggi", "get"},        {Azione::scrivi, "scrivi", "set"},
+        {Azione::elenca, "elenca", "list"}, {Azione::capacita, "capacita", "capabilities"},
+        {Azione::leggi, "leggi", "get"},    {Azione::scrivi, "scrivi", "set"},
         {Azione::modo, "modo", "mode"},
     };
     for (const auto& [azione, italiano, english] : parole) {

@@ -82,8 +82,9 @@ TEST_F(FinestreTest, TheCatalogueHoldsEveryLayoutInOrderWithItsZones) {
         {"2r", {"Sopra", "Sotto"}},
         {"1", {"Tutto lo schermo"}},
     };
-    const std::vector<std::string> nomi = {"Due colonne",       "Tre colonne", "⅓ + ⅔", "⅔ + ⅓",
-                                           "Quattro quadranti", "Due righe",   "Schermo intero"};
+    const std::vector<std::string> nomi = {"Due colonne",   "Tre colonne",       "⅓ + ⅔",
+                                           "⅔ + ⅓",         "Quattro quadranti", "Due righe",
+                                           "Schermo intero"};
     const auto& layouts = Finestre::layouts();
     ASSERT_EQ(layouts.size(), attesi.size());
     std::set<std::string> id;
@@ -118,14 +119,14 @@ TEST_F(FinestreTest, EveryZoneTakesItsShareOfTheVisibleFrameBelowTheMenuBar) {
         Dimensione dimensione;
     };
     const Caso casi[] = {
-        {"2c", 0, {0, 25}, {960, 1055}},         {"2c", 1, {960, 25}, {960, 1055}},
-        {"3c", 0, {0, 25}, {640, 1055}},         {"3c", 1, {640, 25}, {640, 1055}},
-        {"3c", 2, {1280, 25}, {640, 1055}},      {"13", 0, {0, 25}, {640, 1055}},
-        {"13", 1, {640, 25}, {1280, 1055}},      {"23", 0, {0, 25}, {1280, 1055}},
-        {"23", 1, {1280, 25}, {640, 1055}},      {"4q", 0, {0, 25}, {960, 527.5}},
-        {"4q", 1, {960, 25}, {960, 527.5}},      {"4q", 2, {0, 552.5}, {960, 527.5}},
-        {"4q", 3, {960, 552.5}, {960, 527.5}},   {"2r", 0, {0, 25}, {1920, 527.5}},
-        {"2r", 1, {0, 552.5}, {1920, 527.5}},    {"1", 0, {0, 25}, {1920, 1055}},
+        {"2c", 0, {0, 25}, {960, 1055}},       {"2c", 1, {960, 25}, {960, 1055}},
+        {"3c", 0, {0, 25}, {640, 1055}},       {"3c", 1, {640, 25}, {640, 1055}},
+        {"3c", 2, {1280, 25}, {640, 1055}},    {"13", 0, {0, 25}, {640, 1055}},
+        {"13", 1, {640, 25}, {1280, 1055}},    {"23", 0, {0, 25}, {1280, 1055}},
+        {"23", 1, {1280, 25}, {640, 1055}},    {"4q", 0, {0, 25}, {960, 527.5}},
+        {"4q", 1, {960, 25}, {960, 527.5}},    {"4q", 2, {0, 552.5}, {960, 527.5}},
+        {"4q", 3, {960, 552.5}, {960, 527.5}}, {"2r", 0, {0, 25}, {1920, 527.5}},
+        {"2r", 1, {0, 552.5}, {1920, 527.5}},  {"1", 0, {0, 25}, {1920, 1055}},
     };
     for (const Caso& c : casi) {
         const std::string nome = c.layout + " " + std::to_string(c.zona);
@@ -155,8 +156,9 @@ TEST_F(FinestreTest, OnScreensStackedVerticallyTheWindowsOwnScreenIsUsed) {
     mondo.computer->aggiungiFinestra(100, {0, "Pannello", {0, 0}, {700, 760}});
     Finestre::impostaAppPrecedente(app(editor));
     for (const Caso& c : casi) {
-        mondo.computer->modifica(
-            [&](Stato& s) { s.display.back().info.limiti = {0, c.yMonitor, 2560, 1440}; });
+        mondo.computer->modifica([&](Stato& s) {
+            s.display.back().info.limiti = {0, c.yMonitor, 2560, 1440};
+        });
         spostaFinestra(editor, c.finestra);
         spostaFinestra(100, c.pannello);
         mondo.computer->attivaApp(100);

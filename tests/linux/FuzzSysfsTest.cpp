@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <random>
-#include <set>
 #include <regex>
+#include <set>
 
 #include "../Stampe.h"
 #include "MacchinaLinux.h"

@@ -80,9 +80,8 @@ struct MondoInAttesa {
         auto principale = std::make_unique<CodaInAttesa>(*tenuto);
         coda = principale.get();
         auto code = std::make_unique<CodeReali>(*tenuto, std::move(principale), 1);
-        mondo =
-            std::make_unique<Mondo>(creaPiattaformaDesktopLinux(variabili), std::move(tenuto),
-                                    std::move(code), std::make_unique<ImpostazioniMemoria>());
+        mondo = std::make_unique<Mondo>(creaPiattaformaDesktopLinux(variabili), std::move(tenuto),
+                                        std::move(code), std::make_unique<ImpostazioniMemoria>());
         Mondo::installa(mondo.get());
         area = dynamic_cast<AreaDiLavoroLinux*>(mondo->piattaforma().areaDiLavoro.get());
         iscrizione = mondo->piattaforma().areaDiLavoro->suRiposo([this](EventoRiposo e) {

@@ -168,10 +168,12 @@ TEST(Analizza, MillionRandomInputs) {
         if (!mappa) continue;
         ++riconosciuti;
         std::string maiuscolo = testo.substr(testo.find("vcp(") + 4);
-        for (char& c : maiuscolo) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (char& c : maiuscolo)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         for (const auto& [code, valori] : *mappa) {
             ASSERT_TRUE(scritto(maiuscolo, code)) << testo << " -> " << int{code};
-            for (int valore : valori) ASSERT_TRUE(scritto(maiuscolo, valore)) << testo << " -> " << valore;
+            for (int valore : valori)
+                ASSERT_TRUE(scritto(maiuscolo, valore)) << testo << " -> " << valore;
         }
     }
     EXPECT_GT(riconosciuti, 300'000u);

@@ -11,11 +11,11 @@ namespace {
 
 TEST(Ctrl, AllCasesInPollingOrderWithTheirCodesAndNames) {
     const std::array<std::pair<std::uint8_t, std::string_view>, 20> attesi{{
-        {0xE3, "modo"},  {0x10, "luminosita"}, {0x12, "contrasto"}, {0x8A, "saturazione"},
-        {0x90, "tinta"}, {0x87, "nitidezza"},  {0x72, "gamma"},     {0x14, "temperatura"},
-        {0xE6, "lucBlu"}, {0x62, "volume"},    {0x16, "gainR"},     {0x18, "gainG"},
-        {0x1A, "gainB"}, {0x6C, "offR"},       {0x6E, "offG"},      {0x70, "offB"},
-        {0x60, "ingresso"}, {0xE1, "risparmio"}, {0xCC, "lingua"},  {0xC0, "ore"},
+        {0xE3, "modo"},     {0x10, "luminosita"}, {0x12, "contrasto"}, {0x8A, "saturazione"},
+        {0x90, "tinta"},    {0x87, "nitidezza"},  {0x72, "gamma"},     {0x14, "temperatura"},
+        {0xE6, "lucBlu"},   {0x62, "volume"},     {0x16, "gainR"},     {0x18, "gainG"},
+        {0x1A, "gainB"},    {0x6C, "offR"},       {0x6E, "offG"},      {0x70, "offB"},
+        {0x60, "ingresso"}, {0xE1, "risparmio"},  {0xCC, "lingua"},    {0xC0, "ore"},
     }};
     for (std::size_t i = 0; i < attesi.size(); ++i) {
         const auto& [codice, nome] = attesi[i];

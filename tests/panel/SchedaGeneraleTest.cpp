@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../Stampe.h"
 #include "../GestioneColoreConProblema.h"
+#include "../Stampe.h"
 #include "ProvaPannello.h"
 #include "base/DataBreve.h"
 #include "base/DataIso.h"

@@ -141,7 +141,8 @@ struct AreaDiLavoroLinux::Abbonamenti {
                 abbonamenti->letturaProgrammata = ancora;
             }
             if (cambiati)
-                abbonamenti->notifica(*ora ? EventoRiposo::schermiDormono : EventoRiposo::schermiSvegli);
+                abbonamenti->notifica(*ora ? EventoRiposo::schermiDormono
+                                           : EventoRiposo::schermiSvegli);
             if (ancora) leggiSchermiTra(debole, coda, radice);
         });
     }

@@ -129,9 +129,9 @@ void VegliaRiposo::esegui() {
             imposta(Stato::senzaBus);
             break;
         }
-        pollfd attese[2] = {{sveglia_, POLLIN, 0},
-                            {sd_bus_get_fd(bus.get()),
-                             static_cast<short>(sd_bus_get_events(bus.get())), 0}};
+        pollfd attese[2] = {
+            {sveglia_, POLLIN, 0},
+            {sd_bus_get_fd(bus.get()), static_cast<short>(sd_bus_get_events(bus.get())), 0}};
         if (::poll(attese, 2, attesaBus(bus.get())) < 0 && errno != EINTR) break;
         if ((attese[0].revents & POLLIN) != 0) break;
     }
