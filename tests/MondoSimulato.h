@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Stampe.h"
 #include "base/CartellaTemporanea.h"
 #include "base/CodaManuale.h"
 #include "base/CodeManuali.h"

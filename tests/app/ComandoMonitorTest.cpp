@@ -152,12 +152,18 @@ TEST(ComandoMonitorTest, TellsACommandLineFromTheAppsOwn) {
 TEST(ComandoMonitorTest, HelpNamesEveryCommandInBothLanguagesAndTheExitCodes) {
     const std::string aiuto = ComandoMonitor::aiuto();
     const bool inglese = Lingua::codice() == "en";
-    for (const ComandoMonitor::Parola& p : ComandoMonitor::parole()) {
-        const std::string_view prima = inglese ? p.inglese : p.italiano;
-        const std::string_view seconda = inglese ? p.italiano : p.inglese;
-        EXPECT_NE(aiuto.find("\n  " + std::string(prima) + ", " + std::string(seconda)),
-                  std::string::npos)
-            << p.italiano;
+    using Azione = ComandoMonitor::Azione;
+    const std::vector<std::tuple<Azione, std::string, std::string>> parole{
+        {Azione::elenca, "elenca", "list"}, {Azione::capacita, "capacita", "capabilities"},
+        {Azione::leggi, "leggi", "get"},    {Azione::scrivi, "scrivi", "set"},
+        {Azione::modo, "modo", "mode"},
+    };
+    for (const auto& [azione, italiano, english] : parole) {
+        EXPECT_EQ(ComandoMonitor::azioneDi(italiano), azione) << italiano;
+        EXPECT_EQ(ComandoMonitor::azioneDi(english), azione) << english;
+        const std::string& prima = inglese ? english : italiano;
+        const std::string& seconda = inglese ? italiano : english;
+        EXPECT_NE(aiuto.find("\n  " + prima + ", " + seconda), std::string::npos) << italiano;
     }
     for (const std::string& riga :
          {"  0   " + L("fatto"),

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "../Stampe.h"
 #include "CartellaTemporanea.h"
 
 namespace velarco {

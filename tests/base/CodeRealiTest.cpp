@@ -47,9 +47,20 @@ TEST(CodeReali, BackgroundWorkHandsItsResultToTheMainQueue) {
     EXPECT_NE(filoSfondo, std::this_thread::get_id());
 }
 
+// Whether this build checks memory and threads: only then is a queue used after it was
+// destroyed seen, since the queue's memory is not yet reused when the work touches it.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool conSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool conSanitizer = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+#else
+constexpr bool conSanitizer = false;
+#endif
+
 // Work still running while the queues go away may post to another queue: it must find the
 // queue closed, not destroyed.
-TEST(CodeReali, TeardownWhileWorkPostsToOtherQueues) {
+TEST(CodeReali, SanitizerTeardownWhileWorkPostsToOtherQueues) {
+    if (!conSanitizer) GTEST_SKIP() << "only a sanitizer build sees a destroyed queue used";
     OrologioVirtuale orologio;
     std::latch avviati(2);
     {

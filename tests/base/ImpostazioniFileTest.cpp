@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -56,13 +57,15 @@ TEST(ImpostazioniFile, EveryTypeSurvivesAReload) {
     const std::map<std::string, Valore> valori = {
         {"b", true},
         {"i", std::int64_t{-9'000'000'000'000'000'000}},
+        {"massimo", std::numeric_limits<std::int64_t>::max()},
+        {"minimo", std::numeric_limits<std::int64_t>::min()},
         {"d", 0.1},
         {"grande", 1e300},
         {"t", std::string("Monitor principale: \"ASUS\" \u00e8 ok\n")},
         {"y", Bytes{0, 0xFF, 0x10, 0x80}},
         {"vuoti", Bytes{}},
         {"a", Istante{sys_days{year{2025} / 1 / 31} + 8h + 5min + 9s + 250ms}},
-        {"n", std::vector<std::int64_t>{1, -2, 3}},
+        {"n", std::vector<std::int64_t>{1, -2, 3, std::numeric_limits<std::int64_t>::max()}},
         {"nessuno", std::vector<std::int64_t>{}},
         {"infinito", -HUGE_VAL},
     };

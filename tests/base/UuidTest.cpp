@@ -8,20 +8,27 @@
 namespace velarco {
 namespace {
 
-TEST(Uuid, SetsVersionAndVariantAndWritesUppercaseGroups) {
-    Uuid::Byte byte;
-    byte.fill(0xFF);
-    EXPECT_EQ(Uuid::v4(byte).testo(), "FFFFFFFF-FFFF-4FFF-BFFF-FFFFFFFFFFFF");
-    byte.fill(0x00);
-    EXPECT_EQ(Uuid::v4(byte).testo(), "00000000-0000-4000-8000-000000000000");
-}
-
-TEST(Uuid, OwnSchemeOnesCarryVersionEight) {
-    Uuid::Byte byte;
-    byte.fill(0xFF);
-    EXPECT_EQ(Uuid::v8(byte).testo(), "FFFFFFFF-FFFF-8FFF-BFFF-FFFFFFFFFFFF");
-    byte.fill(0x00);
-    EXPECT_EQ(Uuid::v8(byte).testo(), "00000000-0000-8000-8000-000000000000");
+// Uniform bytes show the version and variant bits; distinct ones show each byte's place.
+TEST(Uuid, SetsVersionAndVariantAndWritesUppercaseGroupsInByteOrder) {
+    const Uuid::Byte inOrdine{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77,
+                              0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
+    Uuid::Byte uni, zeri;
+    uni.fill(0xFF);
+    zeri.fill(0x00);
+    struct Caso {
+        Uuid (*genera)(Uuid::Byte);
+        Uuid::Byte byte;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {Uuid::v4, uni, "FFFFFFFF-FFFF-4FFF-BFFF-FFFFFFFFFFFF"},
+        {Uuid::v4, zeri, "00000000-0000-4000-8000-000000000000"},
+        {Uuid::v4, inOrdine, "00112233-4455-4677-8899-AABBCCDDEEFF"},
+        {Uuid::v8, uni, "FFFFFFFF-FFFF-8FFF-BFFF-FFFFFFFFFFFF"},
+        {Uuid::v8, zeri, "00000000-0000-8000-8000-000000000000"},
+        {Uuid::v8, inOrdine, "00112233-4455-8677-8899-AABBCCDDEEFF"},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(c.genera(c.byte).testo(), c.atteso);
 }
 
 TEST(Uuid, RandomOnesAreWellFormedAndDistinct) {

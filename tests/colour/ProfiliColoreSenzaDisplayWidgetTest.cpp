@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../MondoSimulato.h"
+#include "../StessiByte.h"
 #include "base/File.h"
 #include "colour/ProfiliColore.h"
 #include "colour/ProfiliStandard.h"
@@ -157,10 +158,10 @@ TEST_F(ProfiliSenzaDWCTest, OurProfileIsRewrittenOnlyWhenItDiffers) {
 
     ASSERT_TRUE(scrivi(srgb, Byte(intero.begin(), intero.begin() + intero.size() / 2)));
     ASSERT_TRUE(assegna(Scelta::asus("ASUS_Display_sRGB.icm")));
-    EXPECT_EQ(byteDi(srgb), intero);
+    EXPECT_TRUE(stessiByte(byteDi(srgb), intero));
     fs::remove(srgb);
     ASSERT_TRUE(assegna(Scelta::asus("ASUS_Display_sRGB.icm")));
-    EXPECT_EQ(byteDi(srgb), intero);
+    EXPECT_TRUE(stessiByte(byteDi(srgb), intero));
 }
 
 // DCI-P3 is shown at the monitor's current gamma; a gamma that is none of the choices leaves
@@ -214,7 +215,7 @@ TEST_F(ProfiliSenzaDWCTest, TheCopyProfileIsMadeFromTheSystemsDisplayP3OrOurs) {
     EXPECT_TRUE(ProfiliStandard::eDelloStandard(byteDi(*copia), p3));
     const Byte nostra = byteDi(*copia);
     EXPECT_EQ(creaCustom(), copia);
-    EXPECT_EQ(byteDi(*copia), nostra);
+    EXPECT_TRUE(stessiByte(byteDi(*copia), nostra));
 
     const Byte diSistema = displayP3DiSistema();
     ASSERT_TRUE(
@@ -224,7 +225,7 @@ TEST_F(ProfiliSenzaDWCTest, TheCopyProfileIsMadeFromTheSystemsDisplayP3OrOurs) {
     EXPECT_EQ(assegnato(), fileCustom());
     const std::optional<Byte> atteso = rinomina(diSistema, nomeCustom());
     ASSERT_TRUE(atteso);
-    EXPECT_EQ(byteDi(*copia), *atteso);
+    EXPECT_TRUE(stessiByte(byteDi(*copia), *atteso));
 }
 
 // A monitor whose name reads as a path: every profile stays a file of the user's folder.

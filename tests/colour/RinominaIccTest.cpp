@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../StessiByte.h"
 #include "colour/ProfiliColore.h"
 #include "colour/ProfiliStandard.h"
 
@@ -191,10 +192,10 @@ TEST(RinominaIcc, RiscriveLaDescrizioneETieneIlResto) {
                 ASSERT_LE(std::uint64_t{dopo[i].posizione} + dopo[i].dimensione, out->size());
                 fine = std::max(fine, dopo[i].posizione + dopo[i].dimensione);
                 if (prima[i].firma == desc) {
-                    EXPECT_EQ(blocco(*out, dopo[i]), mluc(unita));
+                    EXPECT_TRUE(stessiByte(blocco(*out, dopo[i]), mluc(unita)));
                     continue;
                 }
-                EXPECT_EQ(blocco(*out, dopo[i]), blocco(src, prima[i]));
+                EXPECT_TRUE(stessiByte(blocco(*out, dopo[i]), blocco(src, prima[i])));
                 for (std::size_t j = 0; j < i; ++j) {
                     if (prima[j].firma == desc) continue;
                     EXPECT_EQ(dopo[j].posizione == dopo[i].posizione,
@@ -261,7 +262,7 @@ TEST(RinominaIcc, ScriveIByteAttesi) {
         0xAF, 0xB0,                             // CCCC, and nothing after it
     };
     atteso.insert(atteso.end(), resto.begin(), resto.end());
-    EXPECT_EQ(rinomina(piccolo(), "PA"), atteso);
+    EXPECT_TRUE(stessiByte(rinomina(piccolo(), "PA"), atteso));
 
     // The shorter sharer first: the block still carries the longer one's five bytes.
     Byte scambiato = piccolo();
@@ -269,7 +270,7 @@ TEST(RinominaIcc, ScriveIByteAttesi) {
     scrivi32(scambiato, 164, 5);
     scrivi32(atteso, 152, 3);
     scrivi32(atteso, 164, 5);
-    EXPECT_EQ(rinomina(scambiato, "PA"), atteso);
+    EXPECT_TRUE(stessiByte(rinomina(scambiato, "PA"), atteso));
 }
 
 TEST(RinominaIcc, RifiutaIProfiliMalFormati) {

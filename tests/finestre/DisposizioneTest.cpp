@@ -349,11 +349,15 @@ TEST_F(DisposizioneTest, MirroringsSpreadOverMoreThan20SecondsAreAllowed) {
 TEST_F(DisposizioneTest, WithoutARealignmentHookTheGuardStillSuspends) {
     for (int i = 0; i < 4; ++i) {
         Disposizione::adatta("pc");
+        EXPECT_EQ(duplicato(), i < 3) << i;
         Disposizione::adatta("mac");
     }
-    trascorri(62s);
+    trascorri(59s);
     Disposizione::adatta("pc");
-    EXPECT_TRUE(duplicato());
+    EXPECT_FALSE(duplicato()) << "suspended";
+    trascorri(3s);
+    Disposizione::adatta("pc");
+    EXPECT_TRUE(duplicato()) << "the minute is over";
 }
 
 TEST(DisposizioneCalibratori, CalibrationApplicationsAreRecognised) {

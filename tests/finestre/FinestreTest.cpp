@@ -72,57 +72,99 @@ class FinestreTest : public ::testing::Test {
     Pid editor = 0;
 };
 
-TEST_F(FinestreTest, TheCatalogueHoldsEveryLayoutInOrderWithItsFractions) {
-    struct Atteso {
-        std::string id, nome;
-        std::vector<std::pair<std::string, Rettangolo>> zone;
+TEST_F(FinestreTest, TheCatalogueHoldsEveryLayoutInOrderWithItsZones) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> attesi = {
+        {"2c", {"Sinistra", "Destra"}},
+        {"3c", {"Sinistra", "Centro", "Destra"}},
+        {"13", {"Terzo sinistro", "Due terzi destri"}},
+        {"23", {"Due terzi sinistri", "Terzo destro"}},
+        {"4q", {"Alto sinistra", "Alto destra", "Basso sinistra", "Basso destra"}},
+        {"2r", {"Sopra", "Sotto"}},
+        {"1", {"Tutto lo schermo"}},
     };
-    const double t = 1.0 / 3.0, dt = 2.0 / 3.0;
-    const std::vector<Atteso> attesi = {
-        {"2c", "Due colonne", {{"Sinistra", {0, 0, 0.5, 1}}, {"Destra", {0.5, 0, 0.5, 1}}}},
-        {"3c",
-         "Tre colonne",
-         {{"Sinistra", {0, 0, t, 1}}, {"Centro", {t, 0, t, 1}}, {"Destra", {dt, 0, t, 1}}}},
-        {"13", "⅓ + ⅔", {{"Terzo sinistro", {0, 0, t, 1}}, {"Due terzi destri", {t, 0, dt, 1}}}},
-        {"23", "⅔ + ⅓", {{"Due terzi sinistri", {0, 0, dt, 1}}, {"Terzo destro", {dt, 0, t, 1}}}},
-        {"4q",
-         "Quattro quadranti",
-         {{"Alto sinistra", {0, 0, 0.5, 0.5}},
-          {"Alto destra", {0.5, 0, 0.5, 0.5}},
-          {"Basso sinistra", {0, 0.5, 0.5, 0.5}},
-          {"Basso destra", {0.5, 0.5, 0.5, 0.5}}}},
-        {"2r", "Due righe", {{"Sopra", {0, 0, 1, 0.5}}, {"Sotto", {0, 0.5, 1, 0.5}}}},
-        {"1", "Schermo intero", {{"Tutto lo schermo", {0, 0, 1, 1}}}},
-    };
+    const std::vector<std::string> nomi = {"Due colonne",   "Tre colonne",       "⅓ + ⅔",
+                                           "⅔ + ⅓",         "Quattro quadranti", "Due righe",
+                                           "Schermo intero"};
     const auto& layouts = Finestre::layouts();
     ASSERT_EQ(layouts.size(), attesi.size());
     std::set<std::string> id;
     for (std::size_t i = 0; i < attesi.size(); ++i) {
-        EXPECT_EQ(layouts[i].id, attesi[i].id);
-        EXPECT_EQ(layouts[i].nome, attesi[i].nome);
-        ASSERT_EQ(layouts[i].zone.size(), attesi[i].zone.size()) << attesi[i].id;
-        for (std::size_t k = 0; k < attesi[i].zone.size(); ++k) {
-            EXPECT_EQ(layouts[i].zone[k].nome, attesi[i].zone[k].first);
-            EXPECT_EQ(layouts[i].zone[k].r, attesi[i].zone[k].second) << layouts[i].zone[k].nome;
-            id.insert(layouts[i].zone[k].id);
+        EXPECT_EQ(layouts[i].id, attesi[i].first);
+        EXPECT_EQ(layouts[i].nome, nomi[i]);
+        std::vector<std::string> zone;
+        for (const Finestre::Zona& z : layouts[i].zone) {
+            zone.push_back(z.nome);
+            id.insert(z.id);
         }
+        EXPECT_EQ(zone, attesi[i].second) << attesi[i].first;
     }
     EXPECT_EQ(id.size(), 16u) << "every zone has its own identifier";
     EXPECT_EQ(&Finestre::layouts(), &layouts) << "built once";
 }
 
-TEST_F(FinestreTest, RightColumnOnThePrimaryScreenStartsBelowTheMenuBar) {
-    EXPECT_TRUE(Finestre::sposta(zona("2c", 1).r));
-    const auto f = finestra(editor);
-    EXPECT_EQ(f.posizione, (Punto{960, 25}));
-    EXPECT_EQ(f.dimensione, (Dimensione{960, 1055}));
+void atteseVicine(const ComputerSimulato::FinestraSimulata& f, Punto posizione,
+                  Dimensione dimensione, const std::string& caso) {
+    EXPECT_NEAR(f.posizione.x, posizione.x, 1e-9) << caso;
+    EXPECT_NEAR(f.posizione.y, posizione.y, 1e-9) << caso;
+    EXPECT_NEAR(f.dimensione.larghezza, dimensione.larghezza, 1e-9) << caso;
+    EXPECT_NEAR(f.dimensione.altezza, dimensione.altezza, 1e-9) << caso;
 }
 
-TEST_F(FinestreTest, BottomRowStartsHalfwayDownTheVisibleFrame) {
-    EXPECT_TRUE(Finestre::sposta(zona("2r", 1).r));
-    const auto f = finestra(editor);
-    EXPECT_EQ(f.posizione, (Punto{0, 25 + 1055 / 2.0}));
-    EXPECT_EQ(f.dimensione, (Dimensione{1920, 1055 / 2.0}));
+// The primary display's visible frame is 1920 × 1055 from y = 25: each zone's pixels.
+TEST_F(FinestreTest, EveryZoneTakesItsShareOfTheVisibleFrameBelowTheMenuBar) {
+    struct Caso {
+        std::string layout;
+        std::size_t zona;
+        Punto posizione;
+        Dimensione dimensione;
+    };
+    const Caso casi[] = {
+        {"2c", 0, {0, 25}, {960, 1055}},       {"2c", 1, {960, 25}, {960, 1055}},
+        {"3c", 0, {0, 25}, {640, 1055}},       {"3c", 1, {640, 25}, {640, 1055}},
+        {"3c", 2, {1280, 25}, {640, 1055}},    {"13", 0, {0, 25}, {640, 1055}},
+        {"13", 1, {640, 25}, {1280, 1055}},    {"23", 0, {0, 25}, {1280, 1055}},
+        {"23", 1, {1280, 25}, {640, 1055}},    {"4q", 0, {0, 25}, {960, 527.5}},
+        {"4q", 1, {960, 25}, {960, 527.5}},    {"4q", 2, {0, 552.5}, {960, 527.5}},
+        {"4q", 3, {960, 552.5}, {960, 527.5}}, {"2r", 0, {0, 25}, {1920, 527.5}},
+        {"2r", 1, {0, 552.5}, {1920, 527.5}},  {"1", 0, {0, 25}, {1920, 1055}},
+    };
+    for (const Caso& c : casi) {
+        const std::string nome = c.layout + " " + std::to_string(c.zona);
+        EXPECT_TRUE(Finestre::sposta(zona(c.layout, c.zona).r)) << nome;
+        atteseVicine(finestra(editor), c.posizione, c.dimensione, nome);
+    }
+}
+
+// The monitor (2560 × 1440, its own 25-point menu bar) above or below the primary display:
+// the window is laid out on the screen its centre is on, whichever way up screens count.
+// This application's panel, in front, makes the other screen the main one.
+TEST_F(FinestreTest, OnScreensStackedVerticallyTheWindowsOwnScreenIsUsed) {
+    struct Caso {
+        const char* cosa;
+        double yMonitor;
+        Punto finestra, pannello;
+        Punto posizione;
+        Dimensione dimensione;
+    };
+    const Caso casi[] = {
+        {"on the monitor above", -1440, {100, -1000}, {100, 100}, {1280, -1415}, {1280, 1415}},
+        {"on the primary below", -1440, {100, 200}, {100, -1000}, {960, 25}, {960, 1055}},
+        {"on the monitor below", 1080, {100, 1500}, {100, 100}, {1280, 1105}, {1280, 1415}},
+        {"on the primary above", 1080, {100, 200}, {100, 1500}, {960, 25}, {960, 1055}},
+    };
+    mondo.computer->collegaDisplay(ComputerSimulato::asus("PA27JCV"));
+    mondo.computer->aggiungiFinestra(100, {0, "Pannello", {0, 0}, {700, 760}});
+    Finestre::impostaAppPrecedente(app(editor));
+    for (const Caso& c : casi) {
+        mondo.computer->modifica([&](Stato& s) {
+            s.display.back().info.limiti = {0, c.yMonitor, 2560, 1440};
+        });
+        spostaFinestra(editor, c.finestra);
+        spostaFinestra(100, c.pannello);
+        mondo.computer->attivaApp(100);
+        EXPECT_TRUE(Finestre::sposta(zona("2c", 1).r)) << c.cosa;
+        atteseVicine(finestra(editor), c.posizione, c.dimensione, c.cosa);
+    }
 }
 
 TEST_F(FinestreTest, AWindowOnTheSecondDisplayIsLaidOutInThatDisplay) {

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "../Stampe.h"
 #include "../base/CartellaTemporanea.h"
 #include "ChiamateContate.h"
 #include "ColordReale.h"

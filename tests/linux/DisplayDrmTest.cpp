@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "../Stampe.h"
 #include "MacchinaLinux.h"
 
 namespace velarco {

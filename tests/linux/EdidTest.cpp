@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../Stampe.h"
 #include "EdidDiProva.h"
 
 namespace velarco {

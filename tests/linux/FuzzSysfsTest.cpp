@@ -2,9 +2,12 @@
 // backend gives entries that make sense or none, and never crashes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <regex>
+#include <set>
 
+#include "../Stampe.h"
 #include "MacchinaLinux.h"
 #include "platform/linux/ConnettoreDrm.h"
 #include "platform/linux/DisplayDrm.h"
@@ -154,13 +157,16 @@ TEST(FuzzSysfs, DamagedTreesOnDiskNeverBreakTheServices) {
     const std::vector<std::string> nomi{"card0-DP-1", "card0-DP-2", "card0-HDMI-A-1",
                                         "card0-eDP-1"};
     const std::vector<std::string> attributi{"status", "enabled", "dpms", "modes", "edid", "ddc"};
-    for (std::size_t i = 0; i < nomi.size(); ++i) {
-        m.radice.aggiungi({.nome = nomi[i],
-                           .edid = edidProArt(static_cast<std::uint32_t>(i)).byte(),
-                           .bus = static_cast<int>(3 + i),
-                           .aux = static_cast<int>(i),
-                           .corsie = 4});
-    }
+    const auto sani = [&] {
+        for (std::size_t i = 0; i < nomi.size(); ++i) {
+            m.radice.aggiungi({.nome = nomi[i],
+                               .edid = edidProArt(static_cast<std::uint32_t>(i)).byte(),
+                               .bus = static_cast<int>(3 + i),
+                               .aux = static_cast<int>(i),
+                               .corsie = 4});
+        }
+    };
+    sani();
     for (int i = 0; i < 3000; ++i) {
         const std::string& nome = caso.uno(nomi);
         const std::filesystem::path cartella = m.radice.cartella(nome);
@@ -207,6 +213,32 @@ TEST(FuzzSysfs, DamagedTreesOnDiskNeverBreakTheServices) {
         m.servizi().problemiAccesso();
     }
     EXPECT_EQ(m.bus().aperti(), 0u);  // every channel let go has closed its descriptor
+
+    // Put right again, the tree reads as the healthy one it is: no damage stayed behind.
+    for (const std::string& nome : nomi) m.radice.rimuovi(nome);
+    sani();
+    std::set<std::string> elencati;
+    for (const VoceServizioAV& voce : p.serviziAV->elenca()) {
+        elencati.insert(voce.id);
+        EXPECT_TRUE(voce.display.has_value()) << voce.id;
+    }
+    EXPECT_EQ(elencati, std::set<std::string>(nomi.begin(), nomi.end()));
+    EXPECT_EQ(p.display->online().size(), nomi.size());
+    // Every bus opens again but the one the machine refuses, and DP-1's monitor answers.
+    for (const VoceServizioAV& voce : p.serviziAV->elenca()) {
+        const std::shared_ptr<CanaleI2C> canale = p.serviziAV->apri(voce);
+        EXPECT_EQ(canale != nullptr, voce.id != "card0-HDMI-A-1") << voce.id;
+        if (voce.id != "card0-DP-1" || !canale) continue;
+        std::vector<std::uint8_t> risposta(11);
+        canale->scrivi(0x37, 0x51, std::vector<std::uint8_t>{0x82, 0x01, 0x10, 0xAC});
+        m.orologio().avanza(std::chrono::milliseconds(60));
+        canale->leggi(0x37, 0x51, risposta);
+        EXPECT_EQ(std::vector(risposta.begin(), risposta.begin() + 5),
+                  (std::vector<std::uint8_t>{0x6E, 0x88, 0x02, 0x00, 0x10}))
+            << "the monitor on DP-1 answers its brightness";
+    }
+    EXPECT_EQ(m.servizi().problemiAccesso(),
+              (std::vector<ProblemaAccesso>{{"/dev/i2c-5", EACCES}}));
 }
 
 }  // namespace

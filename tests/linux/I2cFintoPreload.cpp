@@ -7,16 +7,24 @@
 // The description is BusI2cFinto::configura's. The node must exist under the root (a plain
 // file will do). Once opened, the descriptor is moved onto /dev/null, and every intercepted
 // call on it still enters the kernel once there before the simulated bus answers, so that
-// `strace -c` counts the system calls the program really makes per transfer. The monitors
-// run on the real clock. At exit, descriptors left open are reported on the standard error.
+// `strace -c` counts the system calls the program really makes per transfer. At exit,
+// descriptors left open are reported on the standard error.
+//
+// With VELARCO_TEMPO_VIRTUALE set, the program's monotonic time is virtual: a sleep returns at
+// once, having moved that clock on by its length, so the protocol's delays cost nothing while
+// the program and the simulated monitors (which read the same clock) see them pass. Without
+// it, both run on the real clock.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <linux/i2c-dev.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <time.h>
+
 #include <atomic>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -58,6 +66,34 @@ auto* veraWrite() {
 auto* veraClose() {
     static auto* const f = cerca<decltype(::close)>("close");
     return f;
+}
+auto* veraClockGettime() {
+    static auto* const f = cerca<decltype(::clock_gettime)>("clock_gettime");
+    return f;
+}
+auto* veraNanosleep() {
+    static auto* const f = cerca<decltype(::nanosleep)>("nanosleep");
+    return f;
+}
+auto* veraClockNanosleep() {
+    static auto* const f = cerca<decltype(::clock_nanosleep)>("clock_nanosleep");
+    return f;
+}
+
+bool tempoVirtuale() {
+    static const bool attivo = std::getenv("VELARCO_TEMPO_VIRTUALE") != nullptr;
+    return attivo;
+}
+// How far the virtual monotonic clock is ahead of the real one.
+std::atomic<std::int64_t> avantiNs{0};
+
+constexpr std::int64_t nsPerSecondo = 1'000'000'000;
+std::int64_t ns(const timespec& t) {
+    return static_cast<std::int64_t>(t.tv_sec) * nsPerSecondo + t.tv_nsec;
+}
+bool monotono(clockid_t orologio) {
+    return orologio == CLOCK_MONOTONIC || orologio == CLOCK_MONOTONIC_RAW ||
+           orologio == CLOCK_MONOTONIC_COARSE || orologio == CLOCK_BOOTTIME;
 }
 
 // Becomes true with the first descriptor taken over: until then every call goes straight on.
@@ -191,6 +227,36 @@ ssize_t write(int fd, const void* dati, size_t quanti) {
 int close(int fd) {
     if (nostro(fd)) finto().bus->chiudi(fd);
     return veraClose()(fd);
+}
+
+int clock_gettime(clockid_t orologio, timespec* t) {
+    const int esito = veraClockGettime()(orologio, t);
+    if (esito != 0 || !tempoVirtuale() || !monotono(orologio)) return esito;
+    const std::int64_t virtuale = ns(*t) + avantiNs.load();
+    t->tv_sec = static_cast<time_t>(virtuale / nsPerSecondo);
+    t->tv_nsec = static_cast<long>(virtuale % nsPerSecondo);
+    return 0;
+}
+
+int nanosleep(const timespec* durata, timespec* resto) {
+    if (!tempoVirtuale()) return veraNanosleep()(durata, resto);
+    avantiNs += ns(*durata);
+    if (resto != nullptr) *resto = {};
+    return 0;
+}
+
+int clock_nanosleep(clockid_t orologio, int opzioni, const timespec* durata, timespec* resto) {
+    if (!tempoVirtuale() || !monotono(orologio))
+        return veraClockNanosleep()(orologio, opzioni, durata, resto);
+    std::int64_t attesa = ns(*durata);
+    if ((opzioni & TIMER_ABSTIME) != 0) {
+        timespec adesso{};
+        clock_gettime(orologio, &adesso);
+        attesa -= ns(adesso);
+    }
+    if (attesa > 0) avantiNs += attesa;
+    if (resto != nullptr && (opzioni & TIMER_ABSTIME) == 0) *resto = {};
+    return 0;
 }
 
 }  // extern "C"

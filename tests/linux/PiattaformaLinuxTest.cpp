@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../Stampe.h"
 #include "MacchinaLinux.h"
 #include "base/File.h"
 #include "colour/ProfiliColore.h"

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "../Stampe.h"
 #include "MacchinaLinux.h"
 
 namespace velarco {

@@ -75,13 +75,13 @@ Ambiente ambiente(std::map<std::string, std::string> variabili) {
 // sleep and wake subscription saw and the thread each ran on.
 struct MondoInAttesa {
     explicit MondoInAttesa(const Ambiente& variabili) {
-        auto orologio = std::make_unique<OrologioVirtuale>();
-        auto principale = std::make_unique<CodaInAttesa>(*orologio);
+        auto tenuto = std::make_unique<OrologioVirtuale>();
+        orologio = tenuto.get();
+        auto principale = std::make_unique<CodaInAttesa>(*tenuto);
         coda = principale.get();
-        auto code = std::make_unique<CodeReali>(*orologio, std::move(principale), 1);
-        mondo =
-            std::make_unique<Mondo>(creaPiattaformaDesktopLinux(variabili), std::move(orologio),
-                                    std::move(code), std::make_unique<ImpostazioniMemoria>());
+        auto code = std::make_unique<CodeReali>(*tenuto, std::move(principale), 1);
+        mondo = std::make_unique<Mondo>(creaPiattaformaDesktopLinux(variabili), std::move(tenuto),
+                                        std::move(code), std::make_unique<ImpostazioniMemoria>());
         Mondo::installa(mondo.get());
         area = dynamic_cast<AreaDiLavoroLinux*>(mondo->piattaforma().areaDiLavoro.get());
         iscrizione = mondo->piattaforma().areaDiLavoro->suRiposo([this](EventoRiposo e) {
@@ -95,6 +95,7 @@ struct MondoInAttesa {
     }
 
     std::unique_ptr<Mondo> mondo;
+    OrologioVirtuale* orologio = nullptr;
     CodaInAttesa* coda = nullptr;
     AreaDiLavoroLinux* area = nullptr;
     Iscrizione iscrizione;
@@ -139,7 +140,7 @@ TEST_F(VegliaRiposoTest, LogindsSleepAndWakeReachTheMainQueueInOrderFromTheLogin
 TEST_F(VegliaRiposoTest, ABusThatVanishesOrNeverWasEndsTheWatcherQuietly) {
     std::vector<EventoRiposo> visti;
     {
-        VegliaRiposo veglia(bus.indirizzo(), {}, [&visti](EventoRiposo e) { visti.push_back(e); });
+        VegliaRiposo veglia(bus.indirizzo(), [&visti](EventoRiposo e) { visti.push_back(e); });
         ASSERT_TRUE(veglia.attendiAscolto(attesa));
         bus.ferma();
         EXPECT_TRUE(veglia.attendiFine(attesa));
@@ -147,7 +148,7 @@ TEST_F(VegliaRiposoTest, ABusThatVanishesOrNeverWasEndsTheWatcherQuietly) {
     for (const std::string& indirizzo :
          {(senzaDrm / "nessun-bus").string(), "unix:path=" + (senzaDrm / "nessun-bus").string(),
           std::string("sconosciuto:x=1"), std::string()}) {
-        VegliaRiposo veglia(indirizzo, {}, [&visti](EventoRiposo e) { visti.push_back(e); });
+        VegliaRiposo veglia(indirizzo, [&visti](EventoRiposo e) { visti.push_back(e); });
         EXPECT_FALSE(veglia.attendiAscolto(attesa)) << indirizzo;
         EXPECT_TRUE(veglia.attendiFine(attesa)) << indirizzo;
     }
@@ -162,7 +163,7 @@ TEST_F(VegliaRiposoTest, TheSystemBusIsTheVariablesAddressOrTheUsualSocket) {
 }
 
 // Only when every connected display is off do the displays sleep; one on wakes them. The
-// state is read about once a second, so each change takes up to that long to arrive.
+// state is read once a second of the world's clock, on its main queue: nothing before.
 TEST_F(VegliaRiposoTest, TheConnectorsDpmsStateGivesTheDisplaysSleepAndWake) {
     RadiceFinta radice;
     radice.aggiungi(
@@ -176,12 +177,24 @@ TEST_F(VegliaRiposoTest, TheConnectorsDpmsStateGivesTheDisplaysSleepAndWake) {
     ASSERT_NE(m.area, nullptr);
     EXPECT_FALSE(m.area->vegliaRiposo().attendiAscolto(attesa));
 
+    // Each second's reading, then the change it found, each an item of the main queue.
+    const auto unSecondo = [&m](Durata prima) {
+        m.orologio->avanza(prima);
+        EXPECT_EQ(m.coda->inAttesa(), 0u) << "read before the second was over";
+        m.orologio->avanza(1s - prima);
+        m.coda->attendiEdEsegui(m.coda->inAttesa());
+        m.coda->attendiEdEsegui(m.coda->inAttesa());
+    };
     radice.scrivi("card0-DP-1", "dpms", "Off\n");
+    unSecondo(0s);
+    EXPECT_TRUE(m.eventi.empty()) << "one display is still on";
     radice.scrivi("card0-HDMI-A-1", "dpms", "Standby\n");
-    ASSERT_TRUE(m.coda->attendiEdEsegui(1));
+    unSecondo(999ms);
     radice.scrivi("card0-HDMI-A-1", "dpms", "On\n");
-    ASSERT_TRUE(m.coda->attendiEdEsegui(1));
+    unSecondo(500ms);
+    unSecondo(0s);
     EXPECT_EQ(m.eventi, (std::vector{EventoRiposo::schermiDormono, EventoRiposo::schermiSvegli}));
+    EXPECT_EQ(m.fili, std::vector<std::thread::id>(2, std::this_thread::get_id()));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ class VelarcoDdc : public ::testing::Test {
     }
 
     // Runs velarco-ddc (or another program of ours, `argomenti` then starting with it) on the
-    // fake root with the simulated monitors `bus` describes.
+    // fake root with the simulated monitors `bus` describes, its sleeps on a virtual clock.
     Esito esegui(const std::string& bus, std::vector<std::string> argomenti,
                  std::vector<std::string> ambiente = {}) {
         if (argomenti.empty() || argomenti.front().front() != '/') {
@@ -53,10 +53,10 @@ class VelarcoDdc : public ::testing::Test {
         const std::filesystem::path runtime = radice.percorso() / "run";
         std::filesystem::create_directories(runtime);
         std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-        ambiente.insert(ambiente.end(), {"LD_PRELOAD=" VELARCO_I2C_FINTO_LIB,
-                                         "XDG_RUNTIME_DIR=" + runtime.string(),
-                                         "VELARCO_RADICE=" + radice.percorso().string(),
-                                         "VELARCO_I2C_FINTO=" + bus, "ASAN_OPTIONS=" + asan});
+        ambiente.insert(ambiente.end(),
+                        {"LD_PRELOAD=" VELARCO_I2C_FINTO_LIB, "XDG_RUNTIME_DIR=" + runtime.string(),
+                         "VELARCO_RADICE=" + radice.percorso().string(), "VELARCO_I2C_FINTO=" + bus,
+                         "ASAN_OPTIONS=" + asan, "VELARCO_TEMPO_VIRTUALE=1"});
         const Figlio figlio = Figlio::esegui(argomenti, ambiente);
         Esito esito{figlio.stato, Json::parse(figlio.uscita, nullptr, false), figlio.errori};
         // Every channel is closed by the time the program ends.

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "../Stampe.h"
 #include "ProvaCommutazione.h"
 #include "base/File.h"
 #include "base/Fnv.h"

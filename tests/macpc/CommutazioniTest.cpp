@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../Stampe.h"
 #include "ProvaCommutazione.h"
 #include "base/File.h"
 #include "monitor/DDC.h"
@@ -174,6 +175,20 @@ TEST_F(CommutazioniTest, LeavingSplitScreenTurnsItOffFirst) {
     EXPECT_EQ(ingresso[0].valore, dp);
 }
 
+// Split screen was turned off to show the PC, which then never showed: the Mac is put back.
+TEST_F(CommutazioniTest, APcThatFailsAfterSplitScreenWasLeftShowsTheMacAgain) {
+    conPc();
+    Schermo::scriviModo("pbp");
+    mondo.monitor->impostaComputer(hdmi, false);  // gone off since
+    EXPECT_EQ(passa("pc"), false);
+    EXPECT_EQ(scritture(0xF7), std::vector<int>{2});
+    const std::vector<int> ingressi = scritture(0x60);
+    ASSERT_FALSE(ingressi.empty());
+    EXPECT_EQ(ingressi.front(), hdmi);
+    EXPECT_EQ(ingressi.back(), dp) << ::testing::PrintToString(ingressi);
+    EXPECT_EQ(mondo.monitor->ingresso(), dp);
+}
+
 TEST_F(CommutazioniTest, SplitScreenWithTheOtherComputer) {
     installa("bin/deskflow-mode.sh");
     conPc();
@@ -249,6 +264,21 @@ TEST(CommutazioniDiviso, TheFourteenthPollIsTheLast) {
         prova.conMac(dp, {hdmi});
         EXPECT_EQ(prova.passa("pbp"), riesce);
         EXPECT_EQ(prova.scritture(0xF7), riesce ? std::vector<int>{} : std::vector<int>{2});
+    }
+}
+
+// 0x0400 is the first state that reads as split screen on, whatever the low byte adds.
+TEST(CommutazioniDiviso, SplitScreenReadsAsOnFrom0x0400Exactly) {
+    for (const auto& [stato, acceso] :
+         {std::pair<std::uint16_t, bool>{0x0400, true}, {0x03FF, false}}) {
+        ModelloMonitor modello = ProvaCommutazione::modello();
+        modello.statoDivisoAcceso = stato;
+        ProvaCommutazione prova(modello);
+        prova.mondo.monitor->impostaComputer(hdmi, true);
+        prova.conMac(dp, {hdmi});
+        EXPECT_EQ(prova.passa("pbp"), acceso) << stato;
+        EXPECT_EQ(prova.scritture(0xF7), acceso ? std::vector<int>{} : std::vector<int>{2})
+            << stato;
     }
 }
 

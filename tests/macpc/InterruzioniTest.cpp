@@ -13,6 +13,7 @@
 #include <regex>
 #include <string>
 
+#include "../Stampe.h"
 #include "../base/CartellaTemporanea.h"
 #include "base/File.h"
 #include "base/ImpostazioniFile.h"

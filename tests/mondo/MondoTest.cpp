@@ -4,6 +4,7 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -72,27 +73,46 @@ TEST(Mondo, ConcurrentFirstUseCreatesOneInstance) {
     for (auto* visto : visti) EXPECT_EQ(visto, visti[0]);
 }
 
-// A subsystem that background work keeps writing to while the world goes away.
+// A subsystem that background work keeps writing to while the world goes away. Whether it
+// still lives is kept outside it, so a late item is counted instead of touching freed memory.
+struct Vita {
+    std::atomic<bool> vivo{false};
+    std::atomic<int> tardivi{0};
+};
+Vita* vita = nullptr;
+
 struct Bersaglio {
-    explicit Bersaglio(Mondo&) {}
+    explicit Bersaglio(Mondo&) { vita->vivo = true; }
+    ~Bersaglio() { vita->vivo = false; }
     std::array<std::atomic<int>, 64> scritti{};
 };
 
 TEST(Mondo, QueuedWorkNeverRunsAgainstDestroyedSubsystems) {
     for (int volta = 0; volta < 20; ++volta) {
-        auto orologio = std::make_unique<OrologioReale>();
-        auto code =
-            std::make_unique<CodeReali>(*orologio, std::make_unique<CodaSeriale>(*orologio));
-        Mondo mondo(nullptr, std::move(orologio), std::move(code), nullptr);
-        Bersaglio& bersaglio = mondo.sottosistema<Bersaglio>();
-        for (int i = 0; i < 500; ++i) {
-            mondo.code().sfondo().esegui([&bersaglio, i] { bersaglio.scritti[i % 64].store(i); });
-            mondo.code().seriale("scritture").esegui([&bersaglio, i] {
-                bersaglio.scritti[0].store(i);
-            });
-            mondo.code().sfondo().dopo(1ms, [&bersaglio, i] { bersaglio.scritti[1].store(i); });
+        auto stato = std::make_shared<Vita>();
+        vita = stato.get();
+        {
+            auto orologio = std::make_unique<OrologioReale>();
+            auto code =
+                std::make_unique<CodeReali>(*orologio, std::make_unique<CodaSeriale>(*orologio));
+            Mondo mondo(nullptr, std::move(orologio), std::move(code), nullptr);
+            Bersaglio& bersaglio = mondo.sottosistema<Bersaglio>();
+            const auto scrivi = [stato, &bersaglio](std::size_t dove, int valore) {
+                if (!stato->vivo) {
+                    ++stato->tardivi;
+                    return;
+                }
+                bersaglio.scritti[dove].store(valore);
+            };
+            for (int i = 0; i < 500; ++i) {
+                mondo.code().sfondo().esegui([scrivi, i] { scrivi(i % 64, i); });
+                mondo.code().seriale("scritture").esegui([scrivi, i] { scrivi(0, i); });
+                mondo.code().sfondo().dopo(1ms, [scrivi, i] { scrivi(1, i); });
+            }
         }
-    }  // the sanitizer builds report any item that ran after Bersaglio was destroyed
+        EXPECT_EQ(stato->tardivi.load(), 0) << "round " << volta;
+    }
+    vita = nullptr;
 }
 
 TEST(Mondo, InstalledWorldIsCurrentUntilDestroyed) {

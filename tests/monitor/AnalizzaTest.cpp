@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -134,8 +135,19 @@ TEST(Analizza, LargeOrBinaryTextNeverBreaksIt) {
     EXPECT_TRUE(MonitorASUS::analizza(binario));
 }
 
+// Whether `numero` is written in `testo` (uppercase) as the parser reads numbers: two hex
+// digits, four for a value above a byte, or a single digit on its own.
+bool scritto(const std::string& testo, int numero) {
+    char cifre[5];
+    std::snprintf(cifre, sizeof cifre, numero > 0xFF ? "%04X" : "%02X", numero);
+    if (testo.find(cifre) != std::string::npos) return true;
+    std::snprintf(cifre, sizeof cifre, "%X", numero);
+    return numero < 0x10 && testo.find(cifre) != std::string::npos;
+}
+
 // Random capability-like text: a million inputs, each checked for what must hold whatever the
-// input (codes are bytes, values 16-bit, and no crash or overread under the sanitizers).
+// input: every code and value read is one written after the marker, in the digits it was
+// read from, and no crash or overread under the sanitizers.
 TEST(Analizza, MillionRandomInputs) {
     std::mt19937 generatore(20260101);
     const std::string alfabeto = "vcp( )0123456789abcdefABCDEFxyz,\t\n\xff";
@@ -155,8 +167,13 @@ TEST(Analizza, MillionRandomInputs) {
         ASSERT_EQ(mappa.has_value(), testo.find("vcp(") != std::string::npos) << testo;
         if (!mappa) continue;
         ++riconosciuti;
+        std::string maiuscolo = testo.substr(testo.find("vcp(") + 4);
+        for (char& c : maiuscolo)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         for (const auto& [code, valori] : *mappa) {
-            for (int valore : valori) ASSERT_TRUE(valore >= 0 && valore <= 0xFFFF) << testo;
+            ASSERT_TRUE(scritto(maiuscolo, code)) << testo << " -> " << int{code};
+            for (int valore : valori)
+                ASSERT_TRUE(scritto(maiuscolo, valore)) << testo << " -> " << valore;
         }
     }
     EXPECT_GT(riconosciuti, 300'000u);

@@ -4,19 +4,26 @@
 
 #include <set>
 
+#include "../Stampe.h"
+
 namespace velarco {
 namespace {
 
-TEST(Ctrl, AllCasesInPollingOrderWithTheirCodes) {
-    const std::array<std::uint8_t, 20> codici{0xE3, 0x10, 0x12, 0x8A, 0x90, 0x87, 0x72,
-                                              0x14, 0xE6, 0x62, 0x16, 0x18, 0x1A, 0x6C,
-                                              0x6E, 0x70, 0x60, 0xE1, 0xCC, 0xC0};
-    for (std::size_t i = 0; i < codici.size(); ++i) {
-        EXPECT_EQ(Ctrl::allCases[i].rawValue(), codici[i]) << i;
-        EXPECT_EQ(Ctrl::daRawValue(codici[i]), Ctrl::allCases[i]);
-        EXPECT_EQ(Ctrl::daNome(Ctrl::allCases[i].nome()), Ctrl::allCases[i]);
+TEST(Ctrl, AllCasesInPollingOrderWithTheirCodesAndNames) {
+    const std::array<std::pair<std::uint8_t, std::string_view>, 20> attesi{{
+        {0xE3, "modo"},     {0x10, "luminosita"}, {0x12, "contrasto"}, {0x8A, "saturazione"},
+        {0x90, "tinta"},    {0x87, "nitidezza"},  {0x72, "gamma"},     {0x14, "temperatura"},
+        {0xE6, "lucBlu"},   {0x62, "volume"},     {0x16, "gainR"},     {0x18, "gainG"},
+        {0x1A, "gainB"},    {0x6C, "offR"},       {0x6E, "offG"},      {0x70, "offB"},
+        {0x60, "ingresso"}, {0xE1, "risparmio"},  {0xCC, "lingua"},    {0xC0, "ore"},
+    }};
+    for (std::size_t i = 0; i < attesi.size(); ++i) {
+        const auto& [codice, nome] = attesi[i];
+        EXPECT_EQ(Ctrl::allCases[i].rawValue(), codice) << i;
+        EXPECT_EQ(Ctrl::allCases[i].nome(), nome) << i;
+        EXPECT_EQ(Ctrl::daRawValue(codice), Ctrl::allCases[i]) << nome;
+        EXPECT_EQ(Ctrl::daNome(nome), Ctrl::allCases[i]) << nome;
     }
-    EXPECT_EQ(Ctrl::allCases[1].nome(), "luminosita");
 }
 
 TEST(Ctrl, OtherCodesAndNamesAreNoControl) {
@@ -28,10 +35,10 @@ TEST(Ctrl, OtherCodesAndNamesAreNoControl) {
 }
 
 TEST(Ctrl, SempreAreTheFiveNeverLocked) {
-    const std::set<Ctrl> sempre(Ctrl::sempre.begin(), Ctrl::sempre.end());
-    EXPECT_EQ(sempre, (std::set<Ctrl>{Ctrl::volume, Ctrl::ingresso, Ctrl::risparmio, Ctrl::lingua,
-                                      Ctrl::ore}));
-    for (Ctrl c : Ctrl::allCases) EXPECT_EQ(c.inSempre(), sempre.contains(c)) << c.nome();
+    const std::set<Ctrl> attesi{Ctrl::volume, Ctrl::ingresso, Ctrl::risparmio, Ctrl::lingua,
+                                Ctrl::ore};
+    EXPECT_EQ(std::set<Ctrl>(Ctrl::sempre.begin(), Ctrl::sempre.end()), attesi);
+    for (Ctrl c : Ctrl::allCases) EXPECT_EQ(c.inSempre(), attesi.contains(c)) << c.nome();
 }
 
 }  // namespace

@@ -464,6 +464,24 @@ TEST_F(BusACopione, WrongEchoIsRetriedAfterAPauseAndTenFailuresGiveNone) {
     EXPECT_EQ(bus->richieste.size(), 10u);
 }
 
+// Past 255 bytes the offset's high byte counts too: a chunk echoing 0x0000 when 0x0100 was
+// asked has the right low byte, yet it is a failed try, never spliced into the string.
+TEST_F(BusACopione, AnEchoWrongInItsHighByteIsAFailedTry) {
+    std::string atteso;
+    for (char c = 'a'; c < 'a' + 8; ++c) {
+        const std::string testo = c == 'a' ? "vcp(" + std::string(28, c) : std::string(32, c);
+        bus->risposte.push_back(pezzo(static_cast<int>(atteso.size()), testo));
+        atteso += testo;
+    }
+    bus->risposte.push_back(pezzo(0x0000, std::string(32, 'x')));
+    bus->risposte.push_back(pezzo(0x0100, "10)"));
+    bus->risposte.push_back(pezzo(0x0103, ""));
+    EXPECT_EQ(testoCapacita(), atteso + "10)");
+    ASSERT_EQ(bus->richieste.size(), 11u);
+    EXPECT_EQ(bus->richieste[9], (std::vector<std::uint8_t>{0x83, 0xF3, 0x01, 0x00, 0x4E}))
+        << "the chunk at 0x0100 asked again";
+}
+
 TEST_F(BusACopione, AChunkWithAWrongChecksumIsAFailedTry) {
     std::vector<std::uint8_t> danneggiato = pezzo(0, "vcp(10)");
     danneggiato[6] ^= 0x04;  // "vcp(" becomes "vgp(" on the wire

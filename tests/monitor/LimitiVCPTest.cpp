@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "../Stampe.h"
+
 namespace velarco {
 namespace {
 

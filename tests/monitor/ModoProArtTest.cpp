@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../Stampe.h"
+
 namespace velarco {
 namespace {
 

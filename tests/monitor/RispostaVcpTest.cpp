@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "../Stampe.h"
 #include "monitor/DDC.h"
 
 namespace velarco {
@@ -29,10 +30,14 @@ Risposta valida(std::uint8_t code, std::uint16_t max, std::uint16_t cur, std::ui
     return r;
 }
 
+// Written out byte by byte, checksum included, so that neither this file's helper nor the code
+// under test computes the frames it is checked on.
 TEST(RispostaVcp, AcceptsAWellFormedReply) {
-    EXPECT_EQ(DDC::leggiRisposta(valida(0x10, 100, 42), 0x10), (ValoreVCP{42, 100}));
-    EXPECT_EQ(DDC::leggiRisposta(valida(0x72, 0xFFFF, 0x78FF, 1), 0x72),
-              (ValoreVCP{0x78FF, 0xFFFF}));
+    const Risposta luminosita{0x6E, 0x88, 0x02, 0x00, 0x10, 0x00, 0x00, 0x64, 0x00, 0x2A, 0xEA};
+    const Risposta gamma{0x6E, 0x88, 0x02, 0x00, 0x72, 0x01, 0xFF, 0xFF, 0x78, 0xFF, 0x40};
+    EXPECT_EQ(valida(0x10, 100, 42), luminosita);
+    EXPECT_EQ(DDC::leggiRisposta(luminosita, 0x10), (ValoreVCP{42, 100}));
+    EXPECT_EQ(DDC::leggiRisposta(gamma, 0x72), (ValoreVCP{0x78FF, 0xFFFF}));
 }
 
 TEST(RispostaVcp, RejectsEveryBrokenField) {

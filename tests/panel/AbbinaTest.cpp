@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../Stampe.h"
 #include "ProvaPannello.h"
 #include "platform/Piattaforma.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../Stampe.h"
 #include "ProvaPannello.h"
 #include "colour/Profili.h"
 #include "descrizioni/Blocchi.h"

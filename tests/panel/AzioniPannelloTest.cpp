@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../Stampe.h"
 #include "MondoPannello.h"
 #include "app/MenuBarra.h"
 #include "app/Prefs.h"

@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "../Stampe.h"
 #include "MondoPannello.h"
 #include "app/Prefs.h"
 #include "colour/ProfiliColore.h"

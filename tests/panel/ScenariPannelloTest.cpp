@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../Stampe.h"
 #include "../scenari/ScenariDiProva.h"
 #include "ProvaPannello.h"
 #include "monitor/Immagine.h"

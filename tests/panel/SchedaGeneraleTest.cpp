@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../GestioneColoreConProblema.h"
+#include "../Stampe.h"
 #include "ProvaPannello.h"
 #include "base/DataBreve.h"
 #include "base/DataIso.h"

@@ -1,5 +1,6 @@
 #include "panel/SchedaIngressi.h"
 
+#include "../Stampe.h"
 #include "ProvaScheda.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"

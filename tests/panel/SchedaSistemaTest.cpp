@@ -1,5 +1,6 @@
 #include "panel/SchedaSistema.h"
 
+#include "../Stampe.h"
 #include "ProvaScheda.h"
 #include "colour/ProfiliColore.h"
 #include "monitor/Ctrl.h"

@@ -238,6 +238,24 @@ INSTANTIATE_TEST_SUITE_P(PresetApp, SenzaCache,
                                            CasoSenzaCache{std::numeric_limits<std::int64_t>::max(),
                                                           {}}));
 
+// A code beyond one byte is refused before anything is scheduled: nothing is written and no
+// colour profile alignment is set to follow it, as it is after a one-byte code.
+TEST_F(PresetAppTest, AModeCodeBeyondOneByteSchedulesNothing) {
+    collega(ModelloMonitor::pa27jcv(), false);
+    for (const auto& [modo, programma] :
+         {std::pair<std::int64_t, bool>{0x100, false}, {0x08, true}}) {
+        Regola regola = photoshop;
+        regola.modo = modo;
+        avvia({regola});
+        const std::size_t prima = mondo.orologio().programmate();
+        ASSERT_TRUE(mondo.computer->attivaApp(pid.at(photoshop.bundle)));
+        mondo.pompa();
+        EXPECT_EQ(mondo.orologio().programmate() > prima, programma) << modo;
+        EXPECT_EQ(modiScritti().empty(), !programma) << modo;
+        attiva("com.apple.finder");
+    }
+}
+
 // Rules as stored: the canonical encoding of `regole`.
 std::string codificate(const std::vector<Regola>& regole) {
     return PresetApp::codifica(regole).value();

@@ -201,7 +201,9 @@ TEST(RegoleCasuali, AWorldFindingAnyOfThemLosesNothingElse) {
         Impostazioni& impostazioni = mondo.impostazioni();
         impostazioni.imposta(PresetApp::chiaveRegole, ingresso.testo);
         impostazioni.imposta("collegamenti", std::string(R"({"mac": 26})"));
-        const std::optional<std::vector<Regola>> lette = PresetApp::decodifica(ingresso.testo);
+        // What the generator knows; for damaged text, the decoder the test above checks.
+        const std::optional<std::vector<Regola>> lette =
+            ingresso.noto ? ingresso.atteso : PresetApp::decodifica(ingresso.testo);
 
         PresetApp& preset = PresetApp::shared();
         ASSERT_EQ(preset.regole(), lette.value_or(std::vector<Regola>{})) << i;

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "../Stampe.h"
 #include "ComputerDiProva.h"
 #include "platform/sim/ModelloMonitor.h"
 #include "platform/sim/MonitorSimulato.h"

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "../Stampe.h"
 #include "ComputerDiProva.h"
 
 namespace velarco {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../Stampe.h"
 #include "ComputerDiProva.h"
 #include "base/File.h"
 

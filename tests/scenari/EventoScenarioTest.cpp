@@ -1,5 +1,6 @@
 // The timeline's events reach the simulated machine at their times: each is checked through
 // checkpoints taken just before and at (or just after) its moment.
+#include "../Stampe.h"
 #include "scenari/EventoScenario.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../Stampe.h"
 #include "ScenariDiProva.h"
 #include "base/Impostazioni.h"
 

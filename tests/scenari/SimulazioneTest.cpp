@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "../Stampe.h"
 #include "ScenariDiProva.h"
 #include "monitor/Ctrl.h"
 

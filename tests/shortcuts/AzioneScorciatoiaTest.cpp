@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../Stampe.h"
 #include "../panel/MondoPannello.h"
 #include "app/Prefs.h"
 #include "base/File.h"

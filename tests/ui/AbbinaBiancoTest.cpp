@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPointer>
 
+#include "../Stampe.h"
 #include "../panel/MondoPannello.h"
 #include "Dipinti.h"
 #include "panel/Abbina.h"

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "../Stampe.h"
 #include "../monitor/Trascinamento.h"
 #include "../panel/MondoPannello.h"
 #include "Dipinti.h"

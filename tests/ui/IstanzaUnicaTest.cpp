@@ -6,8 +6,10 @@
 #include <QTemporaryDir>
 #include <future>
 #include <optional>
+#include <thread>
 #include <vector>
 
+#include "../Stampe.h"
 #include "SocketDiProva.h"
 #include "base/BloccoEsclusivo.h"
 #include "base/CartellaRuntime.h"
@@ -117,6 +119,39 @@ TEST_F(IstanzaUnicaTest, AnInstanceThatDoesNotAnswerIsReportedWithinTheTime) {
     EXPECT_EQ(lancio.esito, Esito::rifiutata);
     EXPECT_EQ(lancio.messaggio, nonRisponde);
     ::close(muto);
+}
+
+// An instance busy with other launches says so; the launch tries again and is taken.
+TEST_F(IstanzaUnicaTest, ALaunchToldTheInstanceIsBusyTriesAgain) {
+    std::string errore;
+    ASSERT_TRUE(CartellaRuntime::apri(runtime, errore)) << errore;
+    const BloccoEsclusivo viva(runtime / "velarco.lock");
+    ASSERT_EQ(viva.stato(), BloccoEsclusivo::Stato::preso);
+    const int ascolto = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(::bind(ascolto, IndirizzoLocale(runtime / "velarco.sock").dati(),
+                     IndirizzoLocale::lunghezza),
+              0);
+    ASSERT_EQ(::listen(ascolto, 8), 0);
+    int connessioni = 0;
+    std::thread istanza([&] {
+        using MessaggioAvvio::Risposta;
+        for (const Risposta risposta : {Risposta::occupata, Risposta::presa}) {
+            const int cliente = ::accept(ascolto, nullptr, nullptr);
+            if (cliente < 0) return;
+            ++connessioni;
+            char argomenti[4096];
+            [[maybe_unused]] const ssize_t letti = ::read(cliente, argomenti, sizeof argomenti);
+            const std::string_view riga = MessaggioAvvio::riga(risposta);
+            [[maybe_unused]] const ssize_t scritti = ::write(cliente, riga.data(), riga.size());
+            ::close(cliente);
+        }
+    });
+    const Lancio lancio = lancia({"x"});
+    ::shutdown(ascolto, SHUT_RDWR);  // a launch that gave up leaves the second accept waiting
+    istanza.join();
+    ::close(ascolto);
+    EXPECT_EQ(lancio.esito, Esito::consegnata) << lancio.messaggio;
+    EXPECT_EQ(connessioni, 2);
 }
 
 TEST_F(IstanzaUnicaTest, AFolderThatFailsTheCheckIsRefusedAndNothingIsSentToIt) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../Stampe.h"
 #include "../base/CartellaTemporanea.h"
 #include "Figlio.h"
 #include "ServerXReale.h"

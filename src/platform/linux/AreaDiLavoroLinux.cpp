@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr auto validitaElenco = std::chrono::seconds(1);
+constexpr Durata intervalloSchermi = 1s;
 constexpr std::string_view prefissoImpostazioni = "x-apple.systempreferences:";
 
 // The desktops' display settings, in the order they are tried, with their arguments.
@@ -103,6 +104,10 @@ std::optional<bool> schermiDormono(const fs::path& radice) {
 // The sleep and wake subscribers, each with the main queue of the world it was registered in.
 // The watcher posts under the lock, so once a registration has ended nothing more is posted
 // to its queue, which may then go away.
+//
+// The displays' DPMS state is read once a second on the clock and main queue of the world
+// that subscribed while nobody else listened, for as long as anyone does: time is the world's,
+// so it moves as that world's clock does.
 struct AreaDiLavoroLinux::Abbonamenti {
     struct Voce {
         std::uint64_t id;
@@ -112,10 +117,34 @@ struct AreaDiLavoroLinux::Abbonamenti {
     std::mutex mutex;
     std::uint64_t prossimo = 0;
     std::vector<Voce> voci;
+    bool conSchermi = false;  // the machine has DRM connectors to read
+    bool letturaProgrammata = false;
+    std::optional<bool> statoSchermi;  // asleep, as last read; none until a state could be told
 
     void notifica(EventoRiposo evento) {
         std::lock_guard blocco(mutex);
         for (Voce& voce : voci) voce.abbonati->notifica(evento);
+    }
+
+    // The next reading of the displays under `radice`, a second from now on `coda`'s clock.
+    static void leggiSchermiTra(std::weak_ptr<Abbonamenti> debole, Coda& coda, fs::path radice) {
+        coda.dopo(intervalloSchermi, [debole, &coda, radice] {
+            const std::shared_ptr<Abbonamenti> abbonamenti = debole.lock();
+            if (!abbonamenti) return;
+            const std::optional<bool> ora = schermiDormono(radice);
+            bool cambiati = false, ancora = false;
+            {
+                std::lock_guard blocco(abbonamenti->mutex);
+                cambiati = ora && abbonamenti->statoSchermi && *ora != *abbonamenti->statoSchermi;
+                if (ora) abbonamenti->statoSchermi = ora;
+                ancora = !abbonamenti->voci.empty();
+                abbonamenti->letturaProgrammata = ancora;
+            }
+            if (cambiati)
+                abbonamenti->notifica(*ora ? EventoRiposo::schermiDormono
+                                           : EventoRiposo::schermiSvegli);
+            if (ancora) leggiSchermiTra(debole, coda, radice);
+        });
     }
 };
 
@@ -128,12 +157,9 @@ AreaDiLavoroLinux::AreaDiLavoroLinux(std::unique_ptr<AreaDiLavoro> base, fs::pat
       abbonamenti_(std::make_shared<Abbonamenti>()),
       voci_(ambiente_) {
     std::error_code errore;
-    VegliaRiposo::LetturaSchermi schermi;
-    if (fs::is_directory(ConnettoreDrm::cartellaDrm(radice_), errore)) {
-        schermi = [radice = radice_] { return schermiDormono(radice); };
-    }
+    abbonamenti_->conSchermi = fs::is_directory(ConnettoreDrm::cartellaDrm(radice_), errore);
     veglia_ = std::make_unique<VegliaRiposo>(
-        VegliaRiposo::indirizzoDiSistema(ambiente_("DBUS_SYSTEM_BUS_ADDRESS")), std::move(schermi),
+        VegliaRiposo::indirizzoDiSistema(ambiente_("DBUS_SYSTEM_BUS_ADDRESS")),
         [abbonamenti = abbonamenti_](EventoRiposo evento) { abbonamenti->notifica(evento); });
 }
 
@@ -248,10 +274,22 @@ Iscrizione AreaDiLavoroLinux::suRiposo(std::function<void(EventoRiposo)> azione)
     auto abbonati = std::make_unique<Abbonati<EventoRiposo>>(*principale);
     Iscrizione iscrizione = abbonati->aggiungi(std::move(azione));
     std::uint64_t id = 0;
+    bool leggiSchermi = false;
     {
         std::lock_guard blocco(abbonamenti_->mutex);
         id = abbonamenti_->prossimo++;
         abbonamenti_->voci.push_back({id, std::move(abbonati), std::move(iscrizione)});
+        leggiSchermi = abbonamenti_->conSchermi && !abbonamenti_->letturaProgrammata;
+        abbonamenti_->letturaProgrammata |= leggiSchermi;
+    }
+    if (leggiSchermi) {
+        // The state now is the reference for the first change.
+        const std::optional<bool> ora = schermiDormono(radice_);
+        {
+            std::lock_guard blocco(abbonamenti_->mutex);
+            if (ora) abbonamenti_->statoSchermi = ora;
+        }
+        Abbonamenti::leggiSchermiTra(abbonamenti_, *principale, radice_);
     }
     return Iscrizione([debole = std::weak_ptr<Abbonamenti>(abbonamenti_), id] {
         const std::shared_ptr<Abbonamenti> abbonamenti = debole.lock();

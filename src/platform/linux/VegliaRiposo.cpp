@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 namespace velarco {
@@ -18,7 +19,6 @@ namespace {
 constexpr const char* servizioLogin = "org.freedesktop.login1";
 constexpr const char* oggettoLogin = "/org/freedesktop/login1";
 constexpr const char* interfacciaLogin = "org.freedesktop.login1.Manager";
-constexpr std::int64_t intervalloSchermiMs = 1000;
 // A bus that takes longer than this to answer our subscription is treated as unusable, so the
 // destructor never waits long on a stuck peer.
 constexpr std::uint64_t attesaChiamateUs = 2'000'000;
@@ -59,15 +59,13 @@ int attesaBus(sd_bus* bus) {
     std::uint64_t scadenzaUs = 0;
     if (sd_bus_get_timeout(bus, &scadenzaUs) < 0 || scadenzaUs == UINT64_MAX) return -1;
     const std::int64_t resto = static_cast<std::int64_t>(scadenzaUs / 1000) - adessoMs();
-    return static_cast<int>(std::clamp<std::int64_t>(resto, 0, intervalloSchermiMs));
+    return static_cast<int>(std::clamp<std::int64_t>(resto, 0, std::numeric_limits<int>::max()));
 }
 
 }  // namespace
 
-VegliaRiposo::VegliaRiposo(std::string indirizzoBus, LetturaSchermi schermi,
-                           std::function<void(EventoRiposo)> notifica)
+VegliaRiposo::VegliaRiposo(std::string indirizzoBus, std::function<void(EventoRiposo)> notifica)
     : indirizzo_(std::move(indirizzoBus)),
-      schermi_(std::move(schermi)),
       notifica_(std::move(notifica)),
       sveglia_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     if (sveglia_ < 0) {
@@ -120,52 +118,22 @@ void VegliaRiposo::esegui() {
                             const_cast<std::function<void(EventoRiposo)>*>(&notifica_)) < 0) {
         bus.reset();
     }
-    // The displays' state at the start is the reference for the first change.
-    enum class Schermi { ignoti, svegli, dormono };
-    const auto leggiSchermi = [this] {
-        const std::optional<bool> letti = schermi_ ? schermi_() : std::nullopt;
-        return !letti ? Schermi::ignoti : *letti ? Schermi::dormono : Schermi::svegli;
-    };
-    Schermi schermi = leggiSchermi();
     imposta(bus ? Stato::inAscolto : Stato::senzaBus);
 
-    std::int64_t prossimaLettura = adessoMs() + intervalloSchermiMs;
-    while (true) {
-        if (bus) {
-            int esito = 0;
-            while ((esito = sd_bus_process(bus.get(), nullptr)) > 0) {
-            }
-            if (esito < 0) {
-                bus.reset();
-                imposta(Stato::senzaBus);
-            }
+    while (bus) {
+        int esito = 0;
+        while ((esito = sd_bus_process(bus.get(), nullptr)) > 0) {
         }
-        if (!bus && !schermi_) break;
-
-        pollfd attese[2] = {{sveglia_, POLLIN, 0}, {-1, 0, 0}};
-        int attesa = -1;
-        if (schermi_) {
-            attesa = static_cast<int>(
-                std::clamp<std::int64_t>(prossimaLettura - adessoMs(), 0, intervalloSchermiMs));
+        if (esito < 0) {
+            bus.reset();
+            imposta(Stato::senzaBus);
+            break;
         }
-        if (bus) {
-            attese[1] = {sd_bus_get_fd(bus.get()), static_cast<short>(sd_bus_get_events(bus.get())),
-                         0};
-            const int perBus = attesaBus(bus.get());
-            if (perBus >= 0) attesa = attesa < 0 ? perBus : std::min(attesa, perBus);
-        }
-        if (::poll(attese, bus ? 2 : 1, attesa) < 0 && errno != EINTR) break;
+        pollfd attese[2] = {
+            {sveglia_, POLLIN, 0},
+            {sd_bus_get_fd(bus.get()), static_cast<short>(sd_bus_get_events(bus.get())), 0}};
+        if (::poll(attese, 2, attesaBus(bus.get())) < 0 && errno != EINTR) break;
         if ((attese[0].revents & POLLIN) != 0) break;
-
-        if (schermi_ && adessoMs() >= prossimaLettura) {
-            const Schermi ora = leggiSchermi();
-            if (ora != Schermi::ignoti && schermi != Schermi::ignoti && ora != schermi) {
-                notifica_(ora == Schermi::dormono ? EventoRiposo::schermiDormono
-                                                  : EventoRiposo::schermiSvegli);
-            }
-            if (ora != Schermi::ignoti) schermi = ora;
-            prossimaLettura = adessoMs() + intervalloSchermiMs;
-        }
     }
     bus.reset();
     {

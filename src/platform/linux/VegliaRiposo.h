@@ -12,19 +12,14 @@
 
 namespace velarco {
 
-// Watches the machine for sleep and wake from a thread of its own: logind's
-// PrepareForSleep(true / false) signal on the system bus for the system, and, when a source is
-// given, whether the displays are asleep, read at most once a second. Every change is handed
-// to `notifica` on that thread, in the order it happened. A bus that cannot be reached or goes
-// away ends the bus side quietly; with no display source either, the thread ends.
+// Watches the system for sleep and wake from a thread of its own: logind's
+// PrepareForSleep(true / false) signal on the system bus. Every change is handed to `notifica`
+// on that thread, in the order it happened. A bus that cannot be reached or goes away ends the
+// thread quietly.
 class VegliaRiposo {
   public:
-    // Whether the displays are asleep now; none when that cannot be told.
-    using LetturaSchermi = std::function<std::optional<bool>()>;
-
-    // `indirizzoBus` is a D-Bus address ("unix:path=..."); `schermi` may be empty.
-    VegliaRiposo(std::string indirizzoBus, LetturaSchermi schermi,
-                 std::function<void(EventoRiposo)> notifica);
+    // `indirizzoBus` is a D-Bus address ("unix:path=...").
+    VegliaRiposo(std::string indirizzoBus, std::function<void(EventoRiposo)> notifica);
     // Wakes the thread and waits for it.
     ~VegliaRiposo();
     VegliaRiposo(const VegliaRiposo&) = delete;
@@ -33,8 +28,8 @@ class VegliaRiposo {
     // The address of the system bus: DBUS_SYSTEM_BUS_ADDRESS when set, else the usual socket.
     static std::string indirizzoDiSistema(const std::optional<std::string>& variabile);
 
-    // Waits up to `limite` for the watching to begin: the signal subscribed on the bus and the
-    // displays' first state read. False when it did not, or the bus could not be used.
+    // Waits up to `limite` for the watching to begin: the signal subscribed on the bus. False
+    // when it did not, or the bus could not be used.
     bool attendiAscolto(std::chrono::milliseconds limite);
     // Waits up to `limite` for the thread to end; true when it has.
     bool attendiFine(std::chrono::milliseconds limite);
@@ -45,7 +40,6 @@ class VegliaRiposo {
     void imposta(Stato stato);
 
     const std::string indirizzo_;
-    const LetturaSchermi schermi_;
     const std::function<void(EventoRiposo)> notifica_;
     int sveglia_ = -1;  // an eventfd the destructor writes to
 

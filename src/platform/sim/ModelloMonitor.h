@@ -90,6 +90,8 @@ struct ModelloMonitor {
     bool rispondeCapacita = true;
     // The capability chunk at this offset always carries the same wrong checksum.
     std::optional<std::size_t> pezzoConSommaErrata;
+    // What VCP 0xF7 reads while split screen is on: 0x0400 plus the layout on this firmware.
+    std::uint16_t statoDivisoAcceso = 0x0405;
     Ritardi ritardi;
 
     // The mode with that code, none when the model has no such mode.

@@ -32,12 +32,11 @@ constexpr std::uint8_t vcpSorgentiDiviso = 0xF5;
 constexpr std::uint8_t vcpStatoDiviso = 0xF7;
 
 // Split-screen codes, as the app writes and reads them. 0xF4 = 5 (side by side) starts it
-// and 0 ends it; 0xF7 = 2 ends it; 0xF7 reads 0x0400 plus the layout while it is on, 0 when
-// off (only "1024 or more" means something to the app; the exact values are our choice).
+// and 0 ends it; 0xF7 = 2 ends it; 0xF7 reads the model's value while it is on, 0 when off
+// (only "1024 or more" means something to the app).
 constexpr std::uint16_t layoutAffiancato = 5;
 constexpr std::uint16_t layoutSingolo = 0;
 constexpr std::uint16_t spegniDivisoF7 = 2;
-constexpr std::uint16_t statoDivisoAcceso = 0x0400 | layoutAffiancato;
 
 std::uint8_t xorDi(std::span<const std::uint8_t> byte, std::uint8_t partenza) {
     for (std::uint8_t b : byte) partenza ^= b;
@@ -378,7 +377,7 @@ std::uint16_t MonitorSimulato::letto(std::uint8_t codice) const {
         case vcpLayoutDiviso:
             return diviso_ ? layoutAffiancato : layoutSingolo;
         case vcpStatoDiviso:
-            return diviso_ ? statoDivisoAcceso : 0;
+            return diviso_ ? modello_.statoDivisoAcceso : 0;
         default:
             break;
     }
