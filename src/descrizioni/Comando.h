@@ -31,6 +31,8 @@ class Comando {
         toggleAuto,
         manual,
         showPrefs,
+        aggiorna,
+        verificaAggiornamenti,
         // The shell's own menu items.
         esci,
         mostraMonitorSimulato,
@@ -59,6 +61,8 @@ class Comando {
         presetAppModo,
         abbinaBianco,
         profiloAutomatico,
+        controllaAggiornamenti,
+        installaAggiornamento,
         // The white matching's (AbbinaView), besides the panel's imposta.
         campitura,
         studio,
@@ -75,7 +79,7 @@ class Comando {
     constexpr operator Caso() const { return caso_; }
 
     // Every case in declaration order.
-    static const std::array<Comando, 47> allCases;
+    static const std::array<Comando, 51> allCases;
 
     // The case name ("scegli"), and back; none for a name no case has.
     std::string_view nome() const;

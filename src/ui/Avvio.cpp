@@ -51,6 +51,7 @@
 #include "ui/Istantanee.h"
 #include "ui/IstanzaUnica.h"
 #include "ui/RigaDiComandoMonitor.h"
+#include "update/Aggiornamenti.h"
 
 namespace velarco {
 
@@ -93,6 +94,22 @@ std::optional<Scenario> scenarioDi(const RigaDiComando& riga) {
 
 // SIGINT and SIGTERM leave the event loop as "Esci" does, so the process ends the same way.
 // The handler only writes a byte to a pipe, which the event loop watches.
+// The updater learns where this copy is installed and how it ends once the replacement script
+// has taken over. The simulated computer's copy lives in its /opt/velarco and replaces itself
+// (the script is recorded, not run).
+void preparaAggiornamenti(Mondo& mondo, bool simulato) {
+    Aggiornamenti::Configurazione configurazione = Aggiornamenti::configurazioneDiBuild();
+    std::error_code errore;
+    configurazione.installazione =
+        simulato ? Installazione{Installazione::Tipo::sostituibile, "/opt/velarco"}
+                 : Installazione::di(std::filesystem::read_symlink("/proc/self/exe", errore),
+                                     *mondo.piattaforma().processi);
+    Aggiornamenti& aggiornamenti = mondo.sottosistema<Aggiornamenti>();
+    aggiornamenti.configura(std::move(configurazione));
+    aggiornamenti.impostaUscita(
+        [] { QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection); });
+}
+
 void esciSuSegnale(QObject& contesto) {
     static int tubo[2] = {-1, -1};
     if (::pipe(tubo) != 0) return;
@@ -371,6 +388,7 @@ int eseguiApplicazione(int argc, char** argv) {
     }
 
     esciSuSegnale(app);
+    preparaAggiornamenti(simulato ? simulato->mondo() : *reale, simulato != nullptr);
     Applicazione applicazione(simulato ? simulato->mondo() : *reale);
     shell = &applicazione;
     // Before the start-up sequence, whose own writes may fail too.

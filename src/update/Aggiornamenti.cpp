@@ -90,6 +90,18 @@ bool Aggiornamenti::occupato() const {
     return stato_.tipo == Tipo::scaricamento || stato_.tipo == Tipo::installazione;
 }
 
+std::optional<std::string> Aggiornamenti::comeSiAggiorna() const {
+    switch (configurazione_.installazione.tipo) {
+        case Installazione::Tipo::sostituibile:
+            return std::nullopt;
+        case Installazione::Tipo::gestorePacchetti:
+            return L("Aggiornato dal gestore dei pacchetti");
+        case Installazione::Tipo::sviluppo:
+            break;
+    }
+    return L("build di sviluppo");
+}
+
 void Aggiornamenti::avvia() {
     if (avviato_) return;
     avviato_ = true;

@@ -103,6 +103,9 @@ class Aggiornamenti {
     bool sostituibile() const {
         return configurazione_.installazione.tipo == Installazione::Tipo::sostituibile;
     }
+    // How a copy that does not replace itself is updated, as the menu and the panel say it;
+    // none for one that does.
+    std::optional<std::string> comeSiAggiorna() const;
 
   private:
     void controlloPeriodico();
