@@ -213,6 +213,37 @@ TEST_F(AggiornamentiTest, UnaReleaseFirmataSiInstallaConLoScriptDopoLUscita) {
     std::filesystem::remove_all(script.parent_path());
 }
 
+// A network whose download reports every 10 ms of the world's clock for a second, then fails.
+class HttpAPassi final : public Http {
+  public:
+    explicit HttpAPassi(Orologio& orologio) : orologio_(orologio) {}
+    std::optional<RispostaHttp> get(const RichiestaHttp&) override { return std::nullopt; }
+    std::optional<int> scarica(const RichiestaHttp& richiesta,
+                               const std::filesystem::path&) override {
+        for (std::uint64_t i = 1; i <= 100; ++i) {
+            orologio_.attendi(std::chrono::milliseconds(10));
+            richiesta.avanzamento(i * 1000, 100'000);
+        }
+        return std::nullopt;
+    }
+
+  private:
+    Orologio& orologio_;
+};
+
+TEST_F(AggiornamentiTest, LAvanzamentoSiVedeAlPiuQuattroVolteAlSecondo) {
+    annuncia("2.0");
+    controlla(true);
+    mondo.mondo().piattaforma().http = std::make_unique<HttpAPassi>(mondo.orologio());
+    aggiornamenti().installa();
+    ASSERT_TRUE(mondo.code().sfondo().passo());
+    // Every 250 ms, and the last: the failure's own post comes after them.
+    EXPECT_EQ(mondo.code().principale().inAttesa(), 4u + 1u);
+    mondo.code().principale().passo();
+    EXPECT_EQ(aggiornamenti().avanzamento().ricevuti, 25'000u);
+    EXPECT_EQ(aggiornamenti().avanzamento().totale, 100'000u);
+}
+
 TEST_F(AggiornamentiTest, UnInstallazioneFallitaLasciaIlProgrammaEDiceIlPerche) {
     const std::string download = "Download non riuscito: riprova più tardi.";
     const std::string dmg = "Il file scaricato non è un aggiornamento valido di Velarco.";
