@@ -85,6 +85,7 @@ std::vector<Blocco> blocchi(const Aggiornamenti::Stato& stato,
     if (stato.tipo == Tipo::disponibile && !come) {
         Blocco installa = Blocchi::pulsante("pulsante", L("Aggiorna alla %@", stato.testo), true,
                                             Azione{Comando::installaAggiornamento});
+        installa.colore = Tema::control;
         installa.principale = true;
         installa.spazio = true;
         seconda.push_back(std::move(installa));
