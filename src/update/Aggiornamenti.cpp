@@ -105,19 +105,36 @@ std::optional<std::string> Aggiornamenti::comeSiAggiorna() const {
 void Aggiornamenti::avvia() {
     if (avviato_) return;
     avviato_ = true;
+    risveglio_ = mondo_.piattaforma().areaDiLavoro->suRiposo([this](EventoRiposo evento) {
+        if (evento == EventoRiposo::sistemaSveglio) {
+            mondo_.code().principale().esegui([this] { dopoIlRisveglio(); });
+        }
+    });
+    programmaControllo(primoControllo);
+}
+
+void Aggiornamenti::programmaControllo(Durata tra) {
+    // One timer at a time, always the next run's: nothing wakes in between.
     Orologio& orologio = mondo_.orologio();
-    prossimoTimer_ = orologio.programma(orologio.adesso() + primoControllo, [this] {
+    if (prossimoTimer_) orologio.annulla(*prossimoTimer_);
+    dovutoDallAvvio_ = orologio.dallAvvio() + tra;
+    prossimoTimer_ = orologio.programma(orologio.adesso() + tra, [this] {
         mondo_.code().principale().esegui([this] { controlloPeriodico(); });
     });
 }
 
 void Aggiornamenti::controlloPeriodico() {
     controlla(false);
-    // One timer at a time, always the next run's: nothing wakes in between.
-    Orologio& orologio = mondo_.orologio();
-    prossimoTimer_ = orologio.programma(orologio.adesso() + intervallo, [this] {
-        mondo_.code().principale().esegui([this] { controlloPeriodico(); });
-    });
+    programmaControllo(intervallo);
+}
+
+void Aggiornamenti::dopoIlRisveglio() {
+    const Durata resta = dovutoDallAvvio_ - mondo_.orologio().dallAvvio();
+    if (resta <= Durata{0}) {
+        controlloPeriodico();
+    } else {
+        programmaControllo(resta);
+    }
 }
 
 void Aggiornamenti::controlla(bool manuale, std::function<void()> fatto) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/Orologio.h"
+#include "platform/Iscrizione.h"
 #include "update/Installazione.h"
 
 namespace velarco {
@@ -78,7 +79,8 @@ class Aggiornamenti {
     const Configurazione& configurazione() const { return configurazione_; }
     void impostaUscita(Uscita uscita) { uscita_ = std::move(uscita); }
 
-    // Starts the periodic check (20 s from now, then every 12 hours); later calls do nothing.
+    // Starts the periodic check (20 s from now, then every 12 hours, hours that go on while the
+    // machine sleeps); later calls do nothing.
     void avvia();
     // One check; `manuale` when the user asked for it. `fatto` runs on the main queue once the
     // check has ended (also when it was refused).
@@ -109,6 +111,11 @@ class Aggiornamenti {
 
   private:
     void controlloPeriodico();
+    // One timer for the next periodic check, due `tra` from now on the clock that counts sleep.
+    void programmaControllo(Durata tra);
+    // After the machine slept: the next check comes when it is due by the clock that counted
+    // the sleep, at once if that time has passed.
+    void dopoIlRisveglio();
     void esitoControllo(bool manuale, std::optional<std::pair<std::string, std::string>> annuncio);
     void notaAvanzamento(Avanzamento avanzamento);
     void fallita(const std::string& messaggio);
@@ -123,6 +130,8 @@ class Aggiornamenti {
     Avanzamento avanzamento_{};
     Durata ultimoAvanzamento_{};
     std::optional<std::uint64_t> prossimoTimer_{};
+    Durata dovutoDallAvvio_{};  // when the next periodic check is due, on dallAvvio()
+    Iscrizione risveglio_;
 };
 
 }  // namespace velarco

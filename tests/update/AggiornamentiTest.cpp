@@ -185,6 +185,41 @@ TEST_F(AggiornamentiTest, IlControlloPeriodicoUsaUnSoloTimerTraUnGiroELAltro) {
     EXPECT_EQ(aggiornamenti().stato().tipo, Tipo::aggiornata);
 }
 
+TEST_F(AggiornamentiTest, LeDodiciOreContanoAncheIlSonno) {
+    annuncia("1.9");
+    const auto richieste = [this] {
+        mondo.pompa();
+        return mondo.computer->leggi(
+            [](const ComputerSimulato::Stato& s) { return s.richiesteHttp.size(); });
+    };
+    aggiornamenti().avvia();
+    mondo.orologio().avanza(std::chrono::seconds(20));
+    ASSERT_EQ(richieste(), 1u);
+    const struct {
+        Durata sveglio;
+        Durata dorme;
+        std::size_t dopoIlRisveglio;
+    } sonni[] = {
+        // Asleep past the due time: the check runs on waking.
+        {std::chrono::hours(2), std::chrono::hours(11), 2},
+        // Not yet due on waking: it comes when the hours awake and asleep make twelve.
+        {std::chrono::hours(1), std::chrono::hours(3), 2},
+    };
+    for (const auto& sonno : sonni) {
+        mondo.orologio().avanza(sonno.sveglio);
+        mondo.computer->dormiSistema();
+        mondo.orologio().dormi(sonno.dorme);
+        mondo.computer->svegliaSistema();
+        EXPECT_EQ(richieste(), sonno.dopoIlRisveglio);
+    }
+    // 1 h + 3 h after the check on waking: 8 h to go.
+    mondo.orologio().avanza(std::chrono::hours(8) - std::chrono::seconds(1));
+    EXPECT_EQ(richieste(), 2u);
+    mondo.orologio().avanza(std::chrono::seconds(1));
+    EXPECT_EQ(richieste(), 3u);
+    EXPECT_EQ(mondo.orologio().prossimo(), mondo.adesso() + std::chrono::hours(12));
+}
+
 TEST_F(AggiornamentiTest, UnaReleaseFirmataSiInstallaConLoScriptDopoLUscita) {
     annuncia("2.0");
     pubblica("2.0", FirmaMinisign::commentoDi("2.0"));
