@@ -214,7 +214,7 @@ TEST_F(AggiornamentiHttps, UnaReleaseDelloScriptSiInstallaESiRiapre) {
     // The script's last steps: the reopened program notes its start, the working folder goes.
     const auto limite = Istante::now() + std::chrono::seconds(30);
     std::optional<std::string> aperto;
-    while (!((aperto = leggiFile(aperture)) &&
+    while (!((aperto = leggiFile(aperture)) && aperto->ends_with('\n') &&
              std::filesystem::is_empty(mondo.computer->temporanea())) &&
            Istante::now() < limite) {
         std::this_thread::yield();

@@ -74,8 +74,10 @@ class SostituzioneTest : public ::testing::Test {
         processi.esegui("/bin/sh", {(p.lavoro / "installa.sh").string()});
         const auto limite = Orologio::now() + std::chrono::seconds(10);
         std::optional<std::string> aperto;
-        while (!(aperto = leggiFile(aperture)) && Orologio::now() < limite)
+        while (!((aperto = leggiFile(aperture)) && aperto->ends_with('\n')) &&
+               Orologio::now() < limite) {
             std::this_thread::yield();
+        }
         return aperto.value_or("mai");
     }
 
