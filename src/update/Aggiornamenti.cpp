@@ -209,8 +209,10 @@ void Aggiornamenti::installa() {
     const std::string url = *indirizzo_;
     stato_ = {Tipo::scaricamento};
     avanzamento_ = {};
-    ultimoAvanzamento_ = mondo_.orologio().adesso();
-    mondo_.code().sfondo().esegui([this, versione, url] {
+    // What the background work needs of the main queue's state, taken now.
+    const std::string chiave = configurazione_.chiavePubblica;
+    const std::filesystem::path prefisso = configurazione_.installazione.prefisso;
+    mondo_.code().sfondo().esegui([this, versione, url, chiave, prefisso] {
         Coda& principale = mondo_.code().principale();
         const auto fallisci = [&](const std::string& messaggio,
                                   const std::filesystem::path& lavoro) {
@@ -228,11 +230,12 @@ void Aggiornamenti::installa() {
         const std::filesystem::path archivio = lavoro / nomeArchivio(url);
         Http& http = *mondo_.piattaforma().http;
         RichiestaHttp richiesta{.url = url, .scadenza = scadenzaScaricamento};
-        richiesta.avanzamento = [this, &principale](std::uint64_t ricevuti,
-                                                    std::optional<std::uint64_t> totale) {
+        Durata ultimoAvanzamento = mondo_.orologio().adesso();
+        richiesta.avanzamento = [this, &principale, &ultimoAvanzamento](
+                                    std::uint64_t ricevuti, std::optional<std::uint64_t> totale) {
             const Durata ora = mondo_.orologio().adesso();
-            if (ora - ultimoAvanzamento_ < passoAvanzamento && totale != ricevuti) return;
-            ultimoAvanzamento_ = ora;
+            if (ora - ultimoAvanzamento < passoAvanzamento && totale != ricevuti) return;
+            ultimoAvanzamento = ora;
             principale.esegui([this, a = Avanzamento{ricevuti, totale}] { notaAvanzamento(a); });
         };
         if (http.scarica(richiesta, archivio) != 200) {
@@ -248,12 +251,11 @@ void Aggiornamenti::installa() {
         principale.esegui([this] { stato_ = {Tipo::installazione}; });
         Processi& processi = *mondo_.piattaforma().processi;
         const Preparazione::Esito pronta = Preparazione::prepara(
-            archivio, firma, versione, configurazione_.chiavePubblica, processi);
+            archivio, firma, versione, chiave, processi);
         if (!pronta.copia) {
             fallisci(Errore(pronta.errore).messaggio, lavoro);
             return;
         }
-        const std::filesystem::path prefisso = configurazione_.installazione.prefisso;
         const Sostituzione::Parti parti{.destinazione = prefisso,
                                         .nuova = *pronta.copia,
                                         .lavoro = lavoro,

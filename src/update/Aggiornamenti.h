@@ -128,7 +128,6 @@ class Aggiornamenti {
     std::optional<std::string> indirizzo_{};
     bool avviato_ = false;
     Avanzamento avanzamento_{};
-    Durata ultimoAvanzamento_{};
     std::optional<std::uint64_t> prossimoTimer_{};
     Durata dovutoDallAvvio_{};  // when the next periodic check is due, on dallAvvio()
     Iscrizione risveglio_;

@@ -322,6 +322,20 @@ TEST_F(AggiornamentiTest, UnInstallazioneFallitaLasciaIlProgrammaEDiceIlPerche) 
     EXPECT_TRUE(std::filesystem::is_empty(mondo.computer->temporanea()));
 }
 
+TEST_F(AggiornamentiTest, AggiornaSubitoControllaEInstallaSenzaChiedere) {
+    annuncia("2.0");
+    pubblica("2.0", FirmaMinisign::commentoDi("2.0"));
+    versioneDelNuovo("2.0");
+    aggiornamenti().aggiornaSubito();
+    EXPECT_EQ(aggiornamenti().stato().tipo, Tipo::controllo);
+    mondo.pompa();
+    EXPECT_EQ(aggiornamenti().stato().tipo, Tipo::installazione);
+    EXPECT_EQ(uscite, 1);
+    EXPECT_TRUE(
+        mondo.computer->leggi([](const ComputerSimulato::Stato& s) { return s.avvisi.empty(); }));
+    std::filesystem::remove_all(std::filesystem::path(avvii("/bin/sh").at(0).at(0)).parent_path());
+}
+
 TEST_F(AggiornamentiTest, LaPropostaChiedeEInstallaSoloSeLUtenteAccetta) {
     annuncia("2.0");
     controlla(true);
