@@ -635,7 +635,7 @@ class Attesa final : public Elemento {
     }
 
   private:
-    static constexpr int larghezzaBarra = 140;
+    static constexpr int larghezzaBarra = 100;
     static constexpr int tratti = 12;
     QTimer giro_;
     int passo_ = 0;
