@@ -117,6 +117,15 @@ TEST_F(SostituzioneTest, UnaCopiaFallitaLasciaEDRiapreIlVecchio) {
     EXPECT_FALSE(std::filesystem::exists(prefisso.string() + ".scambio"));
 }
 
+TEST_F(SostituzioneTest, UnPrefissoNonScrivibileChiedeLAmministratore) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+    albero(prefisso, "vecchia");
+    EXPECT_TRUE(Sostituzione::scrivibile(prefisso));
+    std::filesystem::permissions(prefisso.parent_path(), std::filesystem::perms(0555));
+    EXPECT_FALSE(Sostituzione::scrivibile(prefisso));
+    std::filesystem::permissions(prefisso.parent_path(), std::filesystem::perms(0755));
+}
+
 TEST_F(SostituzioneTest, SenzaPermessiLoScambioPassaDallAmministratore) {
     // The administrator prompt's program, standing in for pkexec: one that gives the
     // command as it is, and one that the user cancels (pkexec's status 126).
