@@ -30,9 +30,11 @@ std::string comando(const std::filesystem::path& destinazione, const std::filesy
     const std::string helper = citato(destinazione.string() + ".scambio/" + scambia);
     // The old tree stays in place until the swap; a failure before it leaves it untouched and
     // removes the partial copy; after the swap the old tree is the one beside, and goes.
-    return "rm -rf " + accanto + " && cp -a " + citato(nuova.string()) + " " + accanto + " && " +
-           helper + " " + accanto + " " + d + " || { rm -rf " + accanto + "; exit 1; }; rm -rf " +
-           accanto;
+    // Owners are not copied: behind the administrator prompt the new tree becomes root's, as
+    // the old one was, not the downloading user's.
+    return "rm -rf " + accanto + " && cp -R -P --preserve=mode,timestamps,links " +
+           citato(nuova.string()) + " " + accanto + " && " + helper + " " + accanto + " " + d +
+           " || { rm -rf " + accanto + "; exit 1; }; rm -rf " + accanto;
 }
 
 std::string script(const Parti& parti) {
