@@ -22,6 +22,7 @@
 #include "perapp/PresetApp.h"
 #include "platform/Piattaforma.h"
 #include "shortcuts/Scorciatoie.h"
+#include "update/Aggiornamenti.h"
 
 namespace velarco {
 
@@ -94,6 +95,8 @@ void AppDelegate::applicationDidFinishLaunching(FinestreApp& finestre,
     });
     Scorciatoie::shared().avvia(eseguiScorciatoia);
     Riposo::avvia(Collegamenti::richiediAllineamento);
+    Aggiornamenti::shared().avvia();
+    if (opzione(argomenti, "--aggiorna-subito")) Aggiornamenti::shared().aggiornaSubito();
     primoPassaggioDovuto_ = true;
     avviaFilo([this] { polling(); });
     PresetApp::shared().avvia();

@@ -27,6 +27,7 @@
 #include "platform/GestioneColore.h"
 #include "platform/Piattaforma.h"
 #include "platform/ServiziAV.h"
+#include "update/Aggiornamenti.h"
 
 namespace velarco {
 
@@ -453,6 +454,37 @@ VoceMenu conTasto(VoceMenu voce, std::string tasto) {
     return voce;
 }
 
+void aggiungiAggiornamento(std::vector<VoceMenu>& menu, const Aggiornamenti& aggiornamenti) {
+    const std::optional<std::string> nuova = aggiornamenti.nuova();
+    VoceMenu voce = nuova && aggiornamenti.sostituibile()
+                        ? VoceMenu::comando("aggiornamenti", L("Aggiorna alla versione %@…", *nuova),
+                                            Azione{Comando::aggiorna})
+                        : VoceMenu::comando("aggiornamenti", L("Verifica aggiornamenti…"),
+                                            Azione{Comando::verificaAggiornamenti});
+    voce.abilitata = !aggiornamenti.occupato();
+    menu.push_back(std::move(voce));
+    if (const std::optional<std::string> come = aggiornamenti.comeSiAggiorna()) {
+        menu.push_back(rientrata(VoceMenu::soloTesto("aggiornamenti.come", *come)));
+    }
+}
+
+// After a check asked for in the menu: the offer, or what the check found.
+void dopoVerifica(Dialoghi& dialoghi) {
+    Aggiornamenti& aggiornamenti = Aggiornamenti::shared();
+    const Aggiornamenti::Stato& stato = aggiornamenti.stato();
+    if (aggiornamenti.nuova() && aggiornamenti.sostituibile()) {
+        aggiornamenti.proponi();
+    } else if (const std::optional<std::string> nuova = aggiornamenti.nuova()) {
+        dialoghi.avviso({.messaggio = L("Disponibile la versione %@", *nuova),
+                         .dettaglio = aggiornamenti.comeSiAggiorna().value_or("")});
+    } else if (stato.tipo == Aggiornamenti::Stato::Tipo::errore) {
+        dialoghi.avviso({.messaggio = stato.testo});
+    } else {
+        dialoghi.avviso({.messaggio = L("È l'ultima versione"),
+                         .dettaglio = L("Velarco %@ è aggiornata.", aggiornamenti.attuale())});
+    }
+}
+
 }  // namespace
 
 MenuBarra::MenuBarra(Mondo& mondo) : mondo_(mondo) {}
@@ -476,6 +508,14 @@ std::vector<VoceMenu> MenuBarra::costruisci() const {
     std::vector<VoceMenu> menu;
     menu.reserve(32);
     menu.push_back(VoceMenu::soloTesto("stato", rigaStato(x)));
+    const Aggiornamenti& aggiornamenti = Aggiornamenti::shared();
+    if (const std::optional<std::string> nuova = aggiornamenti.nuova();
+        nuova && aggiornamenti.sostituibile()) {
+        VoceMenu offerta = VoceMenu::comando("aggiorna", L("Aggiorna alla versione %@…", *nuova),
+                                             Azione{Comando::aggiorna});
+        offerta.icona = "arrow.down.circle.fill";
+        menu.push_back(std::move(offerta));
+    }
     aggiungiMonitor(menu, x);
     menu.push_back(conTasto(VoceMenu::comando("pannello", L("Apri pannello di controllo…"),
                                               Azione{Comando::showPannello}),
@@ -489,6 +529,7 @@ std::vector<VoceMenu> MenuBarra::costruisci() const {
     aggiungiZone(menu, x);
     aggiungiRotazione(menu, x);
     menu.push_back(VoceMenu::separatore("sep.comandi"));
+    aggiungiAggiornamento(menu, aggiornamenti);
     menu.push_back(
         conTasto(VoceMenu::comando("preferenze", L("Preferenze…"), Azione{Comando::showPrefs}), ","));
     menu.push_back(VoceMenu::comando("impostazioniMonitor",
@@ -557,6 +598,13 @@ void MenuBarra::esegui(const Azione& azione) {
             break;
         case Comando::showPrefs:
             delegate.showPrefs();
+            break;
+        case Comando::aggiorna:
+            Aggiornamenti::shared().proponi();
+            break;
+        case Comando::verificaAggiornamenti:
+            Aggiornamenti::shared().controlla(
+                true, [&dialoghi = *mondo_.piattaforma().dialoghi] { dopoVerifica(dialoghi); });
             break;
         default:  // no menu item carries another view's command, and the shell runs its own
             break;

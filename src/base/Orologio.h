@@ -24,6 +24,9 @@ public:
     // Monotonic time since an arbitrary origin; never goes back.
     virtual Durata adesso() const = 0;
 
+    // Monotonic time that also counts the time the machine slept (Linux's CLOCK_BOOTTIME), for
+    // intervals meant in the user's hours; a clock that never sleeps gives adesso().
+    virtual Durata dallAvvio() const { return adesso(); }
     // Wall-clock date, for what users read as a date (update checks, logs).
     virtual Istante data() const = 0;
 

@@ -1,5 +1,7 @@
 #include "base/OrologioReale.h"
 
+#include <time.h>
+
 namespace velarco {
 
 namespace {
@@ -23,6 +25,13 @@ OrologioReale::~OrologioReale() {
 
 Durata OrologioReale::adesso() const {
     return std::chrono::duration_cast<Durata>(Stabile::now().time_since_epoch());
+}
+
+Durata OrologioReale::dallAvvio() const {
+    timespec t{};
+    ::clock_gettime(CLOCK_BOOTTIME, &t);
+    return std::chrono::duration_cast<Durata>(std::chrono::seconds(t.tv_sec) +
+                                              std::chrono::nanoseconds(t.tv_nsec));
 }
 
 Istante OrologioReale::data() const {

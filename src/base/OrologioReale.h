@@ -18,6 +18,7 @@ class OrologioReale final : public Orologio {
     ~OrologioReale() override;
 
     Durata adesso() const override;
+    Durata dallAvvio() const override;
     Istante data() const override;
     void attendi(Durata durata) override;
     IdProgrammato programma(Durata quando, std::function<void()> azione) override;

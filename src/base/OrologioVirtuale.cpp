@@ -12,9 +12,20 @@ Durata OrologioVirtuale::adesso() const {
     return adesso_;
 }
 
+Durata OrologioVirtuale::dallAvvio() const {
+    std::lock_guard blocco(mutex_);
+    return adesso_ + dormito_;
+}
+
 Istante OrologioVirtuale::data() const {
     std::lock_guard blocco(mutex_);
     return data_ + (adesso_ - adessoAllaData_);
+}
+
+void OrologioVirtuale::dormi(Durata durata) {
+    std::lock_guard blocco(mutex_);
+    dormito_ += std::max(durata, Durata{0});
+    data_ += std::max(durata, Durata{0});
 }
 
 Orologio::IdProgrammato OrologioVirtuale::programma(Durata quando, std::function<void()> azione) {

@@ -28,6 +28,8 @@ class OrologioVirtuale final : public Orologio {
     explicit OrologioVirtuale(Durata inizio = Durata{0}, Istante data = dataPredefinita);
 
     Durata adesso() const override;
+    // adesso() plus the time the machine slept (dormi).
+    Durata dallAvvio() const override;
     // The date set last, moved on by the time passed since.
     Istante data() const override;
     void attendi(Durata durata) override { avanza(durata); }
@@ -44,12 +46,16 @@ class OrologioVirtuale final : public Orologio {
     std::size_t programmate() const;
     // Sets the wall-clock date as of now.
     void impostaData(Istante data);
+    // The machine sleeps for `durata`: dallAvvio() and the date move on, adesso() and the
+    // actions due on it do not.
+    void dormi(Durata durata);
 
   private:
     mutable std::mutex mutex_;
     Durata adesso_;
     Istante data_;
     Durata adessoAllaData_;
+    Durata dormito_{0};
     Agenda agenda_;
 };
 

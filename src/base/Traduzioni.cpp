@@ -747,6 +747,9 @@ constexpr RigaTraduzione kRighe[]{
     RigaTraduzione{"Scaricamento…", "Downloading…"},
     RigaTraduzione{"Installazione: l'app si riaprirà da sola…",
                    "Installing: the app will reopen by itself…"},
+    RigaTraduzione{"Aggiornato dal gestore dei pacchetti", "Updated by the package manager"},
+    RigaTraduzione{"build di sviluppo", "development build"},
+    RigaTraduzione{"%@ di %@", "%@ of %@"},
     // One instance per user: later launches and the runtime folder
     RigaTraduzione{"Velarco è già aperta ma non risponde: chiudila e riprova",
                    "Velarco is already running but does not answer: quit it and try again"},

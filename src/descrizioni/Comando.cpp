@@ -16,7 +16,7 @@ struct Riga {
 };
 
 // Declaration order: a case's row is found by its value.
-constexpr std::array<Riga, 48> tabella{{
+constexpr std::array<Riga, 52> tabella{{
     {C::showPannello, "showPannello"},
     {C::scegliPrincipale, "scegliPrincipale"},
     {C::scegliMonitor, "scegliMonitor"},
@@ -32,6 +32,8 @@ constexpr std::array<Riga, 48> tabella{{
     {C::toggleAuto, "toggleAuto"},
     {C::manual, "manual"},
     {C::showPrefs, "showPrefs"},
+    {C::aggiorna, "aggiorna"},
+    {C::verificaAggiornamenti, "verificaAggiornamenti"},
     {C::esci, "esci"},
     {C::mostraMonitorSimulato, "mostraMonitorSimulato"},
     {C::imposta, "imposta"},
@@ -57,6 +59,8 @@ constexpr std::array<Riga, 48> tabella{{
     {C::presetAppModo, "presetAppModo"},
     {C::abbinaBianco, "abbinaBianco"},
     {C::profiloAutomatico, "profiloAutomatico"},
+    {C::controllaAggiornamenti, "controllaAggiornamenti"},
+    {C::installaAggiornamento, "installaAggiornamento"},
     {C::campitura, "campitura"},
     {C::studio, "studio"},
     {C::pareggiaLuminosita, "pareggiaLuminosita"},
@@ -83,7 +87,7 @@ constexpr std::array<C, sizeof...(I)> casiDellaTabella(std::index_sequence<I...>
 
 }  // namespace
 
-const std::array<C, 48> Comando::allCases = casiDellaTabella(std::make_index_sequence<48>{});
+const std::array<C, 52> Comando::allCases = casiDellaTabella(std::make_index_sequence<52>{});
 
 std::string_view Comando::nome() const {
     return tabella[caso_].nome;

@@ -32,6 +32,8 @@ class Comando {
         toggleAuto,
         manual,
         showPrefs,
+        aggiorna,
+        verificaAggiornamenti,
         // The shell's own menu items.
         esci,
         mostraMonitorSimulato,
@@ -60,6 +62,8 @@ class Comando {
         presetAppModo,
         abbinaBianco,
         profiloAutomatico,
+        controllaAggiornamenti,
+        installaAggiornamento,
         // The white matching's (AbbinaView), besides the panel's imposta.
         campitura,
         studio,
@@ -76,7 +80,7 @@ class Comando {
     constexpr operator Caso() const { return caso_; }
 
     // Every case in declaration order.
-    static const std::array<Comando, 48> allCases;
+    static const std::array<Comando, 52> allCases;
 
     // The case name ("scegli"), and back; none for a name no case has.
     std::string_view nome() const;

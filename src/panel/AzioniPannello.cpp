@@ -25,6 +25,7 @@
 #include "panel/SchedaFinestre.h"
 #include "panel/SchedaIngressi.h"
 #include "perapp/PresetApp.h"
+#include "update/Aggiornamenti.h"
 
 namespace velarco {
 
@@ -116,6 +117,12 @@ void AzioniPannello::esegui(const Azione& azione) {
             Finestre::autorizzato(true);
             // The view shows the permission's notice from its own reading.
             m.aspettoCambiato();
+            break;
+        case Comando::controllaAggiornamenti:
+            Aggiornamenti::shared().controlla(true);
+            break;
+        case Comando::installaAggiornamento:
+            Aggiornamenti::shared().installa();
             break;
         case Comando::ripristinaFabbrica:
             Sistema::ripristinaFabbrica();

@@ -8,9 +8,11 @@
 #include "descrizioni/Blocchi.h"
 #include "monitor/MonitorASUS.h"
 #include "monitor/Sistema.h"
+#include "panel/AggiornamentiRiga.h"
 #include "panel/CursoriPannello.h"
 #include "panel/PannelloModel.h"
 #include "panel/SchedaIngressi.h"
+#include "update/Aggiornamenti.h"
 
 namespace velarco::SchedaSistema {
 
@@ -136,8 +138,11 @@ std::vector<Sezione> sezioni(const PannelloModel& m) {
         audio.contenuto.push_back(CursoriPannello::cursore(m, "Volume", Ctrl::volume));
         elenco.push_back(std::move(audio));
     }
-    // The updates card comes here, between the audio and the information cards, with the
-    // updater.
+    Sezione aggiornamenti = Blocchi::sezione("Aggiornamenti", "arrow.down.circle", "aggiornamenti");
+    const Aggiornamenti& updater = Aggiornamenti::shared();
+    aggiornamenti.contenuto = AggiornamentiRiga::blocchi(
+        updater.stato(), updater.avanzamento(), updater.attuale(), updater.comeSiAggiorna());
+    elenco.push_back(std::move(aggiornamenti));
     elenco.push_back(informazioni(m, asus));
     return elenco;
 }

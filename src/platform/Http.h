@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,6 +18,10 @@ struct RichiestaHttp {
         std::chrono::seconds(60);  // give up when the whole answer has not arrived by then
     std::vector<std::pair<std::string, std::string>> intestazioni{};  // extra headers, in order
     bool senzaCache = false;  // ignore any locally cached answer
+    // For a download: called on the requesting thread as the body arrives, with the bytes
+    // received so far and the length the server declared, if any. Empty for none.
+    std::function<void(std::uint64_t ricevuti, std::optional<std::uint64_t> totale)>
+        avanzamento{};
 };
 
 struct RispostaHttp {

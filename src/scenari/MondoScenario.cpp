@@ -13,6 +13,7 @@
 #include "base/ImpostazioniMemoria.h"
 #include "platform/sim/PiattaformaSimulata.h"
 #include "shortcuts/Combinazione.h"
+#include "update/Aggiornamenti.h"
 
 namespace velarco {
 
@@ -127,6 +128,9 @@ bool MondoScenario::prepara(Opzioni opzioni, std::string& errore) {
         std::make_unique<Mondo>(creaPiattaformaSimulata(computer_), std::move(opzioni.orologio),
                                 std::move(opzioni.code), std::move(impostazioni));
     Mondo::installa(mondo_.get());
+    if (scenario_.aggiornamenti) {
+        scenario_.aggiornamenti->pubblica(*computer_, mondo_->sottosistema<Aggiornamenti>());
+    }
     // Key names come from the world's keyboard layout and language.
     for (const std::string& testo : scenario_.tastiAltrui) {
         const std::optional<Combinazione> c = Combinazione::daTesto(testo);

@@ -258,7 +258,7 @@ Valore leggiImpostazione(const LettoreJson& l) {
 Scenario leggiScenario(const LettoreJson& radice) {
     radice.oggetto({"nome", "fino", "monitor", "display", "displayWidgetCenter", "app",
                     "primoPiano", "file", "tastiAltrui", "impostazioni", "impostazioniSuFile",
-                    "cronologia"});
+                    "aggiornamenti", "cronologia"});
     Scenario s;
     if (auto c = radice.campo("nome")) s.nome = c->testo();
     if (auto c = radice.campo("fino")) s.fino = c->secondi();
@@ -297,6 +297,17 @@ Scenario leggiScenario(const LettoreJson& radice) {
             s.impostazioni[chiave] = leggiImpostazione(valore);
     }
     if (auto c = radice.campo("impostazioniSuFile")) s.impostazioniSuFile = c->booleano();
+    if (auto c = radice.campo("aggiornamenti")) {
+        c->oggetto({"versione", "guasto"});
+        ServerAggiornamentiSimulato server;
+        if (auto d = c->campo("versione")) server.versione = d->testo();
+        if (auto d = c->campo("guasto")) {
+            using G = ServerAggiornamentiSimulato::Guasto;
+            constexpr G guasti[] = {G::nessuno, G::feed, G::download, G::firma, G::dmg};
+            server.guasto = guasti[d->scelta({"nessuno", "feed", "download", "firma", "dmg"})];
+        }
+        s.aggiornamenti = server;
+    }
     if (auto c = radice.campo("cronologia")) {
         for (const LettoreJson& voce : c->elementi())
             s.cronologia.push_back(EventoScenario::leggi(voce, s));

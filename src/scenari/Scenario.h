@@ -15,6 +15,7 @@
 #include "platform/sim/ModelloMonitor.h"
 #include "platform/sim/MonitorSimulato.h"
 #include "scenari/EventoScenario.h"
+#include "scenari/ServerAggiornamentiSimulato.h"
 
 namespace velarco {
 
@@ -67,6 +68,8 @@ struct Scenario {
     bool impostazioniSuFile = false;
     // In time order (ties in the order written).
     std::vector<EventoScenario> cronologia{};
+    // The update server the updater reaches; none: no server answers.
+    std::optional<ServerAggiornamentiSimulato> aggiornamenti{};
     // How long to run when the command line does not say; none: the default length.
     std::optional<Durata> fino{};
 

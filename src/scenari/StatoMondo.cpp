@@ -19,6 +19,7 @@
 #include "platform/Piattaforma.h"
 #include "scenari/MondoScenario.h"
 #include "shortcuts/Scorciatoie.h"
+#include "update/Aggiornamenti.h"
 
 namespace velarco {
 
@@ -192,6 +193,22 @@ ordered_json profiliColore(MondoScenario& mondo) {
     return {{"assegnati", assegnati}, {"file", file}};
 }
 
+// The updater's state, and every replacement script it handed over (recorded, not run).
+ordered_json aggiornamenti(MondoScenario& mondo) {
+    const Aggiornamenti& a = Aggiornamenti::shared();
+    static constexpr const char* stati[] = {"nessuno",      "controllo",     "aggiornata", "disponibile",
+                                            "scaricamento", "installazione", "errore"};
+    ordered_json script = ordered_json::array();
+    for (const std::vector<std::string>& argomenti :
+         mondo.computer().argomentiDi("/bin/sh")) {
+        script.push_back(argomenti);
+    }
+    return {{"stato", stati[static_cast<int>(a.stato().tipo)]},
+            {"testo", a.stato().testo},
+            {"controllato", a.ultimoControllo().has_value()},
+            {"script", script}};
+}
+
 }  // namespace
 
 long long StatoMondo::millisecondi(Durata durata) {
@@ -215,6 +232,7 @@ ordered_json StatoMondo::descrivi(MondoScenario& mondo) {
         {"scorciatoie", scorciatoie()},
         {"presetApp", presetApp()},
         {"profiliColore", profiliColore(mondo)},
+        {"aggiornamenti", aggiornamenti(mondo)},
     };
     return stato;
 }

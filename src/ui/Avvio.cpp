@@ -51,6 +51,7 @@
 #include "ui/Istantanee.h"
 #include "ui/IstanzaUnica.h"
 #include "ui/RigaDiComandoMonitor.h"
+#include "update/Aggiornamenti.h"
 
 namespace velarco {
 
@@ -93,6 +94,21 @@ std::optional<Scenario> scenarioDi(const RigaDiComando& riga) {
 
 // SIGINT and SIGTERM leave the event loop as "Esci" does, so the process ends the same way.
 // The handler only writes a byte to a pipe, which the event loop watches.
+// The updater learns how the process ends once the replacement script has taken over and, on
+// this machine, where this copy is installed (a simulated one has it from its scenario).
+void preparaAggiornamenti(Mondo& mondo, bool simulato) {
+    Aggiornamenti& aggiornamenti = mondo.sottosistema<Aggiornamenti>();
+    if (!simulato) {
+        Aggiornamenti::Configurazione configurazione = Aggiornamenti::configurazioneDiBuild();
+        std::error_code errore;
+        configurazione.installazione = Installazione::di(
+            std::filesystem::read_symlink("/proc/self/exe", errore), *mondo.piattaforma().processi);
+        aggiornamenti.configura(std::move(configurazione));
+    }
+    aggiornamenti.impostaUscita(
+        [] { QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection); });
+}
+
 void esciSuSegnale(QObject& contesto) {
     static int tubo[2] = {-1, -1};
     if (::pipe(tubo) != 0) return;
@@ -183,6 +199,12 @@ bool scriviIstantanee(const Scenario& scenario, const QString& cartella) {
     Scenario tuf = scenario;
     tuf.monitor = Scenario::Monitor{
         .modello = ModelloMonitor::vg27aq(), .ingressoMac = 0x0F, .computerAccesi = {0x0F, 0x11}};
+    // An update server announcing a newer version, found by a check from the menu.
+    Scenario aggiornabile = scenario;
+    aggiornabile.aggiornamenti = ServerAggiornamentiSimulato{};
+    EventoScenario::aggiungi(aggiornabile, R"([{"t": )" + t(0s) +
+                                               R"(, "evento": "menu", "voce": "aggiornamenti"}])");
+    aggiornabile.fino = fine + 1s;
     // The desk with a Studio Display beside the monitor: the menu and the panel offer its copy.
     Scenario studio = scenario;
     studio.studioDisplay = true;
@@ -200,6 +222,7 @@ bool scriviIstantanee(const Scenario& scenario, const QString& cartella) {
           Caso{senzaMonitor, "nessun-monitor-", true, false, "nessuno"},
           Caso{tuf, "", false, false, "tuf"}, Caso{studio, "studio-", true, false, "studio", true},
           Caso{inCambio, "cambio-", true, false, ""},
+          Caso{aggiornabile, "aggiornamento-", true, false, "aggiornamento"},
           Caso{cambioFallito, "cambio-fallito-", true, false, ""}}) {
         std::string errore;
         std::unique_ptr<Simulazione> simulazione = Simulazione::crea(caso.scenario, {}, errore);
@@ -371,6 +394,7 @@ int eseguiApplicazione(int argc, char** argv) {
     }
 
     esciSuSegnale(app);
+    preparaAggiornamenti(simulato ? simulato->mondo() : *reale, simulato != nullptr);
     Applicazione applicazione(simulato ? simulato->mondo() : *reale);
     shell = &applicazione;
     // Before the start-up sequence, whose own writes may fail too.

@@ -590,7 +590,8 @@ class VoceSchermo final : public Elemento {
     QLabel* dettaglio_;
 };
 
-// A small spinner: twelve strokes, the brightest one turning while it is shown.
+// A small spinner: twelve strokes, the brightest one turning while it is shown. With a
+// position (`cur` of `max`) it is a bar filled that far instead.
 class Attesa final : public Elemento {
   public:
     explicit Attesa(Invia azioni) : Elemento(std::move(azioni)) {
@@ -603,12 +604,26 @@ class Attesa final : public Elemento {
     }
 
   protected:
-    void applica(const Blocco&) override { update(); }
+    void applica(const Blocco& blocco) override {
+        frazione_.reset();
+        if (blocco.cur) frazione_ = std::clamp(*blocco.cur / double(std::max(blocco.max, 1)), 0.0, 1.0);
+        setFixedSize(frazione_ ? larghezzaBarra : 16, 16);
+        update();
+    }
     void showEvent(QShowEvent*) override { giro_.start(); }
     void hideEvent(QHideEvent*) override { giro_.stop(); }
     void paintEvent(QPaintEvent*) override {
         QPainter pittore(this);
         pittore.setRenderHint(QPainter::Antialiasing);
+        if (frazione_) {
+            const QRectF binario(0, height() / 2.0 - 3, width(), 6);
+            pittore.setPen(Qt::NoPen);
+            pittore.setBrush(TemaQt::colore(Tema::line));
+            pittore.drawRoundedRect(binario, 3, 3);
+            pittore.setBrush(TemaQt::colore(Tema::control));
+            pittore.drawRoundedRect(QRectF(binario.topLeft(), QSizeF(binario.width() * *frazione_, 6)), 3, 3);
+            return;
+        }
         pittore.translate(width() / 2.0, height() / 2.0);
         for (int i = 0; i < tratti; ++i) {
             const int eta = (passo_ - i + tratti) % tratti;
@@ -620,9 +635,11 @@ class Attesa final : public Elemento {
     }
 
   private:
+    static constexpr int larghezzaBarra = 100;
     static constexpr int tratti = 12;
     QTimer giro_;
     int passo_ = 0;
+    std::optional<double> frazione_;
 };
 
 class Divisore final : public Elemento {

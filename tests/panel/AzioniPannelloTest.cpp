@@ -21,6 +21,7 @@
 #include "macpc/Schermo.h"
 #include "panel/AbbinaView.h"
 #include "perapp/PresetApp.h"
+#include "update/Aggiornamenti.h"
 
 namespace velarco {
 namespace {
@@ -195,6 +196,29 @@ void conSafari(Scrivania&, Azione&) {
     PresetApp::shared().impostaRegole({safari});
 }
 
+// The feed announces 2.0 to a copy of 1.0 that replaces itself, and the check has found it.
+const std::string feed = "https://aggiornamenti.example/api/versione/velarco";
+
+void conVersioneNuova(Scrivania& x, Azione&) {
+    x.mondo.computer->modifica([](Stato& s) {
+        s.risposteHttp[feed] = {RispostaHttp{
+            200, R"({"versione":"2.0","url":"https://aggiornamenti.example/velarco-2.0.tar.xz"})"}};
+    });
+    Aggiornamenti& aggiornamenti = Aggiornamenti::shared();
+    aggiornamenti.configura({.api = feed,
+                             .chiavePubblica = {},
+                             .attuale = "1.0",
+                             .installazione = {Installazione::Tipo::sostituibile, "/opt/velarco"}});
+    aggiornamenti.controlla(true);
+    x.mondo.pompa();
+}
+
+using TipoAggiornamenti = Aggiornamenti::Stato::Tipo;
+
+std::size_t avvisi(Scrivania& x) {
+    return x.mondo.computer->leggi([](const Stato& s) { return s.avvisi.size(); });
+}
+
 std::string nome(const Azione& azione) {
     std::string testo = std::string(azione.comando.nome()) + " \"" + azione.parametro + "\"";
     for (const std::int64_t n : azione.numeri) testo += " " + std::to_string(n);
@@ -294,8 +318,43 @@ std::vector<Tabella> tabelle() {
              EXPECT_TRUE(x.mondo.rotazioni()[0][0].ends_with(" degree:270"));
          }},
         {{Comando::showPrefs}, conChiamate({"showPrefs"})},
+        {{Comando::aggiorna},
+         [](Scrivania& x) {
+             EXPECT_EQ(x.mondo.computer->leggi([](const Stato& s) { return s.avvisi.back().messaggio; }),
+                       "Aggiornare Velarco alla versione 2.0?");
+         },
+         [](Scrivania&) {}, false, conVersioneNuova},
+        {{Comando::verificaAggiornamenti},
+         [](Scrivania&) {
+             EXPECT_EQ(Aggiornamenti::shared().stato().tipo, TipoAggiornamenti::controllo);
+         },
+         [](Scrivania& x) {
+             EXPECT_EQ(Aggiornamenti::shared().stato().tipo, TipoAggiornamenti::errore);
+             EXPECT_EQ(avvisi(x), 1u);
+         }},
     };
     const std::vector<Caso> pannello{
+        {{Comando::controllaAggiornamenti},
+         [](Scrivania&) {
+             EXPECT_EQ(Aggiornamenti::shared().stato().tipo, TipoAggiornamenti::controllo);
+         },
+         [](Scrivania& x) {
+             EXPECT_EQ(Aggiornamenti::shared().stato().tipo, TipoAggiornamenti::errore);
+             EXPECT_EQ(avvisi(x), 0u);
+         }},
+        {{Comando::installaAggiornamento},
+         [](Scrivania&) {
+             EXPECT_EQ(Aggiornamenti::shared().stato().tipo, TipoAggiornamenti::scaricamento);
+         },
+         [](Scrivania& x) {
+             // The archive was asked for, without a question to the user.
+             EXPECT_EQ(x.mondo.computer->leggi([](const Stato& s) {
+                 return s.richiesteHttp.at(1).url;
+             }), "https://aggiornamenti.example/velarco-2.0.tar.xz");
+             EXPECT_FALSE(Aggiornamenti::shared().occupato());
+             EXPECT_EQ(avvisi(x), 0u);
+         },
+         false, conVersioneNuova},
         {{Comando::imposta, {}, {0x10, 30}},
          [](Scrivania& x) {
              EXPECT_EQ(x.m().valori().at(Ctrl::luminosita), (PannelloModel::Val{30, 100}));

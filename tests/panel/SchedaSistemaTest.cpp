@@ -27,11 +27,13 @@ using Righe = std::vector<std::pair<std::string, std::string>>;
 TEST_F(SchedaSistemaTest, AProArtShowsEveryCardInOrder) {
     collega();
     const SezioniProva d = descrivi();
-    EXPECT_EQ(d.chiavi(), (std::vector<std::string>{"lingua", "sistema", "audio", "info"}));
+    EXPECT_EQ(d.chiavi(), (std::vector<std::string>{"lingua", "sistema", "audio", "aggiornamenti",
+                                                    "info"}));
     const std::vector<std::pair<std::string, std::string>> intestazioni = {
         {"Lingua", "globe"},
         {"Monitor", "gearshape"},
         {"Audio", "speaker.wave.2"},
+        {"Aggiornamenti", "arrow.down.circle"},
         {"Informazioni e ripristino", "info.circle"}};
     for (std::size_t i = 0; i < intestazioni.size(); ++i) {
         EXPECT_EQ(d.sezioni[i].titolo, intestazioni[i].first);

@@ -8,6 +8,8 @@
 #include "base/CodeManuali.h"
 #include "base/OrologioVirtuale.h"
 #include "platform/Piattaforma.h"
+#include "scenari/StatoMondo.h"
+#include "update/Aggiornamenti.h"
 
 namespace velarco {
 namespace {
@@ -159,6 +161,43 @@ TEST(MondoScenario, TheMonitorsBusLogKeepsAsManyTransfersAsAsked) {
         const RegistroBus registro = monitor.registro();
         EXPECT_EQ(registro.trasferimenti().size(), capienza.value_or(10));
         EXPECT_EQ(registro.riassunto().at("0x10").scritture, 10);
+    }
+}
+
+TEST(MondoScenario, ItsUpdateServerOffersAVersionAndFailsOnDemand) {
+    const struct Caso {
+        const char* guasto;
+        const char* dopoIlControllo;
+        const char* dopoLInstallazione;
+        const char* messaggio;
+        std::size_t script;
+    } casi[] = {
+        {"nessuno", "disponibile", "installazione", "", 1},
+        {"feed", "errore", "errore",
+         "Impossibile controllare gli aggiornamenti: verifica la connessione.", 0},
+        {"download", "disponibile", "errore", "Download non riuscito: riprova più tardi.", 0},
+        {"firma", "disponibile", "errore",
+         "La firma dell'aggiornamento non è valida: installazione annullata.", 0},
+        {"dmg", "disponibile", "errore",
+         "Il file scaricato non è un aggiornamento valido di Velarco.", 0},
+    };
+    for (const Caso& caso : casi) {
+        std::unique_ptr<MondoScenario> mondo = mondoDi(scenarioDi(
+            std::string(R"({"aggiornamenti": {"versione": "3.1", "guasto": ")") + caso.guasto +
+            R"("}})"));
+        ASSERT_TRUE(mondo);
+        auto& code = static_cast<CodeManuali&>(mondo->mondo().code());
+        Aggiornamenti& aggiornamenti = Aggiornamenti::shared();
+        aggiornamenti.controlla(true);
+        code.pompaTutto();
+        EXPECT_EQ(StatoMondo::descrivi(*mondo)["aggiornamenti"]["stato"], caso.dopoIlControllo)
+            << caso.guasto;
+        aggiornamenti.installa();
+        code.pompaTutto();
+        const auto stato = StatoMondo::descrivi(*mondo)["aggiornamenti"];
+        EXPECT_EQ(stato["stato"], caso.dopoLInstallazione) << caso.guasto;
+        EXPECT_EQ(stato["testo"], caso.messaggio) << caso.guasto;
+        EXPECT_EQ(stato["script"].size(), caso.script) << caso.guasto;
     }
 }
 

@@ -46,6 +46,8 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
          {"", "-principale", "-modo", "-temperatura", "-gamma", "-avanzate", "-disponi", "-ruota"}},
         {"cambio-fallito-",
          {"", "-principale", "-modo", "-temperatura", "-gamma", "-avanzate", "-disponi", "-ruota"}},
+        {"aggiornamento-",
+         {"", "-principale", "-modo", "-temperatura", "-gamma", "-avanzate", "-disponi", "-ruota"}},
     };
     QStringList attesi;
     for (const auto& [scenario, sottomenu] : scenari) {
@@ -90,7 +92,7 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
     // The panel: each tab in both languages and appearances, on each monitor, its dump beside.
     for (const QString& file : pannello) {
         EXPECT_TRUE(QRegularExpression("^pannello-[a-z]+(-regole)?-(it|en)-(chiaro|scuro)-"
-                                       "(monitor|tuf|nessuno|studio)\\.(png|txt)$")
+                                       "(monitor|tuf|nessuno|studio|aggiornamento)\\.(png|txt)$")
                         .match(file)
                         .hasMatch())
             << file.toStdString();

@@ -9,6 +9,7 @@
 #include "platform/linux/DialoghiLinux.h"
 #include "platform/linux/DisplayDrm.h"
 #include "platform/linux/GestioneColoreColord.h"
+#include "platform/linux/HttpCurl.h"
 #include "platform/linux/ProcessiLinux.h"
 #include "platform/linux/RegistroLinux.h"
 #include "platform/linux/UscitaDisplay.h"
@@ -40,6 +41,7 @@ std::unique_ptr<Piattaforma> conServiziDelDesktop(std::unique_ptr<Piattaforma> p
                                                   const std::filesystem::path& radice,
                                                   const Ambiente& ambiente) {
     p->processi = std::make_unique<ProcessiLinux>();
+    p->http = std::make_unique<HttpCurl>();
     p->areaDiLavoro = std::make_unique<AreaDiLavoroLinux>(std::move(p->areaDiLavoro), radice,
                                                           ambiente, *p->processi);
     p->dialoghi = std::make_unique<DialoghiLinux>(std::move(p->dialoghi), ambiente, *p->processi);

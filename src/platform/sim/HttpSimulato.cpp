@@ -29,6 +29,10 @@ std::optional<int> HttpSimulato::scarica(const RichiestaHttp& richiesta,
     uscita.write(risposta->corpo.data(), static_cast<std::streamsize>(risposta->corpo.size()));
     uscita.close();
     if (!uscita) return std::nullopt;
+    if (richiesta.avanzamento) {
+        const std::uint64_t lunghezza = risposta->corpo.size();
+        richiesta.avanzamento(lunghezza, lunghezza);
+    }
     return risposta->stato;
 }
 
