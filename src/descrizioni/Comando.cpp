@@ -16,7 +16,7 @@ struct Riga {
 };
 
 // Declaration order: a case's row is found by its value.
-constexpr std::array<Riga, 47> tabella{{
+constexpr std::array<Riga, 51> tabella{{
     {C::showPannello, "showPannello"},
     {C::scegliPrincipale, "scegliPrincipale"},
     {C::setMode, "setMode"},
@@ -56,6 +56,10 @@ constexpr std::array<Riga, 47> tabella{{
     {C::presetAppModo, "presetAppModo"},
     {C::abbinaBianco, "abbinaBianco"},
     {C::profiloAutomatico, "profiloAutomatico"},
+    {C::pagina, "pagina"},
+    {C::indietro, "indietro"},
+    {C::home, "home"},
+    {C::link, "link"},
     {C::campitura, "campitura"},
     {C::studio, "studio"},
     {C::pareggiaLuminosita, "pareggiaLuminosita"},
@@ -82,7 +86,7 @@ constexpr std::array<C, sizeof...(I)> casiDellaTabella(std::index_sequence<I...>
 
 }  // namespace
 
-const std::array<C, 47> Comando::allCases = casiDellaTabella(std::make_index_sequence<47>{});
+const std::array<C, 51> Comando::allCases = casiDellaTabella(std::make_index_sequence<51>{});
 
 std::string_view Comando::nome() const {
     return tabella[caso_].nome;

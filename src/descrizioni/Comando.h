@@ -59,6 +59,11 @@ class Comando {
         presetAppModo,
         abbinaBianco,
         profiloAutomatico,
+        // The manual's (ManualeView).
+        pagina,
+        indietro,
+        home,
+        link,
         // The white matching's (AbbinaView), besides the panel's imposta.
         campitura,
         studio,
@@ -75,7 +80,7 @@ class Comando {
     constexpr operator Caso() const { return caso_; }
 
     // Every case in declaration order.
-    static const std::array<Comando, 47> allCases;
+    static const std::array<Comando, 51> allCases;
 
     // The case name ("scegli"), and back; none for a name no case has.
     std::string_view nome() const;
