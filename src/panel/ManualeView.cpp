@@ -17,6 +17,10 @@ namespace velarco {
 
 namespace {
 
+// A specification's label, and its value beside it within the panel's narrowest card.
+constexpr int larghezzaEtichettaSpecifica = 160;
+constexpr int larghezzaValoreSpecifica = 260;
+
 Azione apre(std::string_view pagina) {
     return Azione{Comando::pagina, std::string(pagina)};
 }
@@ -117,8 +121,10 @@ std::vector<Sezione> paginaSpecifiche(const PannelloModel& m) {
             for (const auto& [etichetta, valore] : righe->second) {
                 Blocco nomeRiga = Blocchi::testo("etichetta", L(etichetta), Blocco::Stile::normale);
                 nomeRiga.colore = Tema::muted;
-                nomeRiga.larghezzaFissa = 160;
+                nomeRiga.larghezzaFissa = larghezzaEtichettaSpecifica;
                 Blocco valoreRiga = Blocchi::testo("valore", L(valore), Blocco::Stile::normale);
+                // A width of its own, so that a long value wraps within the card.
+                valoreRiga.larghezzaFissa = larghezzaValoreSpecifica;
                 scheda.contenuto.push_back(
                     Blocchi::riga("riga." + std::to_string(n++), {nomeRiga, valoreRiga}));
             }

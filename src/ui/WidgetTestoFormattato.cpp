@@ -6,8 +6,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
-#include <QVBoxLayout>
 #include <cmath>
+#include <memory>
 
 #include "ui/Caratteri.h"
 #include "ui/TemaQt.h"
@@ -16,9 +16,6 @@ namespace velarco {
 
 WidgetTestoFormattato::WidgetTestoFormattato(Invia invia)
     : Elemento(std::move(invia)), testo_(new QTextBrowser(this)) {
-    auto* colonna = new QVBoxLayout(this);
-    colonna->setContentsMargins(0, 0, 0, 0);
-    colonna->addWidget(testo_);
     testo_->setFrameShape(QFrame::NoFrame);
     testo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     testo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -30,20 +27,26 @@ WidgetTestoFormattato::WidgetTestoFormattato(Invia invia)
     testo_->setOpenLinks(false);
     testo_->setOpenExternalLinks(false);
     testo_->setFont(Caratteri::richiamo());
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     connect(testo_, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& indirizzo) { inviaParametro(indirizzo.toString().toStdString()); });
 }
 
 int WidgetTestoFormattato::heightForWidth(int larghezza) const {
-    QTextDocument* documento = testo_->document();
-    if (documento->textWidth() != larghezza) documento->setTextWidth(larghezza);
-    return static_cast<int>(std::ceil(documento->size().height()));
+    // Measured on a copy: the browser's own document is laid out at the browser's width.
+    const std::unique_ptr<QTextDocument> misura(testo_->document()->clone());
+    misura->setTextWidth(larghezza);
+    return static_cast<int>(std::ceil(misura->size().height()));
 }
 
 QSize WidgetTestoFormattato::sizeHint() const {
     const int larghezza = width() > 0 ? width() : 400;
     return {larghezza, heightForWidth(larghezza)};
+}
+
+void WidgetTestoFormattato::resizeEvent(QResizeEvent* evento) {
+    Elemento::resizeEvent(evento);
+    testo_->setGeometry(rect());
 }
 
 void WidgetTestoFormattato::applica(const Blocco& blocco) {
@@ -66,14 +69,7 @@ void WidgetTestoFormattato::applica(const Blocco& blocco) {
             cursore.mergeCharFormat(colore);
         }
     }
-    setFixedHeight(heightForWidth(width() > 0 ? width() : 400));
     updateGeometry();
-}
-
-void WidgetTestoFormattato::resizeEvent(QResizeEvent* evento) {
-    Elemento::resizeEvent(evento);
-    const int altezza = heightForWidth(width());
-    if (altezza != height()) setFixedHeight(altezza);
 }
 
 }  // namespace velarco

@@ -446,8 +446,9 @@ std::vector<Tabella> tabelle() {
          }},
         {{Comando::pagina, "gamma"},
          [](Scrivania& x) {
-             EXPECT_EQ(x.impostazioniNuove(), (std::map<std::string, Valore>{
-                                                  {ManualeView::chiavePagina, std::string("gamma")}}));
+             EXPECT_EQ(x.impostazioniNuove(),
+                       (std::map<std::string, Valore>{
+                           {ManualeView::chiavePagina, std::string("gamma")}}));
              EXPECT_EQ(ManualeView::shared().cronologia(), std::vector<std::string>{"home"});
          },
          [](Scrivania&) {},

@@ -76,10 +76,14 @@ TEST_F(PannelloViewTest, AFullProArtListsEveryTab) {
 TEST_F(PannelloViewTest, EachTabShowsItsOwnSections) {
     collega();
     const std::pair<Scheda, std::string> casi[] = {
-        {Scheda::generale, "monitor"},    {Scheda::immagine, "modo"},
-        {Scheda::colore, "colore"},       {Scheda::macpc, "macpc"},
-        {Scheda::finestre, "multiframe"}, {Scheda::app, "presetapp"},
-        {Scheda::rotazione, "rotazione"}, {Scheda::sistema, "lingua"},
+        {Scheda::generale, "monitor"},
+        {Scheda::immagine, "modo"},
+        {Scheda::colore, "colore"},
+        {Scheda::macpc, "macpc"},
+        {Scheda::finestre, "multiframe"},
+        {Scheda::app, "presetapp"},
+        {Scheda::rotazione, "rotazione"},
+        {Scheda::sistema, "lingua"},
         {Scheda::manuale, "man.home.monitor"},
     };
     for (const auto& [scheda, prima] : casi) {
@@ -124,9 +128,8 @@ TEST_F(PannelloViewTest, NoMonitorSaysSoAndKeepsOnlyTheTabsThatNeedNone) {
     for (Scheda s : {Scheda::immagine, Scheda::colore, Scheda::macpc, Scheda::app}) {
         EXPECT_FALSE(s.disponibile()) << s.rawValue();
     }
-    EXPECT_EQ(schede(v),
-              (std::vector<std::string>{"generale", "finestre", "rotazione", "sistema",
-                                        "manuale"}));
+    EXPECT_EQ(schede(v), (std::vector<std::string>{"generale", "finestre", "rotazione", "sistema",
+                                                   "manuale"}));
 }
 
 // A machine whose monitor bus exists but cannot be opened.

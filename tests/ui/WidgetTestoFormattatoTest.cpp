@@ -4,9 +4,11 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -52,12 +54,15 @@ TEST(WidgetTestoFormattatoTest, ALinkGoesToTheViewerOrToTheDesktopNeverBoth) {
         "testo",
         "Curva dei toni: vedi [la gamma](vlrc://gamma) oppure [il sito ASUS]"
         "(https://www.asus.com/pagina). Testo *semplice*."));
-    elemento.resize(420, 100);
+    elemento.resize(420, elemento.heightForWidth(420));
     elemento.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(elemento.testo().toPlainText().toStdString(),
               "Curva dei toni: vedi la gamma oppure il sito ASUS. Testo semplice.");
-    EXPECT_EQ(elemento.height(), elemento.heightForWidth(elemento.width()));
+    // Every line in sight, nothing to scroll.
+    EXPECT_EQ(elemento.testo().verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(elemento.testo().height(),
+              static_cast<int>(std::ceil(elemento.testo().document()->size().height())));
     EXPECT_TRUE(elemento.testo().textInteractionFlags() & Qt::TextSelectableByMouse);
 
     struct Caso {
