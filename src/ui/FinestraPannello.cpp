@@ -131,10 +131,13 @@ void FinestraPannello::mostra() {
 
 void FinestraPannello::preparaIstantanea() {
     resize(misura);
-    // A hidden window gets its layouts' requests only from the event loop.
-    QCoreApplication::sendPostedEvents();
-    layout()->activate();
-    pagina_->layout()->activate();
+    // A hidden window gets its layouts' requests only from the event loop; a text measured
+    // again for the width the first pass gave it asks once more.
+    for (int passo = 0; passo < 2; ++passo) {
+        QCoreApplication::sendPostedEvents();
+        layout()->activate();
+        pagina_->layout()->activate();
+    }
 }
 
 void FinestraPannello::senzaVassoio(bool senza) {

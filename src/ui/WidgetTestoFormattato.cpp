@@ -34,7 +34,10 @@ WidgetTestoFormattato::WidgetTestoFormattato(Invia invia)
 
 int WidgetTestoFormattato::heightForWidth(int larghezza) const {
     // Measured on a copy: the browser's own document is laid out at the browser's width.
-    const std::unique_ptr<QTextDocument> misura(testo_->document()->clone());
+    const QTextDocument& documento = *testo_->document();
+    const std::unique_ptr<QTextDocument> misura(documento.clone());
+    misura->setDefaultFont(documento.defaultFont());
+    misura->setDocumentMargin(documento.documentMargin());
     misura->setTextWidth(larghezza);
     return static_cast<int>(std::ceil(misura->size().height()));
 }
@@ -47,6 +50,8 @@ QSize WidgetTestoFormattato::sizeHint() const {
 void WidgetTestoFormattato::resizeEvent(QResizeEvent* evento) {
     Elemento::resizeEvent(evento);
     testo_->setGeometry(rect());
+    // Given another width than the one it was measured for: measured again.
+    if (heightForWidth(width()) != height()) updateGeometry();
 }
 
 void WidgetTestoFormattato::applica(const Blocco& blocco) {
