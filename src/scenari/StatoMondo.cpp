@@ -15,6 +15,8 @@
 #include "monitor/Ctrl.h"
 #include "monitor/Immagine.h"
 #include "monitor/MonitorASUS.h"
+#include "panel/ManualeView.h"
+#include "panel/Scheda.h"
 #include "perapp/PresetApp.h"
 #include "platform/Piattaforma.h"
 #include "scenari/MondoScenario.h"
@@ -192,6 +194,16 @@ ordered_json profiliColore(MondoScenario& mondo) {
     return {{"assegnati", assegnati}, {"file", file}};
 }
 
+ordered_json manuale(Impostazioni& impostazioni) {
+    const ManualeView& vista = ManualeView::shared();
+    return {
+        {"scheda", facoltativo(impostazioni.testo(Scheda::chiave))},
+        {"pagina", vista.pagina()},
+        {"mostrata", vista.paginaMostrata()},
+        {"cronologia", vista.cronologia()},
+    };
+}
+
 }  // namespace
 
 long long StatoMondo::millisecondi(Durata durata) {
@@ -215,6 +227,7 @@ ordered_json StatoMondo::descrivi(MondoScenario& mondo) {
         {"scorciatoie", scorciatoie()},
         {"presetApp", presetApp()},
         {"profiliColore", profiliColore(mondo)},
+        {"manuale", manuale(mondo.mondo().impostazioni())},
     };
     return stato;
 }
