@@ -19,6 +19,7 @@
 #include "descrizioni/Tema.h"
 #include "mondo/Mondo.h"
 #include "panel/AzioniPannello.h"
+#include "panel/ManualeView.h"
 #include "panel/PannelloModel.h"
 #include "ui/BarraLaterale.h"
 #include "ui/ElencoElementi.h"
@@ -262,6 +263,8 @@ void FinestraPannello::keyPressEvent(QKeyEvent* evento) {
 
 void FinestraPannello::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
+    // The manual shown anew has nothing to go back to.
+    ManualeView::shared().ricomincia();
     modello_.avvia();
     aggiorna();
 }
