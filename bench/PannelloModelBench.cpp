@@ -66,5 +66,22 @@ BENCHMARK(BM_DescriviSchedaPiuPiena)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
+// The manual's index: its chapters built anew from the monitor's identity, each entry's rule
+// asked, the bar and the link rows described.
+void BM_DescriviIndiceManuale(benchmark::State& state) {
+    MondoSimulato mondo;
+    preparaIndiceManuale(mondo);
+    const PannelloModel& m = PannelloModel::shared();
+    for (auto _ : state) {
+        PannelloView vista = PannelloView::descrivi(m);
+        benchmark::DoNotOptimize(vista);
+    }
+    state.counters["elementi"] = static_cast<double>(elementiDi(PannelloView::descrivi(m)));
+}
+BENCHMARK(BM_DescriviIndiceManuale)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace velarco

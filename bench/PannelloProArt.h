@@ -7,6 +7,7 @@
 #include "base/Impostazioni.h"
 #include "descrizioni/Blocchi.h"
 #include "mondo/Mondo.h"
+#include "panel/ManualeView.h"
 #include "panel/PannelloModel.h"
 #include "panel/PannelloView.h"
 #include "panel/Scheda.h"
@@ -52,6 +53,15 @@ inline Scheda preparaPannelloProArt(MondoSimulato& mondo) {
         impostazioni.imposta(Blocchi::chiaveSezione(s.chiave), true);
     }
     return piuPiena;
+}
+
+// The same desk with the panel on the manual's index.
+inline void preparaIndiceManuale(MondoSimulato& mondo) {
+    assestaScrivaniaProArt(mondo);
+    PannelloModel::shared().aggiorna();
+    Impostazioni& impostazioni = Mondo::corrente().impostazioni();
+    impostazioni.imposta(Scheda::chiave, std::string(Scheda(Scheda::manuale).rawValue()));
+    impostazioni.imposta(ManualeView::chiavePagina, std::string(ManualeView::home));
 }
 
 }  // namespace velarco

@@ -94,5 +94,36 @@ BENCHMARK(BM_RenderPannelloAggiornato)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
+// The manual's index rendered into a fresh window, and again into the window showing it (a
+// refresh that finds the same description).
+void BM_RenderIndiceManuale(benchmark::State& state) {
+    applicazione();
+    MondoSimulato mondo;
+    preparaIndiceManuale(mondo);
+    const bool nuovo = state.range(0) != 0;
+    FinestraPannello aperta;
+    aperta.preparaIstantanea();
+    for (auto _ : state) {
+        if (nuovo) {
+            FinestraPannello finestra;
+            finestra.preparaIstantanea();
+            benchmark::DoNotOptimize(finestra.size());
+        } else {
+            aperta.aggiorna();
+            aperta.preparaIstantanea();
+            benchmark::DoNotOptimize(aperta.size());
+        }
+    }
+    state.SetLabel(nuovo ? "fresh" : "in place");
+    state.counters["elementi"] =
+        static_cast<double>(elementiDi(PannelloView::descrivi(PannelloModel::shared())));
+}
+BENCHMARK(BM_RenderIndiceManuale)
+    ->Arg(1)
+    ->Arg(0)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace velarco

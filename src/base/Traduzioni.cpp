@@ -671,6 +671,56 @@ constexpr RigaTraduzione kRighe[]{
         "firmware.",
         "No need to keep it open: it uses the same DDC channel and Velarco pauses when it sees it. "
         "It is only needed to set up the ProArt CaliContrO probe and for firmware updates."},
+    // Manual: entry texts in a Linux desktop's words
+    RigaTraduzione{
+        "Preimpostazioni di colore del monitor: Native (gamut pieno del pannello), sRGB (web e uso "
+        "generale), Adobe RGB (fotografia e stampa), DCI-P3 (cinema), BT.2020 e Rec.709 (video), "
+        "DICOM (immagini mediche), User mode (regolazioni libere). Ogni modalità abilita solo i "
+        "controlli che ASUS prevede per quella modalità: gli altri appaiono disattivati. In HDR la "
+        "modalità segue il segnale di %@.",
+        "The monitor's color presets: Native (full panel gamut), sRGB (web and general use), Adobe "
+        "RGB (photography and print), DCI-P3 (cinema), BT.2020 and Rec.709 (video), DICOM (medical "
+        "imaging), User mode (free adjustments). Each mode enables only the controls ASUS allows "
+        "for it: the others appear disabled. In HDR the mode follows the signal of %@."},
+    RigaTraduzione{"Mostra due sorgenti affiancate: con Velarco il PC a sinistra e %@ a destra. Si "
+                   "attiva con Ctrl+Alt+Super+P o dalla scheda Ingressi.",
+                   "Shows two sources side by side: with Velarco the PC on the left and %@ on the "
+                   "right. Turn it on with Ctrl+Alt+Super+P or from the Inputs tab."},
+    RigaTraduzione{
+        "Il monitor ha un sensore di orientamento: ruotandolo, Velarco ruota di conseguenza "
+        "l'immagine di %@. Una scelta manuale sospende la rotazione automatica.",
+        "The monitor has an orientation sensor: when you rotate it, Velarco rotates the picture of "
+        "%@ to match. A manual choice pauses automatic rotation."},
+    RigaTraduzione{"Sceglie quale monitor è il principale, mantenendo la disposizione impostata "
+                   "nelle impostazioni dello schermo.",
+                   "Chooses which display is the main one, keeping the arrangement set in the "
+                   "display settings."},
+    RigaTraduzione{"Quando cambia la modalità ProArt (dall'app, dalle scorciatoie o dai tasti del "
+                   "monitor) Velarco assegna al monitor il profilo colore corrispondente nel "
+                   "gestore del colore, così sistema e monitor restano allineati.",
+                   "When the ProArt mode changes (from the app, the shortcuts or the monitor's "
+                   "buttons) Velarco assigns the matching color profile in the color manager, so "
+                   "the system and the monitor stay in step."},
+    RigaTraduzione{
+        "Dispone la finestra attiva in una zona dello schermo (colonne, terzi, quadranti, righe). "
+        "Dal pannello o dal menu dell'icona di Velarco («Disponi finestra»). Richiede il permesso "
+        "del desktop di spostare le finestre.",
+        "Places the active window in a zone of the screen (columns, thirds, quarters, rows). From "
+        "the panel or the Velarco icon's menu (“Arrange window”). Requires the desktop's "
+        "permission to move windows."},
+    RigaTraduzione{
+        "Con Deskflow tastiera e mouse di %1$@ controllano anche il PC. Ctrl+Alt+Super+I alterna "
+        "tutto %1$@ / tutto PC (con lo schermo diviso va a tutto schermo sul lato del mouse); il "
+        "mouse segue la modalità. Se resta bloccato nel PC: «Riporta il mouse su %1$@». Con il PC "
+        "visto su %1$@ tramite una scheda di acquisizione HDMI: «Mouse sul PC via acquisizione "
+        "HDMI»: un clic nel proiettore di OBS o Ctrl+Alt+Super+W passa al PC, Ctrl+Alt+Super+M "
+        "torna a %1$@.",
+        "With Deskflow the keyboard and mouse of %1$@ also control the PC. Ctrl+Alt+Super+I "
+        "switches %1$@ full screen / PC full screen (in split screen it goes full screen on the "
+        "mouse's side); the mouse follows the mode. If it gets stuck on the PC: “Bring the mouse "
+        "back to %1$@”. With the PC shown on %1$@ through an HDMI capture card: “Mouse on the PC "
+        "via HDMI capture”: a click in the OBS projector or Ctrl+Alt+Super+W switches to the PC, "
+        "Ctrl+Alt+Super+M back to %1$@."},
     // Manual: technical specifications
     RigaTraduzione{"Pannello", "Panel"},
     RigaTraduzione{"27\" IPS, retroilluminazione LED, superficie AGLR",

@@ -120,6 +120,27 @@ Blocco selettore(std::string chiave, std::vector<Blocco::Opzione> opzioni, bool 
     return b;
 }
 
+Blocco rigaLink(std::string chiave, std::string icona, std::string titolo, std::string sotto,
+                Azione azione) {
+    Blocco b;
+    b.tipo = Blocco::Tipo::rigaLink;
+    b.chiave = std::move(chiave);
+    b.icona = std::move(icona);
+    b.testo = std::move(titolo);
+    b.dettaglio = std::move(sotto);
+    b.azione = std::move(azione);
+    return b;
+}
+
+Blocco testoFormattato(std::string chiave, std::string testo) {
+    Blocco b;
+    b.tipo = Blocco::Tipo::testoFormattato;
+    b.chiave = std::move(chiave);
+    b.testo = std::move(testo);
+    b.azione = Azione{Comando::link};
+    return b;
+}
+
 Blocco attesa(std::string chiave) {
     Blocco b;
     b.tipo = Blocco::Tipo::attesa;

@@ -54,6 +54,12 @@ Blocco pulsante(std::string chiave, std::string_view titolo, bool abilitato, Azi
 Blocco selettore(std::string chiave, std::vector<Blocco::Opzione> opzioni, bool abilitato,
                  Azione azione, int larghezza = 0);
 Blocco attesa(std::string chiave);
+// A link row over the whole width opening something: texts already in the interface language,
+// `sotto` a second line when not empty.
+Blocco rigaLink(std::string chiave, std::string icona, std::string titolo, std::string sotto,
+                Azione azione);
+// Markdown text already in the interface language; its links send {"link", address}.
+Blocco testoFormattato(std::string chiave, std::string testo);
 Blocco divisore(std::string chiave);
 // A row of the main-display list, keyed "schermo.<id>": the display's name, its resolution
 // below (for the main display followed by its mark), a filled circle for the main display and

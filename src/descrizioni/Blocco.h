@@ -30,6 +30,9 @@ struct Blocco {
         anteprimaZone,  // the zone miniature of a window layout
         iconaApp,       // an application's icon, from its bundle at `valore`; `testo` its name
         casellaTasti,   // a keyboard shortcut's box: its combination, the prompt while `attivo`
+        rigaLink,       // a row over the whole width: icon, `testo`, `dettaglio`, a chevron
+        // Markdown text, selectable; a link sends `azione` with its address in `parametro`.
+        testoFormattato,
     };
 
     // How a text is drawn; `titolo` heads a window of its own.
@@ -102,6 +105,7 @@ struct Sezione {
     std::optional<std::string> nota;  // a second header line
     bool collassabile = false;
     bool aperta = true;  // a fixed card is always open; folded content is still described
+    bool scoperta = false;  // no card and no header: its content alone, as a page's caption
     std::vector<Blocco> contenuto;
 
     bool operator==(const Sezione&) const = default;

@@ -16,7 +16,7 @@ struct Riga {
 };
 
 // Declaration order: a case's row is found by its value.
-constexpr std::array<Riga, 52> tabella{{
+constexpr std::array<Riga, C::numeroCasi> tabella{{
     {C::showPannello, "showPannello"},
     {C::scegliPrincipale, "scegliPrincipale"},
     {C::scegliMonitor, "scegliMonitor"},
@@ -61,6 +61,10 @@ constexpr std::array<Riga, 52> tabella{{
     {C::profiloAutomatico, "profiloAutomatico"},
     {C::controllaAggiornamenti, "controllaAggiornamenti"},
     {C::installaAggiornamento, "installaAggiornamento"},
+    {C::pagina, "pagina"},
+    {C::indietro, "indietro"},
+    {C::home, "home"},
+    {C::link, "link"},
     {C::campitura, "campitura"},
     {C::studio, "studio"},
     {C::pareggiaLuminosita, "pareggiaLuminosita"},
@@ -87,7 +91,8 @@ constexpr std::array<C, sizeof...(I)> casiDellaTabella(std::index_sequence<I...>
 
 }  // namespace
 
-const std::array<C, 52> Comando::allCases = casiDellaTabella(std::make_index_sequence<52>{});
+const std::array<C, C::numeroCasi> Comando::allCases =
+    casiDellaTabella(std::make_index_sequence<C::numeroCasi>{});
 
 std::string_view Comando::nome() const {
     return tabella[caso_].nome;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -64,6 +65,11 @@ class Comando {
         profiloAutomatico,
         controllaAggiornamenti,
         installaAggiornamento,
+        // The manual's (ManualeView).
+        pagina,
+        indietro,
+        home,
+        link,
         // The white matching's (AbbinaView), besides the panel's imposta.
         campitura,
         studio,
@@ -73,14 +79,16 @@ class Comando {
         chiudi,
         // The shortcut editor's (ScorciatoieView).
         registra,
-        togli,
+        togli,  // the last: numeroCasi counts from it
     };
 
     constexpr Comando(Caso caso) : caso_(caso) {}
     constexpr operator Caso() const { return caso_; }
 
+    // How many cases there are: the last one's value plus one.
+    static constexpr std::size_t numeroCasi = static_cast<std::size_t>(togli) + 1;
     // Every case in declaration order.
-    static const std::array<Comando, 52> allCases;
+    static const std::array<Comando, numeroCasi> allCases;
 
     // The case name ("scegli"), and back; none for a name no case has.
     std::string_view nome() const;

@@ -43,6 +43,10 @@ std::string_view nomeTipo(Blocco::Tipo tipo) {
             return "iconaApp";
         case Blocco::Tipo::casellaTasti:
             return "casellaTasti";
+        case Blocco::Tipo::testoFormattato:
+            return "testoFormattato";
+        case Blocco::Tipo::rigaLink:
+            return "rigaLink";
     }
     return "?";
 }
@@ -153,6 +157,7 @@ std::string descrizioneTestuale(const Sezione& s) {
     if (s.nota) testo += " nota " + citazione(*s.nota);
     testo += s.collassabile ? " pieghevole" : " fissa";
     testo += s.aperta ? " aperta" : " chiusa";
+    if (s.scoperta) testo += " scoperta";
     testo += '\n';
     for (const Blocco& b : s.contenuto) descriviBlocco(b, 1, testo);
     return testo;

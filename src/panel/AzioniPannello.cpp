@@ -20,6 +20,7 @@
 #include "monitor/LimitiVCP.h"
 #include "monitor/MonitorASUS.h"
 #include "monitor/Sistema.h"
+#include "panel/ManualeView.h"
 #include "panel/PannelloModel.h"
 #include "panel/Scheda.h"
 #include "panel/SchedaFinestre.h"
@@ -172,6 +173,11 @@ void AzioniPannello::esegui(const Azione& azione) {
             break;
         case Comando::scheda:
             if (!Scheda::daRawValue(azione.parametro)) return;
+            // The manual shown anew has nothing to go back to.
+            if (azione.parametro == Scheda(Scheda::manuale).rawValue() &&
+                impostazioni.testo(Scheda::chiave) != azione.parametro) {
+                ManualeView::shared().ricomincia();
+            }
             impostazioni.imposta(Scheda::chiave, azione.parametro);
             m.aspettoCambiato();
             break;
@@ -245,6 +251,23 @@ void AzioniPannello::esegui(const Azione& azione) {
             m.aspettoCambiato();
             break;
         }
+        case Comando::pagina:
+            ManualeView::shared().apri(azione.parametro);
+            m.aspettoCambiato();
+            break;
+        case Comando::indietro:
+            ManualeView::shared().indietro();
+            m.aspettoCambiato();
+            break;
+        case Comando::home:
+            ManualeView::shared().vaiHome();
+            m.aspettoCambiato();
+            break;
+        case Comando::link:
+            if (azione.parametro.empty()) return;
+            ManualeView::shared().apriLink(azione.parametro);
+            m.aspettoCambiato();
+            break;
         default:  // no panel element carries another view's command
             break;
     }

@@ -24,6 +24,8 @@ class Mondo;
 //   applicaProfiloStudio: the menu's Studio Display copy, the panel refreshed 7 s later
 //   abbinaBianco: opens the white matching
 //   profiloAutomatico {1|0}: the colour profile following the ProArt mode
+//   pagina "<page>", indietro, home: the manual's navigation; link "<url>": a link in the
+//   manual, a "vlrc" one opening its page, any other handed to the desktop
 // Other views' actions, and arguments no element would carry, are ignored.
 class AzioniPannello {
   public:

@@ -13,6 +13,7 @@
 #include "mondo/Mondo.h"
 #include "monitor/MonitorASUS.h"
 #include "monitor/UltimoAvviso.h"
+#include "panel/ManualeView.h"
 #include "panel/PannelloModel.h"
 #include "panel/SchedaColore.h"
 #include "panel/SchedaFinestre.h"
@@ -50,9 +51,8 @@ Costruttore costruttore(Scheda scheda) {
             return &SchedaSistema::sezioni;
         case Scheda::app:
             return &SchedaPresetApp::sezioni;
-        // The manual arrives with its own subsystem.
         case Scheda::manuale:
-            return nullptr;
+            return &ManualeView::sezioniPannello;
     }
     return nullptr;
 }
@@ -138,6 +138,11 @@ PannelloView PannelloView::descrivi(const PannelloModel& m) {
         vista.schede.push_back({s, L(s.titolo()), std::string(s.icona()), s == vista.scheda});
     }
     if (const Costruttore costruisci = costruttore(vista.scheda)) vista.sezioni = costruisci(m);
+    if (vista.scheda == Scheda::manuale) {
+        const ManualeView& manuale = ManualeView::shared();
+        vista.barra = manuale.barra();
+        vista.pagina = manuale.paginaMostrata();
+    }
     return vista;
 }
 
@@ -159,6 +164,8 @@ std::string descrizioneTestuale(const PannelloView& vista) {
         testo += " " + citazione(voce.titolo) + " icona " + voce.icona + '\n';
     }
     testo += "scheda " + std::string(vista.scheda.rawValue()) + '\n';
+    if (!vista.pagina.empty()) testo += "pagina " + vista.pagina + '\n';
+    testo += descrizioneTestuale(vista.barra);
     for (const Sezione& s : vista.sezioni) testo += descrizioneTestuale(s);
     return testo;
 }

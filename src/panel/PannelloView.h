@@ -43,6 +43,11 @@ struct PannelloView {
     std::vector<VoceScheda> schede;  // only the tabs available now
     Scheda scheda = Scheda::predefinita;  // the stored tab, shown even when not available
     std::vector<Sezione> sezioni;
+    // Above the content, outside its scrolling: the manual's bar; empty on the other tabs.
+    std::vector<Blocco> barra;
+    // The manual's page shown, empty on the other tabs: the content starts at its top when
+    // it changes.
+    std::string pagina;
 
     bool operator==(const PannelloView&) const = default;
 

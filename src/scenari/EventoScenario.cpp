@@ -7,6 +7,7 @@
 #include "app/MenuBarra.h"
 #include "monitor/Ctrl.h"
 #include "monitor/Immagine.h"
+#include "panel/AzioniPannello.h"
 #include "perapp/PresetApp.h"
 #include "scenari/LettoreJson.h"
 #include "scenari/MondoScenario.h"
@@ -314,6 +315,28 @@ const Tipo tipi[] = {
          campi(v, {"azione"});
          return nonDisponibile("pannello",
                                "the control panel (\"" + v.richiesto("azione").testo() + "\")");
+     }},
+    {"manuale",
+     [](const LettoreJson& v, const Scenario&) -> Azione {
+         campi(v, {"azione", "pagina", "url"});
+         const std::size_t azione =
+             v.richiesto("azione").scelta({"apri", "link", "indietro", "home"});
+         const std::optional<LettoreJson> pagina = v.campo("pagina");
+         const std::optional<LettoreJson> url = v.campo("url");
+         if (pagina.has_value() != (azione == 0)) v.errore("\"pagina\" goes with \"apri\" only");
+         if (url.has_value() != (azione == 1)) v.errore("\"url\" goes with \"link\" only");
+         std::vector<velarco::Azione> passi;
+         if (azione == 0) {
+             // Opening the manual on a page: its tab shown, then the page asked for.
+             passi = {{Comando::scheda, "manuale"}, {Comando::pagina, pagina->testo()}};
+         } else if (azione == 1) {
+             passi = {{Comando::link, url->testo()}};
+         } else {
+             passi = {{azione == 2 ? Comando::indietro : Comando::home}};
+         }
+         return [passi](MondoScenario&) {
+             for (const velarco::Azione& passo : passi) AzioniPannello::shared().esegui(passo);
+         };
      }},
     {"tastoRapido",
      [](const LettoreJson& v, const Scenario&) -> Azione {

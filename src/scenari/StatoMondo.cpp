@@ -15,6 +15,8 @@
 #include "monitor/Ctrl.h"
 #include "monitor/Immagine.h"
 #include "monitor/MonitorASUS.h"
+#include "panel/ManualeView.h"
+#include "panel/Scheda.h"
 #include "perapp/PresetApp.h"
 #include "platform/Piattaforma.h"
 #include "scenari/MondoScenario.h"
@@ -209,6 +211,17 @@ ordered_json aggiornamenti(MondoScenario& mondo) {
             {"script", script}};
 }
 
+// The manual's page, the one shown and the way back.
+ordered_json manuale(Impostazioni& impostazioni) {
+    const ManualeView& vista = ManualeView::shared();
+    return {
+        {"scheda", facoltativo(impostazioni.testo(Scheda::chiave))},
+        {"pagina", vista.pagina()},
+        {"mostrata", vista.paginaMostrata()},
+        {"cronologia", vista.cronologia()},
+    };
+}
+
 }  // namespace
 
 long long StatoMondo::millisecondi(Durata durata) {
@@ -233,6 +246,7 @@ ordered_json StatoMondo::descrivi(MondoScenario& mondo) {
         {"presetApp", presetApp()},
         {"profiliColore", profiliColore(mondo)},
         {"aggiornamenti", aggiornamenti(mondo)},
+        {"manuale", manuale(mondo.mondo().impostazioni())},
     };
     return stato;
 }

@@ -17,6 +17,7 @@
 #include "app/VoceMenu.h"
 #include "mondo/Mondo.h"
 #include "monitor/Sistema.h"
+#include "panel/ManualeView.h"
 #include "panel/PannelloModel.h"
 #include "panel/PannelloView.h"
 #include "panel/Scheda.h"
@@ -550,13 +551,16 @@ void Applicazione::registraPannello(Istantanee& istantanee, const QString& monit
     std::vector<Scheda> schede;
     for (const PannelloView::VoceScheda& voce : vista.schede) schede.push_back(voce.scheda);
     if (std::ranges::find(schede, vista.scheda) == schede.end()) schede.push_back(vista.scheda);
-    const auto registra = [&](Scheda scheda, const QString& parola, bool conRegole) {
+    // `pagina`: the manual's page shown, for its tab.
+    const auto registra = [&](Scheda scheda, const QString& parola, bool conRegole,
+                              std::string_view pagina = ManualeView::home) {
         for (const Variante& v : varianti) {
             const QString nome =
                 QString("pannello-%1-%2-%3-%4").arg(parola, v.codice, v.nomeAspetto, monitor);
-            istantanee.registra(nome, [this, v, scheda, conRegole] {
+            istantanee.registra(nome, [this, v, scheda, conRegole, pagina] {
                 impostaAspetto(v.lingua, v.aspetto);
                 if (conRegole) PresetApp::shared().impostaRegole(regoleDiEsempio());
+                mondo_.impostazioni().imposta(ManualeView::chiavePagina, std::string(pagina));
                 mondo_.impostazioni().imposta(Scheda::chiave, std::string(scheda.rawValue()));
                 FinestraPannello& finestra = pannello();
                 finestra.aggiorna();
@@ -568,6 +572,14 @@ void Applicazione::registraPannello(Istantanee& istantanee, const QString& monit
     for (const Scheda scheda : schede) {
         registra(scheda, QString::fromUtf8(scheda.rawValue().data(), scheda.rawValue().size()),
                  false);
+    }
+    // The manual's other pages: an entry with related entries and a tab to open, the one with
+    // the ASUS site's page, and the connected monitor's specifications.
+    for (const std::string_view pagina : {"modi", "displaywidget", "specifiche"}) {
+        if (pagina != ManualeView::specifiche && !ManualeView::voce(pagina)) continue;
+        registra(Scheda::manuale,
+                 "manuale-" + QString::fromUtf8(pagina.data(), static_cast<int>(pagina.size())),
+                 false, pagina);
     }
     // The per-app tab also once the user has added a few applications, last: the rules stay.
     if (std::ranges::find(schede, Scheda(Scheda::app)) != schede.end()) {

@@ -23,6 +23,7 @@
 #include "ui/WidgetAnteprimaZone.h"
 #include "ui/WidgetCursore.h"
 #include "ui/WidgetScelte.h"
+#include "ui/WidgetTestoFormattato.h"
 
 namespace velarco::Elementi {
 
@@ -592,6 +593,53 @@ class VoceSchermo final : public Elemento {
 
 // A small spinner: twelve strokes, the brightest one turning while it is shown. With a
 // position (`cur` of `max`) it is a bar filled that far instead.
+// A row that opens something: its symbol in the control colour, a title and a second line,
+// a chevron at the far end, on a faint chip.
+class RigaLink final : public Elemento {
+  public:
+    explicit RigaLink(Invia azioni) : Elemento(std::move(azioni)) {
+        riga_ = new PulsanteRiga(this);
+        colonna(this)->addWidget(riga_);
+        icona_ = new QLabel(riga_);
+        titolo_ = new QLabel(riga_);
+        titolo_->setFont(Caratteri::richiamo());
+        titolo_->setWordWrap(true);
+        sotto_ = new QLabel(riga_);
+        sotto_->setFont(Caratteri::didascalia());
+        sotto_->setWordWrap(true);
+        freccia_ = new QLabel(riga_);
+        auto* testi = new QVBoxLayout;
+        testi->setSpacing(1);
+        testi->addWidget(titolo_);
+        testi->addWidget(sotto_);
+        riga_->disposizione().setSpacing(10);
+        riga_->disposizione().addWidget(icona_, 0, Qt::AlignVCenter);
+        riga_->disposizione().addLayout(testi, 1);
+        riga_->disposizione().addWidget(freccia_, 0, Qt::AlignVCenter);
+        connect(riga_, &QAbstractButton::clicked, this, [this] { invia(); });
+    }
+
+  protected:
+    void applica(const Blocco& blocco) override {
+        titolo_->setText(qs(blocco.testo));
+        sotto_->setText(qs(blocco.dettaglio));
+        sotto_->setVisible(!blocco.dettaglio.empty());
+        TemaQt::coloraTesto(*titolo_, Tema::text);
+        TemaQt::coloraTesto(*sotto_, Tema::muted);
+        mettiIcona(*icona_, blocco.icona, Tema::control, 20);
+        mettiIcona(*freccia_, "chevron.right", Tema::muted, 12);
+        riga_->sfondo(Tema::chip, 0.35);
+    }
+
+  private:
+    PulsanteRiga* riga_;
+    QLabel* icona_;
+    QLabel* titolo_;
+    QLabel* sotto_;
+    QLabel* freccia_;
+};
+
+// A small spinner: twelve strokes, the brightest one turning while it is shown.
 class Attesa final : public Elemento {
   public:
     explicit Attesa(Invia azioni) : Elemento(std::move(azioni)) {
@@ -750,6 +798,10 @@ Elemento* crea(const Blocco& blocco, Elemento::Invia invia) {
             return new IconaApp(std::move(invia));
         case Blocco::Tipo::casellaTasti:
             return new CasellaTasti(std::move(invia));
+        case Blocco::Tipo::testoFormattato:
+            return new WidgetTestoFormattato(std::move(invia));
+        case Blocco::Tipo::rigaLink:
+            return new RigaLink(std::move(invia));
     }
     return new Testo(std::move(invia));
 }

@@ -25,4 +25,11 @@ void Elemento::invia(std::optional<std::int64_t> valore) const {
     invia_(azione);
 }
 
+void Elemento::inviaParametro(std::string parametro) const {
+    if (!blocco_.azione || !invia_) return;
+    Azione azione = *blocco_.azione;
+    azione.parametro = std::move(parametro);
+    invia_(azione);
+}
+
 }  // namespace velarco

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "descrizioni/Azione.h"
 #include "descrizioni/Blocco.h"
@@ -31,6 +32,8 @@ class Elemento : public QWidget {
 
     // Sends the block's action, with `valore` appended when given.
     void invia(std::optional<std::int64_t> valore = std::nullopt) const;
+    // Sends the block's action with `parametro` as its word argument (a link's address).
+    void inviaParametro(std::string parametro) const;
 
   private:
     Invia invia_;

@@ -19,8 +19,10 @@
 #include "descrizioni/Tema.h"
 #include "mondo/Mondo.h"
 #include "panel/AzioniPannello.h"
+#include "panel/ManualeView.h"
 #include "panel/PannelloModel.h"
 #include "ui/BarraLaterale.h"
+#include "ui/ElencoElementi.h"
 #include "ui/TemaQt.h"
 #include "ui/WidgetSezione.h"
 
@@ -33,10 +35,16 @@ constexpr QSize minima(660, 480);
 // A move or a resize is stored once the user has let go for this long.
 constexpr int attesaSalvataggioMs = 500;
 
-// The line between the sidebar and the content.
+// The line between the sidebar and the content, or under the content's bar.
 class Linea final : public QWidget {
   public:
-    explicit Linea(QWidget* genitore) : QWidget(genitore) { setFixedWidth(1); }
+    explicit Linea(QWidget* genitore, bool orizzontale = false) : QWidget(genitore) {
+        if (orizzontale) {
+            setFixedHeight(1);
+        } else {
+            setFixedWidth(1);
+        }
+    }
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -50,6 +58,7 @@ FinestraPannello::FinestraPannello(Comandi comandi)
     : comandi_(std::move(comandi)),
       modello_(PannelloModel::shared()),
       barra_(new BarraLaterale([this](const Azione& azione) { esegui(azione); }, this)),
+      barraContenuto_(new QWidget(this)),
       scorrimento_(new QScrollArea(this)),
       pagina_(new QWidget),
       colonna_(new QVBoxLayout(pagina_)) {
@@ -67,12 +76,24 @@ FinestraPannello::FinestraPannello(Comandi comandi)
     scorrimento_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scorrimento_->viewport()->setAutoFillBackground(false);
 
+    auto* righeBarra = new QVBoxLayout(barraContenuto_);
+    righeBarra->setContentsMargins(12, 8, 12, 8);
+    elementiBarra_ = std::make_unique<ElencoElementi>(
+        *righeBarra, [this](const Azione& azione) { esegui(azione); });
+    lineaBarra_ = new Linea(this, true);
+    auto* contenuto = new QVBoxLayout;
+    contenuto->setContentsMargins(0, 0, 0, 0);
+    contenuto->setSpacing(0);
+    contenuto->addWidget(barraContenuto_);
+    contenuto->addWidget(lineaBarra_);
+    contenuto->addWidget(scorrimento_, 1);
+
     auto* riga = new QHBoxLayout(this);
     riga->setContentsMargins(0, 0, 0, 0);
     riga->setSpacing(0);
     riga->addWidget(barra_);
     riga->addWidget(new Linea(this));
-    riga->addWidget(scorrimento_, 1);
+    riga->addLayout(contenuto, 1);
 
     impostaFondo(false);
     resize(misura);
@@ -111,10 +132,13 @@ void FinestraPannello::mostra() {
 
 void FinestraPannello::preparaIstantanea() {
     resize(misura);
-    // A hidden window gets its layouts' requests only from the event loop.
-    QCoreApplication::sendPostedEvents();
-    layout()->activate();
-    pagina_->layout()->activate();
+    // A hidden window gets its layouts' requests only from the event loop; a text measured
+    // again for the width the first pass gave it asks once more.
+    for (int passo = 0; passo < 2; ++passo) {
+        QCoreApplication::sendPostedEvents();
+        layout()->activate();
+        pagina_->layout()->activate();
+    }
 }
 
 void FinestraPannello::senzaVassoio(bool senza) {
@@ -151,7 +175,9 @@ void FinestraPannello::aggiorna() {
     const std::string lingua(Lingua::codice());
     const Tema::Aspetto aspetto = TemaQt::aspetto();
     const qreal rapporto = devicePixelRatioF();
-    const bool daCapo = !descritta_ || vista.scheda != vista_.scheda || lingua != lingua_;
+    // A new page of the manual opens at its top too.
+    const bool daCapo = !descritta_ || vista.scheda != vista_.scheda ||
+                        vista.pagina != vista_.pagina || lingua != lingua_;
     // The model announces some properties every second, changed or not: the same description
     // in the same appearance leaves every widget alone, so an idle panel repaints nothing.
     if (!daCapo && vista == vista_ && aspetto == aspetto_ && rapporto == rapporto_) return;
@@ -161,6 +187,9 @@ void FinestraPannello::aggiorna() {
     rapporto_ = rapporto;
     descritta_ = true;
     barra_->mostra(vista_);
+    elementiBarra_->mostra(vista_.barra);
+    barraContenuto_->setVisible(!vista_.barra.empty());
+    lineaBarra_->setVisible(!vista_.barra.empty());
     mostraSezioni(daCapo);
     if (daCapo) scorrimento_->verticalScrollBar()->setValue(0);
 }
@@ -234,6 +263,8 @@ void FinestraPannello::keyPressEvent(QKeyEvent* evento) {
 
 void FinestraPannello::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
+    // The manual shown anew has nothing to go back to.
+    ManualeView::shared().ricomincia();
     modello_.avvia();
     aggiorna();
 }

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ class QVBoxLayout;
 namespace velarco {
 
 class BarraLaterale;
+class ElencoElementi;
 class PannelloModel;
 class WidgetSezione;
 struct Azione;
@@ -54,6 +56,8 @@ class FinestraPannello final : public QWidget {
     const PannelloView& vista() const { return vista_; }
     BarraLaterale& barra() { return *barra_; }
     QScrollArea& scorrimento() { return *scorrimento_; }
+    // The elements of the bar above the content (the manual's); none on the other tabs.
+    const ElencoElementi& elementiBarra() const { return *elementiBarra_; }
     // The card with that key; null when the tab shows none.
     WidgetSezione* sezione(const std::string& chiave) const;
 
@@ -84,6 +88,9 @@ class FinestraPannello final : public QWidget {
     // Until first shown, when there is no stored frame to put it back at.
     bool daCentrare_ = true;
     BarraLaterale* barra_;
+    QWidget* barraContenuto_;
+    std::unique_ptr<ElencoElementi> elementiBarra_;
+    QWidget* lineaBarra_;
     QScrollArea* scorrimento_;
     QWidget* pagina_;
     QVBoxLayout* colonna_;

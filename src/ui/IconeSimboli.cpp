@@ -14,24 +14,35 @@ namespace {
 // Every symbol the menu and the panel name, with the icon theme's name of the same meaning.
 // Each has a drawing of ours in the resources under its own name; an empty theme name
 // always uses ours.
-constexpr std::array<std::pair<std::string_view, const char*>, 31> simboli{{
+constexpr std::array<std::pair<std::string_view, const char*>, 45> simboli{{
+    {"arrow.counterclockwise", "edit-undo"},
     {"arrow.down.circle", "software-update-available"},
     {"arrow.down.circle.fill", "software-update-available"},
+    {"arrow.up.forward.app", "go-jump"},
     {"book", "help-contents"},
     {"cable.connector", "network-wired"},
+    {"chart.line.uptrend.xyaxis", "office-chart-line"},
     {"checkmark.seal", "emblem-default"},
+    {"checkmark.seal.fill", "emblem-default"},
+    {"chevron.left", "go-previous"},
+    {"chevron.right", "go-next"},
     {"circle", "radio-unchecked"},
     // A dot whose colour means something: ours whatever the theme.
     {"circle.fill", ""},
+    {"display", "video-display"},
     {"display.2", "video-display"},
     {"drop", "preferences-color"},
     {"equal.circle", ""},
+    {"exclamationmark.triangle", "dialog-warning"},
     {"exclamationmark.triangle.fill", "dialog-warning"},
     {"gearshape", "preferences-system"},
     {"globe", "preferences-desktop-locale"},
+    {"house", "go-home"},
     {"info.circle", "help-about"},
     {"keyboard", "input-keyboard"},
     {"largecircle.fill.circle", "radio-checked"},
+    {"list.bullet.clipboard", "document-properties"},
+    {"list.bullet.rectangle", "view-list-text"},
     {"lock.shield", "security-high"},
     {"minus.circle", "list-remove"},
     {"paintpalette", "preferences-desktop-theme"},
@@ -40,12 +51,15 @@ constexpr std::array<std::pair<std::string_view, const char*>, 31> simboli{{
     {"rectangle.on.rectangle", "edit-copy"},
     {"rectangle.split.2x1", "view-split-left-right"},
     {"rotate.right", "object-rotate-right"},
+    {"safari", "web-browser"},
     {"slider.horizontal.3", "preferences-other"},
+    {"sparkles", "emblem-favorite"},
     {"speaker.wave.2", "audio-volume-high"},
     {"square.stack.3d.up", "view-list-details"},
     {"star", "starred"},
     {"sun.max", "weather-clear"},
     {"sun.max.trianglebadge.exclamationmark", "weather-severe-alert"},
+    {"thermometer.medium", "sensors-temperature-symbolic"},
     {"xmark.circle.fill", "edit-clear"},
 }};
 

@@ -126,6 +126,9 @@ void WidgetSezione::mostra(const Sezione& sezione) {
     testata_->setAttribute(Qt::WA_TransparentForMouseEvents, !sezione.collassabile);
     testata_->setCursor(sezione.collassabile ? Qt::PointingHandCursor : Qt::ArrowCursor);
     freccia_->setVisible(sezione.collassabile);
+    // An uncovered section is its content alone: no header, no card.
+    testata_->setVisible(!sezione.scoperta);
+    layout()->setContentsMargins(QMargins() + (sezione.scoperta ? 0 : margineSezione));
     const bool aperta = !sezione.collassabile || sezione.aperta;
     // The user's fold or unfold of this card, as opposed to a card shown for the first time.
     const bool piegata = stessa && *aperta_ != aperta;
@@ -164,10 +167,11 @@ void WidgetSezione::dissolvi(bool entra) {
 
 void WidgetSezione::mostraContenuto(bool visibile) {
     contenuto_->setVisible(visibile);
-    layout()->setSpacing(contenuto_->isVisibleTo(this) ? 12 : 0);
+    layout()->setSpacing(contenuto_->isVisibleTo(this) && !sezione_.scoperta ? 12 : 0);
 }
 
 void WidgetSezione::paintEvent(QPaintEvent*) {
+    if (sezione_.scoperta) return;
     QPainter pittore(this);
     pittore.setRenderHint(QPainter::Antialiasing);
     QPainterPath forma;

@@ -175,9 +175,11 @@ class IstantaneeLinux : public VelarcoDdc {
     std::string home() const { return (radice / "home").string(); }
 
     // Each text dump in `cartella` that speaks of macOS, the Dock, or "Mac" as a word of its
-    // own, which is how the texts name this computer (a MacBook would be another thing).
+    // own, which is how the texts name this computer (a MacBook would be another thing, and so
+    // is the monitor's "Mac Compliance" certification).
     void senzaParoleDelMac() const {
-        const std::regex delMac(R"(macOS|\bDock\b|\bMac\b|barra dei menu|menu della barra|menu bar)");
+        const std::regex delMac(
+            R"(macOS|\bDock\b|\bMac\b(?! Compliance)|barra dei menu|menu della barra|menu bar)");
         for (const auto& voce : std::filesystem::directory_iterator(cartella)) {
             if (voce.path().extension() != ".txt") continue;
             const std::string testo = leggiFile(voce.path()).value_or("");

@@ -20,6 +20,7 @@
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
 #include "panel/AbbinaView.h"
+#include "panel/ManualeView.h"
 #include "perapp/PresetApp.h"
 #include "update/Aggiornamenti.h"
 
@@ -519,6 +520,38 @@ std::vector<Tabella> tabelle() {
              EXPECT_EQ(x.impostazioniNuove(),
                        (std::map<std::string, Valore>{{ProfiliColore::chiaveAutomatico, false}}));
          }},
+        {{Comando::pagina, "gamma"},
+         [](Scrivania& x) {
+             EXPECT_EQ(x.impostazioniNuove(),
+                       (std::map<std::string, Valore>{
+                           {ManualeView::chiavePagina, std::string("gamma")}}));
+             EXPECT_EQ(ManualeView::shared().cronologia(), std::vector<std::string>{"home"});
+         },
+         [](Scrivania&) {},
+         true},
+        {{Comando::indietro},
+         [](Scrivania&) {
+             EXPECT_EQ(ManualeView::shared().pagina(), "home");
+             EXPECT_TRUE(ManualeView::shared().cronologia().empty());
+         },
+         [](Scrivania&) {},
+         true,
+         [](Scrivania&, Azione&) { ManualeView::shared().apri("gamma"); }},
+        {{Comando::home},
+         [](Scrivania&) {
+             EXPECT_EQ(ManualeView::shared().pagina(), "home");
+             EXPECT_EQ(ManualeView::shared().cronologia(),
+                       (std::vector<std::string>{"home", "gamma"}));
+         },
+         [](Scrivania&) {},
+         true,
+         [](Scrivania&, Azione&) { ManualeView::shared().apri("gamma"); }},
+        {{Comando::link, "https://www.asus.com/"},
+         [](Scrivania& x) {
+             EXPECT_EQ(x.urlAperti(), std::vector<std::string>{"https://www.asus.com/"});
+         },
+         [](Scrivania&) {},
+         true},
     };
     const std::vector<Caso> abbina{
         {{Comando::imposta, {}, {0x16, 80}},

@@ -65,22 +65,26 @@ TEST_F(PannelloViewTest, AFullProArtShowsSeriesModelModeRotationAndScreenMode) {
     EXPECT_EQ(v.schede.front().icona, "star");
 }
 
-TEST_F(PannelloViewTest, TabsWithoutContentYetAreNotListed) {
+TEST_F(PannelloViewTest, AFullProArtListsEveryTab) {
     collega();
-    // A full ProArt can use every tab; the manual has no content yet.
     for (Scheda s : Scheda::allCases) EXPECT_TRUE(s.disponibile()) << s.rawValue();
     EXPECT_EQ(schede(vista(Scheda::generale)),
               (std::vector<std::string>{"generale", "immagine", "colore", "macpc", "finestre",
-                                        "app", "rotazione", "sistema"}));
+                                        "app", "rotazione", "sistema", "manuale"}));
 }
 
 TEST_F(PannelloViewTest, EachTabShowsItsOwnSections) {
     collega();
     const std::pair<Scheda, std::string> casi[] = {
-        {Scheda::generale, "monitor"},    {Scheda::immagine, "modo"},
-        {Scheda::colore, "colore"},       {Scheda::macpc, "macpc"},
-        {Scheda::finestre, "multiframe"}, {Scheda::app, "presetapp"},
-        {Scheda::rotazione, "rotazione"}, {Scheda::sistema, "lingua"},
+        {Scheda::generale, "monitor"},
+        {Scheda::immagine, "modo"},
+        {Scheda::colore, "colore"},
+        {Scheda::macpc, "macpc"},
+        {Scheda::finestre, "multiframe"},
+        {Scheda::app, "presetapp"},
+        {Scheda::rotazione, "rotazione"},
+        {Scheda::sistema, "lingua"},
+        {Scheda::manuale, "man.home.monitor"},
     };
     for (const auto& [scheda, prima] : casi) {
         const PannelloView v = vista(scheda);
@@ -100,7 +104,7 @@ TEST_F(PannelloViewTest, AMonitorWithoutModesOrGainsLosesTheirTabs) {
     }
     EXPECT_EQ(schede(vista(Scheda::generale)),
               (std::vector<std::string>{"generale", "immagine", "colore", "macpc", "finestre",
-                                        "rotazione", "sistema"}));
+                                        "rotazione", "sistema", "manuale"}));
 }
 
 TEST_F(PannelloViewTest, WithoutTemperatureGammaSaturationOrGainsTheColourTabGoes) {
@@ -111,7 +115,7 @@ TEST_F(PannelloViewTest, WithoutTemperatureGammaSaturationOrGainsTheColourTabGoe
     EXPECT_FALSE(Scheda(Scheda::colore).disponibile());
     EXPECT_EQ(schede(vista(Scheda::generale)),
               (std::vector<std::string>{"generale", "immagine", "macpc", "finestre", "rotazione",
-                                        "sistema"}));
+                                        "sistema", "manuale"}));
 }
 
 TEST_F(PannelloViewTest, NoMonitorSaysSoAndKeepsOnlyTheTabsThatNeedNone) {
@@ -124,8 +128,8 @@ TEST_F(PannelloViewTest, NoMonitorSaysSoAndKeepsOnlyTheTabsThatNeedNone) {
     for (Scheda s : {Scheda::immagine, Scheda::colore, Scheda::macpc, Scheda::app}) {
         EXPECT_FALSE(s.disponibile()) << s.rawValue();
     }
-    EXPECT_EQ(schede(v),
-              (std::vector<std::string>{"generale", "finestre", "rotazione", "sistema"}));
+    EXPECT_EQ(schede(v), (std::vector<std::string>{"generale", "finestre", "rotazione", "sistema",
+                                                   "manuale"}));
 }
 
 // A machine whose monitor bus exists but cannot be opened.

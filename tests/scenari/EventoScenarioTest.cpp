@@ -312,6 +312,41 @@ TEST(EventoScenario, HotKeyPressesRunTheirActionsAndCheckpointsShowTheAssignment
     EXPECT_EQ(std::count(r["shell"].begin(), r["shell"].end(), "showPannello"), 1);
 }
 
+// The manual opened on an entry, a link followed to the specifications, back, home; a link
+// to an entry not shown now leaves the page as it is.
+TEST(EventoScenario, TheManualIsReadPageByPageWithItsHistory) {
+    const ordered_json r = rapportoDi(conCheckpoint(R"(
+        {"t": 1, "evento": "manuale", "azione": "apri", "pagina": "gamma"},
+        {"t": 1, "evento": "checkpoint", "nome": "gamma"},
+        {"t": 2, "evento": "manuale", "azione": "link", "url": "vlrc://specifiche"},
+        {"t": 2, "evento": "manuale", "azione": "link", "url": "vlrc://copiastudio"},
+        {"t": 2, "evento": "checkpoint", "nome": "link"},
+        {"t": 3, "evento": "manuale", "azione": "indietro"},
+        {"t": 3, "evento": "checkpoint", "nome": "indietro"},
+        {"t": 4, "evento": "manuale", "azione": "home"},
+        {"t": 4, "evento": "checkpoint", "nome": "home"})"));
+    EXPECT_EQ(r["errori"], ordered_json::array());
+    const auto manuale = [&](const char* nome) { return checkpoint(r, nome)["manuale"]; };
+    EXPECT_EQ(manuale("gamma"), ordered_json::parse(R"({"scheda": "manuale", "pagina": "gamma",
+        "mostrata": "gamma", "cronologia": ["home"]})"));
+    EXPECT_EQ(manuale("link")["pagina"], "specifiche");
+    EXPECT_EQ(manuale("link")["cronologia"], ordered_json::parse(R"(["home", "gamma"])"));
+    EXPECT_EQ(manuale("indietro")["pagina"], "gamma");
+    EXPECT_EQ(manuale("indietro")["cronologia"], ordered_json::parse(R"(["home"])"));
+    EXPECT_EQ(manuale("home")["pagina"], "home");
+    EXPECT_EQ(manuale("home")["cronologia"], ordered_json::parse(R"(["home", "gamma"])"));
+    EXPECT_EQ(r["impostazioni"]["paginaManuale"]["valore"], "home");
+}
+
+TEST(EventoScenario, AManualEventNamesWhatItNeedsAndNothingElse) {
+    for (const char* evento : {R"({"t": 1, "evento": "manuale", "azione": "apri"})",
+                               R"({"t": 1, "evento": "manuale", "azione": "link"})",
+                               R"({"t": 1, "evento": "manuale", "azione": "home", "url": "x"})",
+                               R"({"t": 1, "evento": "manuale", "azione": "avanti"})"}) {
+        EXPECT_FALSE(Scenario::analizza(conCheckpoint(evento)).scenario) << evento;
+    }
+}
+
 TEST(EventoScenario, AShortcutEventNeedsACombinationOrAnIdentifier) {
     for (const char* evento : {R"({"t": 1, "evento": "tastoRapido"})",
                                R"({"t": 1, "evento": "tastoRapido", "id": 1, "combinazione": "⌘K"})",

@@ -91,7 +91,8 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
 
     // The panel: each tab in both languages and appearances, on each monitor, its dump beside.
     for (const QString& file : pannello) {
-        EXPECT_TRUE(QRegularExpression("^pannello-[a-z]+(-regole)?-(it|en)-(chiaro|scuro)-"
+        EXPECT_TRUE(QRegularExpression("^pannello-[a-z]+(-regole|-modi|-displaywidget|-specifiche)?"
+                                       "-(it|en)-(chiaro|scuro)-"
                                        "(monitor|tuf|nessuno|studio|aggiornamento)\\.(png|txt)$")
                         .match(file)
                         .hasMatch())
@@ -135,6 +136,21 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
                     .contains("Profile: Copy Studio Display settings"));
     EXPECT_TRUE(testo(cartella, "pannello-colore-en-chiaro-monitor.txt")
                     .contains("§ colore \"Color\" icona drop"));
+
+    // The manual: its index everywhere, an entry page where the entry is shown, and the
+    // specifications of each monitor (the PA27JCV's rows, another's sentence, none without one).
+    EXPECT_TRUE(testo(cartella, "pannello-manuale-en-chiaro-nessuno.txt")
+                    .contains("§ man.home.monitor \"Your monitor\""));
+    EXPECT_TRUE(pannello.contains("pannello-manuale-modi-it-scuro-monitor.png"));
+    EXPECT_FALSE(pannello.contains("pannello-manuale-modi-it-scuro-tuf.png"));
+    EXPECT_TRUE(testo(cartella, "pannello-manuale-displaywidget-it-chiaro-nessuno.txt")
+                    .contains("pulsante asus \"Approfondisci sul sito ASUS…\""));
+    EXPECT_TRUE(testo(cartella, "pannello-manuale-specifiche-en-chiaro-monitor.txt")
+                    .contains("testo etichetta \"Weight\""));
+    EXPECT_TRUE(testo(cartella, "pannello-manuale-specifiche-it-chiaro-tuf.txt")
+                    .contains("Specifiche di ASUS TUF VG27AQ non incluse"));
+    EXPECT_FALSE(testo(cartella, "pannello-manuale-specifiche-it-chiaro-nessuno.txt")
+                     .contains("pulsante sito"));
 
     // The white-matching controls beside the Studio Display, with the monitor's cached gains,
     // its model's name and the Studio Display's brightness; the menu item that opens them.

@@ -342,6 +342,49 @@ TEST_F(FinestraPannelloTest, ATabOrALanguageChangeBuildsTheContentAnewFromTheTop
     EXPECT_EQ(finestra->sezione("colore"), nullptr);
 }
 
+// The first button inside an element: what the user presses.
+QAbstractButton& pulsanteDi(Elemento* elemento) {
+    EXPECT_NE(elemento, nullptr);
+    auto* pulsante = elemento->findChild<QAbstractButton*>();
+    EXPECT_NE(pulsante, nullptr);
+    return *pulsante;
+}
+
+TEST_F(FinestraPannelloTest, TheManualOpensEachPageAtItsTopAndItsBarGoesBack) {
+    apri("manuale");
+    finestra->resize(660, 480);
+    giro();
+    QScrollBar& barra = *finestra->scorrimento().verticalScrollBar();
+    ASSERT_GT(barra.maximum(), 100);
+    barra.setValue(100);
+    pulsanteDi(finestra->sezione("man.funz")->elementi().trova("gamma")).click();
+    giro();
+    EXPECT_EQ(finestra->vista().pagina, "gamma");
+    EXPECT_EQ(barra.value(), 0);
+    Elemento* indietro = finestra->elementiBarra().trova("indietro");
+    ASSERT_NE(indietro, nullptr);
+    EXPECT_TRUE(indietro->isEnabled());
+    EXPECT_EQ(finestra->elementiBarra().trova("titolo")->blocco().testo, "Gamma");
+
+    pulsanteDi(indietro).click();
+    giro();
+    EXPECT_EQ(finestra->vista().pagina, "home");
+    EXPECT_FALSE(finestra->elementiBarra().trova("indietro")->isEnabled());
+
+    // Reopened, the manual has nothing to go back to and keeps its page.
+    pulsanteDi(finestra->sezione("man.funz")->elementi().trova("gamma")).click();
+    giro();
+    finestra->hide();
+    finestra->mostra();
+    giro();
+    EXPECT_EQ(finestra->vista().pagina, "gamma");
+    EXPECT_FALSE(finestra->elementiBarra().trova("indietro")->isEnabled());
+
+    // The other tabs have no bar.
+    apri("colore");
+    EXPECT_TRUE(finestra->elementiBarra().elementi().empty());
+}
+
 TEST_F(FinestraPannelloTest, ADarkDesktopRecoloursTheOpenPanel) {
     QApplication::setPalette(TemaQt::tavolozza(Tema::Aspetto::chiaro));
     apri("colore");

@@ -46,7 +46,21 @@ constexpr const char* simboli[] = {"star",
                                    "display.2",
                                    "rectangle.on.rectangle",
                                    "keyboard",
-                                   "xmark.circle.fill"};
+                                   "xmark.circle.fill",
+                                   "list.bullet.rectangle",
+                                   "sparkles",
+                                   "thermometer.medium",
+                                   "chart.line.uptrend.xyaxis",
+                                   "arrow.counterclockwise",
+                                   "checkmark.seal.fill",
+                                   "display",
+                                   "list.bullet.clipboard",
+                                   "chevron.left",
+                                   "chevron.right",
+                                   "house",
+                                   "safari",
+                                   "arrow.up.forward.app",
+                                   "exclamationmark.triangle"};
 
 TEST(IconeSimboliTest, EverySymbolHasAThemeNameAndADrawingOfOursInTheColourAsked) {
     for (const char* simbolo : simboli) {

@@ -91,6 +91,51 @@ constexpr ParoleDesktop::Forma kForme[]{
      "modalità. In HDR non cambia nulla.",
      "Quando lasci l'app torna la modalità di prima. Il profilo colore segue la modalità. In HDR "
      "non cambia nulla."},
+    // The manual
+    {"Preimpostazioni di colore del monitor: Native (gamut pieno del pannello), sRGB (web e uso "
+     "generale), Adobe RGB (fotografia e stampa), DCI-P3 (cinema), BT.2020 e Rec.709 (video), "
+     "DICOM (immagini mediche), User mode (regolazioni libere). Ogni modalità abilita solo i "
+     "controlli che ASUS prevede per quella modalità: gli altri appaiono disattivati. In HDR la "
+     "modalità segue il segnale del Mac.",
+     "Preimpostazioni di colore del monitor: Native (gamut pieno del pannello), sRGB (web e uso "
+     "generale), Adobe RGB (fotografia e stampa), DCI-P3 (cinema), BT.2020 e Rec.709 (video), "
+     "DICOM (immagini mediche), User mode (regolazioni libere). Ogni modalità abilita solo i "
+     "controlli che ASUS prevede per quella modalità: gli altri appaiono disattivati. In HDR la "
+     "modalità segue il segnale di %@."},
+    {"Mostra due sorgenti affiancate: con Velarco il PC a sinistra e il Mac a destra. Si attiva "
+     "con ⌃⌥⌘P o dalla scheda Ingressi.",
+     "Mostra due sorgenti affiancate: con Velarco il PC a sinistra e %@ a destra. Si attiva con "
+     "Ctrl+Alt+Super+P o dalla scheda Ingressi."},
+    {"Il monitor ha un sensore di orientamento: ruotandolo, Velarco ruota di conseguenza "
+     "l'immagine del Mac. Una scelta manuale sospende la rotazione automatica.",
+     "Il monitor ha un sensore di orientamento: ruotandolo, Velarco ruota di conseguenza "
+     "l'immagine di %@. Una scelta manuale sospende la rotazione automatica."},
+    {"Sceglie quale monitor ha la barra dei menu e il Dock, mantenendo la disposizione impostata "
+     "in Impostazioni → Monitor.",
+     "Sceglie quale monitor è il principale, mantenendo la disposizione impostata nelle "
+     "impostazioni dello schermo."},
+    {"Quando cambia la modalità ProArt (dall'app, dalle scorciatoie o dai tasti del monitor) "
+     "Velarco assegna a macOS il profilo colore corrispondente, così macOS e monitor restano "
+     "allineati.",
+     "Quando cambia la modalità ProArt (dall'app, dalle scorciatoie o dai tasti del monitor) "
+     "Velarco assegna al monitor il profilo colore corrispondente nel gestore del colore, così "
+     "sistema e monitor restano allineati."},
+    {"Dispone la finestra attiva in una zona dello schermo (colonne, terzi, quadranti, righe). Dal "
+     "pannello o dal menu «Disponi finestra». Richiede il permesso Accessibilità.",
+     "Dispone la finestra attiva in una zona dello schermo (colonne, terzi, quadranti, righe). Dal "
+     "pannello o dal menu dell'icona di Velarco («Disponi finestra»). Richiede il permesso del "
+     "desktop di spostare le finestre."},
+    {"Con Deskflow tastiera e mouse del Mac controllano anche il PC. ⌃⌥⌘I alterna tutto Mac / "
+     "tutto PC (con lo schermo diviso va a tutto schermo sul lato del mouse); il mouse segue la "
+     "modalità. Se resta bloccato nel PC: «Riporta il mouse sul Mac». Con il PC visto sul Mac "
+     "tramite una scheda di acquisizione HDMI: «Mouse sul PC via acquisizione HDMI»: un clic nel "
+     "proiettore di OBS o ⌃⌥⌘W passa al PC, ⌃⌥⌘M torna al Mac.",
+     "Con Deskflow tastiera e mouse di %1$@ controllano anche il PC. Ctrl+Alt+Super+I alterna "
+     "tutto %1$@ / tutto PC (con lo schermo diviso va a tutto schermo sul lato del mouse); il "
+     "mouse segue la modalità. Se resta bloccato nel PC: «Riporta il mouse su %1$@». Con il PC "
+     "visto su %1$@ tramite una scheda di acquisizione HDMI: «Mouse sul PC via acquisizione "
+     "HDMI»: un clic nel proiettore di OBS o Ctrl+Alt+Super+W passa al PC, Ctrl+Alt+Super+M "
+     "torna a %1$@."},
     // Shortcuts
     {"Già usata da macOS: %@.", "Già usata dal sistema: %@."},
     {"macOS non l'ha accettata: probabilmente un'altra app la usa già.",
