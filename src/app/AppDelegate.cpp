@@ -11,6 +11,7 @@
 #include "app/Riposo.h"
 #include "colour/ProfiliColore.h"
 #include "finestre/Disposizione.h"
+#include "macpc/Acquisizione.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
 #include "mondo/Mondo.h"
@@ -94,6 +95,7 @@ void AppDelegate::applicationDidFinishLaunching(FinestreApp& finestre,
     });
     Scorciatoie::shared().avvia(eseguiScorciatoia);
     Riposo::avvia(Collegamenti::richiediAllineamento);
+    Acquisizione::shared().avvia();
     primoPassaggioDovuto_ = true;
     avviaFilo([this] { polling(); });
     PresetApp::shared().avvia();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/AbbreviazioniDiSistema.h"
 #include "platform/Accessibilita.h"
@@ -52,6 +54,9 @@ struct Piattaforma {
     // Whether ASUS's DisplayWidget Center belongs to this system (the Mac): the ASUS colour
     // profiles then come from its resource folder. Elsewhere the colour management makes them.
     bool haDisplayWidgetCenter = false;
+    // Where OBS Studio keeps its scene collections on this system, in the order they are
+    // looked at (a packaged OBS keeps its own); none where no OBS is known.
+    std::vector<std::filesystem::path> scenaOBS;
 };
 
 }  // namespace velarco
