@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <tuple>
 #include <vector>
 
 #include "base/Contesto.h"
@@ -64,6 +65,13 @@ std::unique_ptr<EventiX11> EventiX11::apri(const std::string& display, Accessibi
 EventiX11::EventiX11(::Display* richieste, ::Display* ascolto, int opcodeXI,
                      Accessibilita& finestre)
     : richieste_(richieste), ascolto_(ascolto), opcodeXI_(opcodeXI), finestre_(finestre) {
+    const char* nomi[] = {
+        "_NET_CLIENT_LIST_STACKING",   "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DOCK",
+        "_NET_WM_WINDOW_TYPE_DESKTOP", "_NET_WM_PID",         "_NET_WM_WINDOW_OPACITY"};
+    Atom letti[std::size(nomi)] = {};
+    XInternAtoms(richieste_, const_cast<char**>(nomi), static_cast<int>(std::size(nomi)), False,
+                 letti);
+    atomi_ = {letti[0], letti[1], letti[2], letti[3], letti[4], letti[5]};
     std::array<unsigned char, XIMaskLen(XI_LASTEVENT)> bit{};
     XISetMask(bit.data(), XI_RawButtonPress);
     XIEventMask maschera{XIAllMasterDevices, static_cast<int>(bit.size()), bit.data()};
@@ -150,13 +158,9 @@ std::vector<FinestraASchermo> EventiX11::finestre() {
     {
         const std::lock_guard blocco(mutex_);
         const Window radice = DefaultRootWindow(richieste_);
-        const auto atomo = [&](const char* nome) { return XInternAtom(richieste_, nome, False); };
-        const Atom tipo = atomo("_NET_WM_WINDOW_TYPE"), dock = atomo("_NET_WM_WINDOW_TYPE_DOCK"),
-                   desktop = atomo("_NET_WM_WINDOW_TYPE_DESKTOP"), pid = atomo("_NET_WM_PID"),
-                   opacita = atomo("_NET_WM_WINDOW_OPACITY");
+        const auto [elenco, tipo, dock, desktop, pid, opacita] = atomi_;
         std::vector<unsigned long> pila =
-            valori32(richieste_, radice, atomo("_NET_CLIENT_LIST_STACKING"), XA_WINDOW)
-                .value_or(std::vector<unsigned long>{});
+            valori32(richieste_, radice, elenco, XA_WINDOW).value_or(std::vector<unsigned long>{});
         std::ranges::reverse(pila);
         for (const unsigned long w : pila) {
             XWindowAttributes attributi;

@@ -48,6 +48,10 @@ class EventiX11 final : public Eventi {
     _XDisplay* richieste_;  // queries and posted input, under mutex_
     _XDisplay* ascolto_;    // the clicks, read by filo_ alone
     int opcodeXI_;
+    // The atoms the window list reads, interned once.
+    struct Atomi {
+        unsigned long pila = 0, tipo = 0, dock = 0, desktop = 0, pid = 0, opacita = 0;
+    } atomi_;
     Accessibilita& finestre_;
     std::mutex mutex_;
     std::optional<Abbonati<>> abbonati_;
