@@ -163,8 +163,9 @@ nlohmann::ordered_json Simulazione::rapporto() {
                                  {"deltaX", m.deltaX},
                                  {"deltaY", m.deltaY}});
         }
-        deskflow = {{"suPC", s.deskflow.suPC},
-                    {"puntatorePC", {{"x", s.deskflow.puntatorePC.x}, {"y", s.deskflow.puntatorePC.y}}}};
+        deskflow = {
+            {"suPC", s.deskflow.suPC},
+            {"puntatorePC", {{"x", s.deskflow.puntatorePC.x}, {"y", s.deskflow.puntatorePC.y}}}};
         for (const auto& p : s.processi) {
             processi.push_back({{"t_ms", StatoMondo::millisecondi(p.quando)},
                                 {"eseguibile", p.eseguibile},

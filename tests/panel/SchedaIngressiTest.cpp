@@ -162,7 +162,8 @@ TEST_F(SchedaIngressiTest, WhereNoClickCanBeWatchedOneLineUnderTheCheckboxSaysWh
     const SezioniProva d = descrivi();
     EXPECT_EQ(d.contenuto("macpc").back(), "clicAssenti");
     const std::optional<Blocco> motivo = d.blocco("macpc", {"clicAssenti"});
-    EXPECT_EQ(motivo->testo, "Il clic nel proiettore non è disponibile in questa sessione (Wayland)");
+    EXPECT_EQ(motivo->testo,
+              "Il clic nel proiettore non è disponibile in questa sessione (Wayland)");
     EXPECT_EQ(motivo->stile, Blocco::Stile::avviso);
 }
 

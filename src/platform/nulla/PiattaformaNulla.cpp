@@ -181,8 +181,9 @@ std::unique_ptr<Piattaforma> creaPiattaformaNulla(MotivoDesktopAssente motivo) {
     p->http = std::make_unique<HttpNullo>();
     p->parole = std::make_unique<ParoleDesktop>();
     // OBS's own folder, then the one of its Flatpak.
-    p->scenaOBS = {p->cartelle->configurazione() / "obs-studio/basic/scenes",
-                   p->cartelle->home() / ".var/app/com.obsproject.Studio/config/obs-studio/basic/scenes"};
+    p->scenaOBS = {
+        p->cartelle->configurazione() / "obs-studio/basic/scenes",
+        p->cartelle->home() / ".var/app/com.obsproject.Studio/config/obs-studio/basic/scenes"};
     return p;
 }
 

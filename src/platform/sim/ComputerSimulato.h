@@ -114,10 +114,10 @@ class ComputerSimulato {
     // written to its log a moment later, and the pointer moves posted while on the PC are relayed
     // to it. Every switch of configuration restarts its server, which the log says too.
     struct DeskflowSimulato {
-        bool risponde = true;      // false: it ignores the keys (not running, stuck)
+        bool risponde = true;  // false: it ignores the keys (not running, stuck)
         std::string schermoPC = "PC";
         Dimensione schermo{1920, 1080};  // the PC's screen, in pointer units
-        Durata ritardo = 40ms;     // from the key to the log line
+        Durata ritardo = 40ms;           // from the key to the log line
         bool suPC = false;
         Punto puntatorePC{};
     };
