@@ -11,6 +11,7 @@
 #include "app/Riposo.h"
 #include "colour/ProfiliColore.h"
 #include "finestre/Disposizione.h"
+#include "macpc/Acquisizione.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
 #include "mondo/Mondo.h"
@@ -97,6 +98,7 @@ void AppDelegate::applicationDidFinishLaunching(FinestreApp& finestre,
     Riposo::avvia(Collegamenti::richiediAllineamento);
     Aggiornamenti::shared().avvia();
     if (opzione(argomenti, "--aggiorna-subito")) Aggiornamenti::shared().aggiornaSubito();
+    Acquisizione::shared().avvia();
     primoPassaggioDovuto_ = true;
     avviaFilo([this] { polling(); });
     PresetApp::shared().avvia();

@@ -110,6 +110,12 @@ constexpr RigaTraduzione kRighe[]{
                    "Window arrangement is not available: no X server"},
     RigaTraduzione{"Disposizione delle finestre non disponibile: nessun window manager",
                    "Window arrangement is not available: no window manager"},
+    RigaTraduzione{"Il clic nel proiettore non è disponibile in questa sessione (Wayland)",
+                   "Clicking in the projector is not available in this session (Wayland)"},
+    RigaTraduzione{"Il clic nel proiettore non è disponibile: nessun server X",
+                   "Clicking in the projector is not available: no X server"},
+    RigaTraduzione{"Il clic nel proiettore non è disponibile: nessun window manager",
+                   "Clicking in the projector is not available: no window manager"},
     // The colour manager (its name is the argument)
     RigaTraduzione{"%@ non è in esecuzione", "%@ is not running"},
     RigaTraduzione{"%@ non conosce questo schermo", "%@ does not know this display"},

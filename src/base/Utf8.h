@@ -19,5 +19,9 @@ std::optional<std::u16string> utf16(std::string_view testo);
 // comes back unchanged.
 std::string maiuscolo(std::string_view testo);
 
+// `testo` with every byte that does not begin a well-formed sequence replaced by U+FFFD, so
+// that text from another program can be handled as UTF-8 whatever it holds.
+std::string riparato(std::string_view testo);
+
 }  // namespace Utf8
 }  // namespace velarco

@@ -72,6 +72,18 @@ std::string rigaFinestreAssenti(MotivoDesktopAssente motivo) {
     return {};
 }
 
+std::string rigaClicAssenti(MotivoDesktopAssente motivo) {
+    switch (motivo) {
+        case MotivoDesktopAssente::sessioneWayland:
+            return L("Il clic nel proiettore non è disponibile in questa sessione (Wayland)");
+        case MotivoDesktopAssente::senzaServer:
+            return L("Il clic nel proiettore non è disponibile: nessun server X");
+        case MotivoDesktopAssente::senzaWindowManager:
+            return L("Il clic nel proiettore non è disponibile: nessun window manager");
+    }
+    return {};
+}
+
 std::string rigaProblemaColore(const ProblemaColore& problema) {
     switch (problema.tipo) {
         case ProblemaColore::Tipo::nonInEsecuzione:

@@ -24,6 +24,8 @@ std::string rigaScorciatoieAssenti(MotivoDesktopAssente motivo);
 std::string rigaPrimoPianoAssente(MotivoDesktopAssente motivo);
 // Why windows cannot be moved into zones or arranged around a switch here.
 std::string rigaFinestreAssenti(MotivoDesktopAssente motivo);
+// Why no click in OBS's projector can be watched.
+std::string rigaClicAssenti(MotivoDesktopAssente motivo);
 // Why the colour profile of the monitor could not be assigned.
 std::string rigaProblemaColore(const ProblemaColore& problema);
 

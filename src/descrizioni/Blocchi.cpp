@@ -237,6 +237,11 @@ std::optional<Blocco> finestreAssenti() {
                       &rigaFinestreAssenti);
 }
 
+std::optional<Blocco> clicAssenti() {
+    return rigaMotivo("clicAssenti", Mondo::corrente().piattaforma().eventi->motivoAssenza(),
+                      &rigaClicAssenti);
+}
+
 std::optional<Blocco> problemaColore() {
     return rigaMotivo("problemaColore", Mondo::corrente().piattaforma().gestioneColore->problema(),
                       &rigaProblemaColore);

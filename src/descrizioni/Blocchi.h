@@ -79,10 +79,12 @@ Blocco iconaApp(std::string chiave, std::string percorso, std::string nome);
 std::optional<Blocco> schermiFissi();
 
 // Where this session has no global shortcuts, no application known to be in front, or no
-// window moves, the line that says why, for the views of that feature; none where it has it.
+// window moves, or no clicks to watch, the line that says why, for the views of that feature;
+// none where it has it.
 std::optional<Blocco> scorciatoieAssenti();
 std::optional<Blocco> primoPianoAssente();
 std::optional<Blocco> finestreAssenti();
+std::optional<Blocco> clicAssenti();
 // Where the colour manager did not take the monitor's last profile assignment, the line that
 // says why; none after a success.
 std::optional<Blocco> problemaColore();

@@ -113,6 +113,8 @@ Sezione macPC(const PannelloModel& m, const MonitorASUS& monitor) {
         parole.testo("Un clic nella finestra «Proiettore» di OBS, ovunque sia e comunque sia "
                      "grande, porta mouse e tastiera sul PC nel punto cliccato; ⌃⌥⌘M li riporta "
                      "sul Mac. Serve il permesso Accessibilità.")));
+    if (std::optional<Blocco> assenti = Blocchi::clicAssenti())
+        s.contenuto.push_back(std::move(*assenti));
     return s;
 }
 

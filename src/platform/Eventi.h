@@ -8,6 +8,7 @@
 #include "platform/AreaDiLavoro.h"
 #include "platform/Geometria.h"
 #include "platform/Iscrizione.h"
+#include "platform/MotivoDesktopAssente.h"
 
 namespace velarco {
 
@@ -43,6 +44,10 @@ class Eventi {
 
     // The windows on screen, front to back, without desktop elements (wallpaper, icons).
     virtual std::vector<FinestraASchermo> finestre() = 0;
+
+    // Why no click can be watched and no input posted in this session, for the user to know;
+    // none where they can.
+    virtual std::optional<MotivoDesktopAssente> motivoAssenza() { return std::nullopt; }
 };
 
 }  // namespace velarco

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/AbbreviazioniDiSistema.h"
 #include "platform/Accessibilita.h"
@@ -55,6 +57,9 @@ struct Piattaforma {
     // Whether the system names the ports displays are plugged into ("DP-1"), so that the user
     // can tell which cable the monitor is on.
     bool nominaConnettori = false;
+    // Where OBS Studio keeps its scene collections on this system, in the order they are
+    // looked at (a packaged OBS keeps its own); none where no OBS is known.
+    std::vector<std::filesystem::path> scenaOBS;
 };
 
 }  // namespace velarco

@@ -363,6 +363,23 @@ const Tipo tipi[] = {
              }
          };
      }},
+    {"clic",
+     [](const LettoreJson& v, const Scenario&) -> Azione {
+         campi(v, {"x", "y"});
+         // Within the coordinates any window system holds.
+         const Punto punto{v.richiesto("x").numero(-65535, 65535),
+                           v.richiesto("y").numero(-65535, 65535)};
+         return [punto](MondoScenario& mondo) { mondo.computer().clic(punto); };
+     }},
+    {"deskflow",
+     [](const LettoreJson& v, const Scenario&) -> Azione {
+         campi(v, {"verso"});
+         // Deskflow's own hot keys pressed on this computer's keyboard: ⌃⌥⌘W, ⌃⌥⌘M.
+         const std::uint32_t tasto = v.richiesto("verso").scelta({"pc", "mac"}) == 0 ? 13 : 46;
+         return [tasto](MondoScenario& mondo) {
+             mondo.computer().tastoDeskflow(tasto, 0x40000 | 0x80000 | 0x100000);
+         };
+     }},
     {"checkpoint",
      [](const LettoreJson& v, const Scenario&) -> Azione {
          campi(v, {"nome"});

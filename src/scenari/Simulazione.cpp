@@ -146,7 +146,26 @@ nlohmann::ordered_json Simulazione::rapporto() {
     ComputerSimulato& computer = mondo.computer();
     ordered_json processi = ordered_json::array();
     ordered_json url = ordered_json::array();
+    ordered_json tasti = ordered_json::array();
+    ordered_json movimenti = ordered_json::array();
+    ordered_json deskflow;
     computer.leggi([&](const ComputerSimulato::Stato& s) {
+        for (const auto& t : s.tastiPostati) {
+            tasti.push_back({{"t_ms", StatoMondo::millisecondi(t.quando)},
+                             {"codice", t.codice},
+                             {"giu", t.giu},
+                             {"modificatori", t.modificatori}});
+        }
+        for (const auto& m : s.movimentiPostati) {
+            movimenti.push_back({{"t_ms", StatoMondo::millisecondi(m.quando)},
+                                 {"x", m.verso.x},
+                                 {"y", m.verso.y},
+                                 {"deltaX", m.deltaX},
+                                 {"deltaY", m.deltaY}});
+        }
+        deskflow = {
+            {"suPC", s.deskflow.suPC},
+            {"puntatorePC", {{"x", s.deskflow.puntatorePC.x}, {"y", s.deskflow.puntatorePC.y}}}};
         for (const auto& p : s.processi) {
             processi.push_back({{"t_ms", StatoMondo::millisecondi(p.quando)},
                                 {"eseguibile", p.eseguibile},
@@ -166,6 +185,8 @@ nlohmann::ordered_json Simulazione::rapporto() {
         {"shell", chiamateShell_},
         {"processi", processi},
         {"urlAperti", url},
+        {"eventiPostati", {{"tasti", tasti}, {"movimenti", movimenti}}},
+        {"deskflow", deskflow},
         {"bus", bus(registro)},
         {"impostazioni",
          ordered_json::parse(ImpostazioniFile::testoJson(mondo.mondo().impostazioni().tutte()))},

@@ -4,6 +4,7 @@
 #include "ProvaScheda.h"
 #include "macpc/Collegamenti.h"
 #include "macpc/Schermo.h"
+#include "platform/nulla/PiattaformaNulla.h"
 
 namespace velarco {
 namespace {
@@ -151,6 +152,20 @@ TEST_F(SchedaIngressiTest, DeskflowBringsTheMouseButtonAndTheCaptureItsSwitchAnd
     EXPECT_TRUE(obs->attivo) << "on until the user turns it off";
     EXPECT_FALSE(obs->abilitato) << "disabled while the capture is off";
     EXPECT_EQ(obs->azione, Azione{Comando::finestraOBS});
+}
+
+TEST_F(SchedaIngressiTest, WhereNoClickCanBeWatchedOneLineUnderTheCheckboxSaysWhy) {
+    collega();
+    installaDeskflow(true);
+    EXPECT_FALSE(descrivi().blocco("macpc", {"clicAssenti"}));
+    mondo.mondo().piattaforma().eventi =
+        std::move(creaPiattaformaNulla(MotivoDesktopAssente::sessioneWayland)->eventi);
+    const SezioniProva d = descrivi();
+    EXPECT_EQ(d.contenuto("macpc").back(), "clicAssenti");
+    const std::optional<Blocco> motivo = d.blocco("macpc", {"clicAssenti"});
+    EXPECT_EQ(motivo->testo,
+              "Il clic nel proiettore non è disponibile in questa sessione (Wayland)");
+    EXPECT_EQ(motivo->stile, Blocco::Stile::avviso);
 }
 
 TEST_F(SchedaIngressiTest, TurningTheCaptureOffDisablesTheCheckboxAndKeepsItsValue) {

@@ -259,5 +259,21 @@ TEST(Simulazione, StateDumpsShowEachDisplaysColourProfileAndTheProfileFiles) {
     EXPECT_TRUE(r["file"].contains("Library/ColorSync/Profiles/" + copia));
 }
 
+TEST(Simulazione, TheCaptureScenarioReportsTheClicksSwitchAndTheActivityLog) {
+    const ordered_json r = rapportoDi(fixture("acquisizione.json"));
+    const ordered_json& tasti = r["eventiPostati"]["tasti"];
+    ASSERT_GE(tasti.size(), 2u);
+    EXPECT_EQ(tasti[0]["codice"], 13);
+    EXPECT_EQ(tasti[0]["modificatori"], 0x40000 | 0x80000 | 0x100000);
+    EXPECT_EQ(r["eventiPostati"]["movimenti"][0]["deltaX"], 120);
+    const std::string registro = r["file"]["Library/Logs/Velarco-acquisizione.log"];
+    for (const char* riga : {" clic sul proiettore in (1200.0, 700.0)\n", " sul PC (93%, 91%)\n",
+                             " di nuovo sul Mac\n"})
+        EXPECT_NE(registro.find(riga), std::string::npos) << riga;
+    const std::string log = r["file"]["Library/Logs/deskflow.log"];
+    EXPECT_NE(log.find(R"(switch from "Mac" to "PC" at 960,540)"), std::string::npos);
+    EXPECT_EQ(r["errori"], ordered_json::array());
+}
+
 }  // namespace
 }  // namespace velarco

@@ -81,11 +81,16 @@ struct AccessibilitaNulla final : Accessibilita {
 };
 
 struct EventiNulli final : Eventi {
+    explicit EventiNulli(MotivoDesktopAssente motivo) : motivo_(motivo) {}
     Punto puntatore() override { return {}; }
     void tasto(std::uint32_t, bool, std::uint64_t) override {}
     void muoviPuntatore(Punto, std::int64_t, std::int64_t) override {}
     Iscrizione suClicSinistro(std::function<void()>) override { return {}; }
     std::vector<FinestraASchermo> finestre() override { return {}; }
+    std::optional<MotivoDesktopAssente> motivoAssenza() override { return motivo_; }
+
+  private:
+    MotivoDesktopAssente motivo_;
 };
 
 struct TastiRapidiNulli final : TastiRapidi {
@@ -163,7 +168,7 @@ std::unique_ptr<Piattaforma> creaPiattaformaNulla(MotivoDesktopAssente motivo) {
     p->schermi = std::make_unique<SchermiNulli>();
     p->areaDiLavoro = std::make_unique<AreaDiLavoroNulla>(motivo);
     p->accessibilita = std::make_unique<AccessibilitaNulla>(motivo);
-    p->eventi = std::make_unique<EventiNulli>();
+    p->eventi = std::make_unique<EventiNulli>(motivo);
     p->tastiRapidi = std::make_unique<TastiRapidiNulli>(motivo);
     p->layoutTastiera = std::make_unique<LayoutNullo>();
     p->abbreviazioni = std::make_unique<AbbreviazioniNulle>();
@@ -175,6 +180,10 @@ std::unique_ptr<Piattaforma> creaPiattaformaNulla(MotivoDesktopAssente motivo) {
     p->processi = std::make_unique<ProcessiNulli>();
     p->http = std::make_unique<HttpNullo>();
     p->parole = std::make_unique<ParoleDesktop>();
+    // OBS's own folder, then the one of its Flatpak.
+    p->scenaOBS = {
+        p->cartelle->configurazione() / "obs-studio/basic/scenes",
+        p->cartelle->home() / ".var/app/com.obsproject.Studio/config/obs-studio/basic/scenes"};
     return p;
 }
 

@@ -1,7 +1,10 @@
 #include "platform/sim/ComputerSimulato.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <ctime>
+#include <fstream>
 #include <regex>
 #include <system_error>
 
@@ -497,7 +500,73 @@ EsitoProcesso ComputerSimulato::deskflow(const std::vector<std::string>& argomen
     }
     scriviAtomico(home_ / "Library/Deskflow/deskflow-server-custom.conf",
                   "# Deskflow: configurazione attiva\n# modalita' " + argomenti[0] + "\n");
+    modifica([](Stato& s) { s.deskflow.suPC = false; });
+    scriviLogDeskflow("NOTE: started server, waiting for clients");
     return {0, ""};
+}
+
+std::filesystem::path ComputerSimulato::logDeskflow() const {
+    return home_ / "Library/Logs/deskflow.log";
+}
+
+void ComputerSimulato::scriviLogDeskflow(const std::string& riga) {
+    const std::time_t quando = std::chrono::system_clock::to_time_t(orologio_.data());
+    std::tm ora{};
+    gmtime_r(&quando, &ora);
+    char data[32];
+    std::strftime(data, sizeof data, "[%Y-%m-%dT%H:%M:%S] ", &ora);
+    std::error_code errore;
+    std::filesystem::create_directories(logDeskflow().parent_path(), errore);
+    std::ofstream(logDeskflow(), std::ios::app | std::ios::binary) << data << riga << '\n';
+}
+
+void ComputerSimulato::postaTasto(std::uint32_t codice, bool giu, std::uint64_t modificatori) {
+    const Durata quando = orologio_.adesso();
+    modifica([&](Stato& s) { s.tastiPostati.push_back({codice, giu, modificatori, quando}); });
+    if (giu) tastoDeskflow(codice, modificatori);
+}
+
+void ComputerSimulato::tastoDeskflow(std::uint32_t codice, std::uint64_t modificatori) {
+    const Durata quando = orologio_.adesso();
+    const DeskflowSimulato deskflow = leggi([](const Stato& s) { return s.deskflow; });
+    constexpr std::uint64_t controlOptionCommand = 0x40000 | 0x80000 | 0x100000;
+    constexpr std::uint32_t tastoW = 13, tastoM = 46;
+    if ((modificatori & controlOptionCommand) != controlOptionCommand) return;
+    if (codice != tastoW && codice != tastoM) return;
+    const std::optional<std::string> configurazione =
+        leggiFile(home_ / "Library/Deskflow/deskflow-server-custom.conf");
+    const bool acq = configurazione && configurazione->find("modalita' acq") != std::string::npos;
+    if (!acq || !deskflow.risponde || deskflow.suPC == (codice == tastoW)) return;
+    orologio_.programma(quando + deskflow.ritardo, [this, versoPC = codice == tastoW] {
+        const Punto centro = modifica([&](Stato& s) {
+            s.deskflow.suPC = versoPC;
+            s.deskflow.puntatorePC = {std::floor(s.deskflow.schermo.larghezza / 2),
+                                      std::floor(s.deskflow.schermo.altezza / 2)};
+            return versoPC ? s.deskflow.puntatorePC : s.puntatore;
+        });
+        const std::string pc = leggi([](const Stato& s) { return s.deskflow.schermoPC; });
+        const std::string mac = "\"Mac\"", altro = "\"" + pc + "\"";
+        scriviLogDeskflow("INFO: switch from " + (versoPC ? mac : altro) + " to " +
+                          (versoPC ? altro : mac) + " at " +
+                          std::to_string(static_cast<long long>(centro.x)) + "," +
+                          std::to_string(static_cast<long long>(centro.y)));
+    });
+}
+
+void ComputerSimulato::postaMovimento(Punto verso, std::int64_t deltaX, std::int64_t deltaY) {
+    const Durata quando = orologio_.adesso();
+    modifica([&](Stato& s) {
+        s.movimentiPostati.push_back({verso, deltaX, deltaY, quando});
+        if (!s.deskflow.suPC) {
+            s.puntatore = verso;
+            return;
+        }
+        // Deskflow holds this computer's pointer still and relays the relative motion to the
+        // PC's, which stops at its screen's edges.
+        Punto& p = s.deskflow.puntatorePC;
+        p.x = std::clamp(p.x + static_cast<double>(deltaX), 0.0, s.deskflow.schermo.larghezza - 1);
+        p.y = std::clamp(p.y + static_cast<double>(deltaY), 0.0, s.deskflow.schermo.altezza - 1);
+    });
 }
 
 }  // namespace velarco

@@ -109,6 +109,19 @@ class ComputerSimulato {
         Durata quando{0};
     };
 
+    // Deskflow as the capture configuration ("acq") runs it: ⌃⌥⌘W hands keyboard and mouse to
+    // the PC's screen, whose pointer it puts in the middle, ⌃⌥⌘M brings them back; each switch is
+    // written to its log a moment later, and the pointer moves posted while on the PC are relayed
+    // to it. Every switch of configuration restarts its server, which the log says too.
+    struct DeskflowSimulato {
+        bool risponde = true;  // false: it ignores the keys (not running, stuck)
+        std::string schermoPC = "PC";
+        Dimensione schermo{1920, 1080};  // the PC's screen, in pointer units
+        Durata ritardo = 40ms;           // from the key to the log line
+        bool suPC = false;
+        Punto puntatorePC{};
+    };
+
     struct TastoRegistrato {
         std::uint32_t id = 0;
         std::uint32_t tasto = 0;
@@ -138,6 +151,7 @@ class ComputerSimulato {
         Punto puntatore{};
         std::vector<TastoPostato> tastiPostati{};
         std::vector<MovimentoPostato> movimentiPostati{};
+        DeskflowSimulato deskflow{};
 
         std::set<std::pair<std::uint32_t, std::uint32_t>> tastiAltrui{};  // (key, modifiers)
         std::map<RiferimentoTasto, TastoRegistrato> tastiRegistrati{};
@@ -272,6 +286,16 @@ class ComputerSimulato {
     bool premiTasto(std::uint32_t tasto, std::uint32_t modificatori);
     void riceviUrl(const std::string& url);
 
+    // Synthetic input posted by this application: recorded, and Deskflow answering its keys;
+    // a move takes the pointer along, or, with Deskflow on the PC, the PC's pointer.
+    void postaTasto(std::uint32_t codice, bool giu, std::uint64_t modificatori);
+    void postaMovimento(Punto verso, std::int64_t deltaX, std::int64_t deltaY);
+    // A key pressed on this computer's keyboard as Deskflow sees it: with ⌃⌥⌘ (the event-flag
+    // layout), W or M switch it in its capture configuration.
+    void tastoDeskflow(std::uint32_t codice, std::uint64_t modificatori);
+    // Deskflow's log, where it writes it under the home folder.
+    std::filesystem::path logDeskflow() const;
+
     // Installs DisplayWidget Center (not there on a new computer): its resource folder with
     // an ASUS-style colour profile for every mode (ProfiliDisplayWidget). False when a file
     // could not be written.
@@ -300,6 +324,7 @@ class ComputerSimulato {
     void impostaSonno(bool dorme);
     EsitoProcesso rotazione(const std::vector<std::string>& argomenti);
     EsitoProcesso deskflow(const std::vector<std::string>& argomenti);
+    void scriviLogDeskflow(const std::string& riga);
 
     Orologio& orologio_;
     std::filesystem::path home_;

@@ -7,18 +7,11 @@ Punto EventiSimulati::puntatore() {
 }
 
 void EventiSimulati::tasto(std::uint32_t codice, bool giu, std::uint64_t modificatori) {
-    const Durata quando = computer_->orologio().adesso();
-    computer_->modifica([&](ComputerSimulato::Stato& s) {
-        s.tastiPostati.push_back({codice, giu, modificatori, quando});
-    });
+    computer_->postaTasto(codice, giu, modificatori);
 }
 
 void EventiSimulati::muoviPuntatore(Punto verso, std::int64_t deltaX, std::int64_t deltaY) {
-    const Durata quando = computer_->orologio().adesso();
-    computer_->modifica([&](ComputerSimulato::Stato& s) {
-        s.movimentiPostati.push_back({verso, deltaX, deltaY, quando});
-        s.puntatore = verso;
-    });
+    computer_->postaMovimento(verso, deltaX, deltaY);
 }
 
 Iscrizione EventiSimulati::suClicSinistro(std::function<void()> azione) {

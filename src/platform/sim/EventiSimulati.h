@@ -8,7 +8,7 @@
 namespace velarco {
 
 // Input on the simulated computer: posted events are recorded (a posted move also moves the
-// pointer); the window list follows the applications' stacking.
+// pointer) and reach its Deskflow; the window list follows the applications' stacking.
 class EventiSimulati final : public Eventi {
   public:
     explicit EventiSimulati(std::shared_ptr<ComputerSimulato> computer)

@@ -63,6 +63,7 @@ std::unique_ptr<Piattaforma> creaPiattaformaSimulata(
     p->parole = std::make_unique<ParoleSimulate>();
     p->strumentoRotazione = ComputerSimulato::percorsoRotazione;
     p->haDisplayWidgetCenter = true;
+    p->scenaOBS = {computer->home() / "Library/Application Support/obs-studio/basic/scenes"};
     return p;
 }
 

@@ -3,7 +3,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/Xrandr.h>
 #include <poll.h>
 
 #include <algorithm>
@@ -134,19 +133,7 @@ struct AccessibilitaX11::Connessione {
         return sue;
     }
 
-    // Where display space starts in the root window: the primary monitor's corner (the first
-    // monitor's without a primary), as the screens and displays of this server count it.
-    std::pair<int, int> origine() {
-        int n = 0;
-        XRRMonitorInfo* m = XRRGetMonitors(dpy, radice, True, &n);
-        std::pair<int, int> o{0, 0};
-        for (int i = 0; m != nullptr && i < n; ++i) {
-            if (i == 0 || m[i].primary != 0) o = {m[i].x, m[i].y};
-            if (m[i].primary != 0) break;
-        }
-        if (m != nullptr) XRRFreeMonitors(m);
-        return o;
-    }
+    std::pair<int, int> origine() { return origineSchermo(dpy, radice); }
 
     std::optional<Cornice> cornice(Window w) {
         Window radiceW = None;

@@ -1,6 +1,7 @@
 #include "platform/x11/ProprietaX11.h"
 
 #include <X11/Xatom.h>
+#include <X11/extensions/Xrandr.h>
 
 namespace velarco {
 
@@ -58,6 +59,18 @@ std::optional<std::vector<unsigned long>> supportatiDalWindowManager(::Display* 
     // A window manager that quit may leave the property behind, naming a window long gone.
     if (valore32(display, *controllo, verifica, XA_WINDOW) != controllo) return std::nullopt;
     return valori32(display, radice, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM);
+}
+
+std::pair<int, int> origineSchermo(::Display* display, Window radice) {
+    int n = 0;
+    XRRMonitorInfo* m = XRRGetMonitors(display, radice, True, &n);
+    std::pair<int, int> o{0, 0};
+    for (int i = 0; m != nullptr && i < n; ++i) {
+        if (i == 0 || m[i].primary != 0) o = {m[i].x, m[i].y};
+        if (m[i].primary != 0) break;
+    }
+    if (m != nullptr) XRRFreeMonitors(m);
+    return o;
 }
 
 }  // namespace velarco

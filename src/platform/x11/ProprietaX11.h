@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velarco {
@@ -22,6 +23,10 @@ std::optional<unsigned long> valore32(::Display* display, Window finestra, Atom 
 // window manager runs (`_NET_SUPPORTING_WM_CHECK` missing, or its window not naming itself).
 std::optional<std::vector<unsigned long>> supportatiDalWindowManager(::Display* display,
                                                                      Window radice);
+
+// Where display space starts in the root window: the primary RandR monitor's corner (the first
+// monitor's without a primary), as the screens and displays of this server count it.
+std::pair<int, int> origineSchermo(::Display* display, Window radice);
 
 // A property of 8-bit items of the given type, as bytes.
 std::optional<std::string> byte8(::Display* display, Window finestra, Atom nome, Atom tipo);

@@ -4,6 +4,7 @@
 #include "platform/x11/AccessibilitaX11.h"
 #include "platform/x11/AreaDiLavoroX11.h"
 #include "platform/x11/ChiamateXRandRXlib.h"
+#include "platform/x11/EventiX11.h"
 #include "platform/x11/LayoutTastieraX11.h"
 #include "platform/x11/PiattaformaXRandR.h"
 #include "platform/x11/ProfiloIccX11.h"
@@ -27,6 +28,9 @@ bool usaServerX(Piattaforma& piattaforma, const Ambiente& ambiente) {
     usaXRandR(piattaforma, std::move(chiamate), ChiamateXRandRXlib::apri(*display));
     if (auto finestre = AccessibilitaX11::apri(*display))
         piattaforma.accessibilita = std::move(finestre);
+    // The platform owns both, the windows' service declared first, so it outlives the input.
+    if (auto eventi = EventiX11::apri(*display, *piattaforma.accessibilita))
+        piattaforma.eventi = std::move(eventi);
     if (auto tasti = TastiRapidiX11::apri(*display)) piattaforma.tastiRapidi = std::move(tasti);
     if (auto layout = LayoutTastieraX11::apri(*display))
         piattaforma.layoutTastiera = std::move(layout);
