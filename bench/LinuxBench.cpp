@@ -65,15 +65,14 @@ void BM_TrovaDisplay(benchmark::State& state) {
     }
     state.SetLabel(tenuti ? "kept" : "read afresh");
 }
-BENCHMARK(BM_TrovaDisplay)
-    ->ArgsProduct({{1, 4, 16, 64}, {0, 1}})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrovaDisplay)->ArgsProduct({{1, 4, 16, 64}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 // What the sleep watcher reads each second: whether the connected displays sleep.
 void BM_SonnoDegliSchermi(benchmark::State& state) {
     RadiceFinta radice;
     radiceCon(radice, static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(ConnettoreDrm::sonnoDeiCollegati(radice.percorso()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ConnettoreDrm::sonnoDeiCollegati(radice.percorso()));
 }
 BENCHMARK(BM_SonnoDegliSchermi)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
 

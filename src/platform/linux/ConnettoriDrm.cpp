@@ -15,7 +15,8 @@ ConnettoriDrm::Lettura ConnettoriDrm::elenco() {
     const auto adesso = std::chrono::steady_clock::now();
     const bool cambiati = avvisi_ && avvisi_->arrivati();
     if (cambiati || !lettura_ || adesso - *letti_ >= validita_) {
-        lettura_ = std::make_shared<const std::vector<ConnettoreDrm>>(ConnettoreDrm::elenca(radice_));
+        lettura_ =
+            std::make_shared<const std::vector<ConnettoreDrm>>(ConnettoreDrm::elenca(radice_));
         letti_ = adesso;
     }
     return lettura_;

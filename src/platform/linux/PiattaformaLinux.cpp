@@ -69,8 +69,7 @@ bool sessioneWayland(const Ambiente& ambiente) {
 }
 
 std::unique_ptr<Piattaforma> creaPiattaformaLinux(const std::filesystem::path& radice,
-                                                  ChiamateI2C& chiamate,
-                                                  MotivoDisplayFissi motivo,
+                                                  ChiamateI2C& chiamate, MotivoDisplayFissi motivo,
                                                   ConnettoriDrm::Validita validita) {
     // What keeps the displays from Velarco keeps the desktop's other services away too.
     std::unique_ptr<Piattaforma> p = creaPiattaformaNullaLinux(
