@@ -33,9 +33,9 @@ using EsecuzioneComando::Risposta;
 // The world a command runs on, with queues that run only when the command pumps them, so
 // that it waits for background work (the capability read) in its own thread and leaves none
 // behind. The simulated desk is the built-in scenario's, as "velarco --simula" builds it
-// less what no command uses, in virtual time: it answers at once and always alike. This machine's is the platform the app
-// would choose, in real time; its user defaults start empty and are never written, so nothing
-// the running app stores is overwritten.
+// less what no command uses, in virtual time: it answers at once and always alike. This
+// machine's is the platform the app would choose, in real time; its user defaults start empty
+// and are never written, so nothing the running app stores is overwritten.
 Risposta eseguiNelMondo(const ComandoMonitor& comando) {
     if (comando.simula) {
         auto orologio = std::make_unique<OrologioVirtuale>();
