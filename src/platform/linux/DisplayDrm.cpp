@@ -31,8 +31,7 @@ DisplayDrm::DisplayDrm(std::shared_ptr<ConnettoriDrm> connettori, MotivoDisplayF
 DisplayDrm::DisplayDrm(std::filesystem::path radice, MotivoDisplayFissi motivo)
     : DisplayDrm(std::make_shared<ConnettoriDrm>(std::move(radice)), motivo) {}
 
-const std::vector<InfoDisplay>& DisplayDrm::attuali() {
-    ConnettoriDrm::Lettura lettura = connettori_->elenco();
+const std::vector<InfoDisplay>& DisplayDrm::infosDi(ConnettoriDrm::Lettura lettura) {
     if (lettura != lettura_) {
         infos_ = disponi(*lettura);
         lettura_ = std::move(lettura);
@@ -70,24 +69,27 @@ std::vector<InfoDisplay> DisplayDrm::disponi(const std::vector<ConnettoreDrm>& c
 }
 
 std::vector<IdDisplay> DisplayDrm::online() {
+    ConnettoriDrm::Lettura lettura = connettori_->elenco();
     std::lock_guard blocco(mutex_);
     std::vector<IdDisplay> ids;
-    for (const InfoDisplay& info : attuali()) ids.push_back(info.id);
+    for (const InfoDisplay& info : infosDi(std::move(lettura))) ids.push_back(info.id);
     return ids;
 }
 
 std::vector<IdDisplay> DisplayDrm::attivi() {
+    ConnettoriDrm::Lettura lettura = connettori_->elenco();
     std::lock_guard blocco(mutex_);
     std::vector<IdDisplay> ids;
-    for (const InfoDisplay& info : attuali()) {
+    for (const InfoDisplay& info : infosDi(std::move(lettura))) {
         if (info.attivo) ids.push_back(info.id);
     }
     return ids;
 }
 
 std::optional<InfoDisplay> DisplayDrm::info(IdDisplay display) {
+    ConnettoriDrm::Lettura lettura = connettori_->elenco();
     std::lock_guard blocco(mutex_);
-    const std::vector<InfoDisplay>& infos = attuali();
+    const std::vector<InfoDisplay>& infos = infosDi(std::move(lettura));
     const auto trovata = std::find_if(infos.begin(), infos.end(),
                                       [&](const InfoDisplay& i) { return i.id == display; });
     if (trovata == infos.end()) return std::nullopt;

@@ -52,8 +52,9 @@ class DisplayDrm final : public Display {
     static std::vector<InfoDisplay> disponi(const std::vector<ConnettoreDrm>& connettori);
 
   private:
-    // The displays of the connectors' current reading. Under mutex_.
-    const std::vector<InfoDisplay>& attuali();
+    // The displays of `lettura`, laid out once per reading. Under mutex_, taken after the
+    // reading so the two locks are never held together.
+    const std::vector<InfoDisplay>& infosDi(ConnettoriDrm::Lettura lettura);
 
     std::shared_ptr<ConnettoriDrm> connettori_;
     MotivoDisplayFissi motivo_;
