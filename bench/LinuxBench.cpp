@@ -1,11 +1,12 @@
 // The Linux backend's figures. One Get VCP through the i2c-dev channel, the simulated monitor
 // answering the system-call seam in process in virtual time: the calls per exchange and the
 // CPU time of core, backend and monitor (the kernel's share is in bench/strace-ddc). Detection
-// on a fake root on disk with 1, 4 and 16 connectors: listing the AV services, and finding the
-// displays as MonitorASUS does (the online list, then each display's properties). The
-// shortcut editor's conflict check on a key press, with KDE's and Xfce's settings files of a
-// well-used desktop and GNOME's gsettings when it is on the PATH: the usual check, which reads
-// nothing again, and one after a settings file changed, which reads everything again.
+// on a fake root on disk with 1, 4, 16 and 64 connectors: listing the AV services, finding the
+// displays as MonitorASUS does (the online list, then each display's properties), and the
+// sleep watcher's check. The shortcut editor's conflict check on a key press, with KDE's and
+// Xfce's settings files of a well-used desktop and GNOME's gsettings when it is on the PATH:
+// the usual check, which reads nothing again, and one after a settings file changed, which
+// reads everything again.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "MacchinaLinux.h"
 #include "monitor/DDC.h"
 #include "platform/linux/AbbreviazioniDesktopLinux.h"
+#include "platform/linux/ConnettoreDrm.h"
 #include "platform/linux/DisplayDrm.h"
 #include "platform/linux/ProcessiLinux.h"
 #include "platform/linux/ServiziAVLinux.h"
@@ -46,17 +48,33 @@ void BM_Elenca(benchmark::State& state) {
     ServiziAVLinux servizi(radice.percorso());
     for (auto _ : state) benchmark::DoNotOptimize(servizi.elenca());
 }
-BENCHMARK(BM_Elenca)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Elenca)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
 
+// The second argument 1: the displays as the machine keeps them, each walk the first after a
+// change (a display made for it), so it reads the connectors once; 0: every question reads
+// them afresh, as under a test's root.
 void BM_TrovaDisplay(benchmark::State& state) {
     RadiceFinta radice;
     radiceCon(radice, static_cast<int>(state.range(0)));
-    DisplayDrm display(radice.percorso());
+    const bool tenuti = state.range(1) != 0;
+    const ConnettoriDrm::Validita validita =
+        tenuti ? ConnettoriDrm::validitaMacchina : ConnettoriDrm::Validita::zero();
     for (auto _ : state) {
+        DisplayDrm display(std::make_shared<ConnettoriDrm>(radice.percorso(), validita));
         for (const IdDisplay id : display.online()) benchmark::DoNotOptimize(display.info(id));
     }
+    state.SetLabel(tenuti ? "kept" : "read afresh");
 }
-BENCHMARK(BM_TrovaDisplay)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrovaDisplay)->ArgsProduct({{1, 4, 16, 64}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+// What the sleep watcher reads each second: whether the connected displays sleep.
+void BM_SonnoDegliSchermi(benchmark::State& state) {
+    RadiceFinta radice;
+    radiceCon(radice, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ConnettoreDrm::sonnoDeiCollegati(radice.percorso()));
+}
+BENCHMARK(BM_SonnoDegliSchermi)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 // A desktop's settings under the machine's configuration folder: KDE's with `azioni` actions
 // of two shortcuts each, Xfce's with as many custom commands.

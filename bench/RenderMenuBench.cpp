@@ -4,7 +4,6 @@
 // menu (the first opening) and into the menu already rendered (every later one).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QMenu>
 
 #include "ScrivaniaProArt.h"
@@ -13,14 +12,6 @@
 
 namespace velarco {
 namespace {
-
-void applicazione() {
-    static int argc = 1;
-    static char nome[] = "bench_render_menu";
-    static char* argv[] = {nome, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-}
 
 // The description of the menu of a settled ProArt desk.
 std::vector<VoceMenu> descrizioneProArt(MondoSimulato& mondo) {
@@ -31,7 +22,6 @@ std::vector<VoceMenu> descrizioneProArt(MondoSimulato& mondo) {
 const RenderMenu::Risposte nessuna{.azione = nullptr, .cursore = nullptr};
 
 void BM_RenderMenuNuovo(benchmark::State& state) {
-    applicazione();
     MondoSimulato mondo;
     const std::vector<VoceMenu> voci = descrizioneProArt(mondo);
     for (auto _ : state) {
@@ -49,7 +39,6 @@ BENCHMARK(BM_RenderMenuNuovo)
     ->Unit(benchmark::kMillisecond);
 
 void BM_RenderMenuAggiornato(benchmark::State& state) {
-    applicazione();
     MondoSimulato mondo;
     const std::vector<VoceMenu> voci = descrizioneProArt(mondo);
     QMenu menu;

@@ -7,7 +7,6 @@
 // change read back).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <string>
 #include <vector>
 
@@ -17,16 +16,7 @@
 namespace velarco {
 namespace {
 
-void applicazione() {
-    static int argc = 1;
-    static char nome[] = "bench_render_pannello";
-    static char* argv[] = {nome, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-}
-
 void BM_RenderPannelloNuovo(benchmark::State& state) {
-    applicazione();
     MondoSimulato mondo;
     const Scheda scheda = preparaPannelloProArt(mondo);
     for (auto _ : state) {
@@ -59,7 +49,6 @@ std::vector<Ctrl> cursori(const std::vector<Blocco>& blocchi) {
 }
 
 void BM_RenderPannelloAggiornato(benchmark::State& state) {
-    applicazione();
     MondoSimulato mondo;
     const Scheda scheda = preparaPannelloProArt(mondo);
     PannelloModel& m = PannelloModel::shared();
@@ -97,7 +86,6 @@ BENCHMARK(BM_RenderPannelloAggiornato)
 // The manual's index rendered into a fresh window, and again into the window showing it (a
 // refresh that finds the same description).
 void BM_RenderIndiceManuale(benchmark::State& state) {
-    applicazione();
     MondoSimulato mondo;
     preparaIndiceManuale(mondo);
     const bool nuovo = state.range(0) != 0;

@@ -25,9 +25,15 @@ function(velarco_test name)
                        ENVIRONMENT LANGUAGE=it)
 endfunction()
 
-# velarco_bench(NAME SOURCES ... LIBS ...): one Google Benchmark program.
+# velarco_bench(NAME SOURCES ... LIBS ... [MAIN FILE]): one Google Benchmark program, with
+# Google Benchmark's main unless MAIN gives the program's own.
 function(velarco_bench name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark_main)
+  cmake_parse_arguments(ARG "" "MAIN" "SOURCES;LIBS" ${ARGN})
+  if(ARG_MAIN)
+    add_executable(${name} ${ARG_SOURCES} ${ARG_MAIN})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+  else()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark_main)
+  endif()
 endfunction()

@@ -144,8 +144,10 @@ int main(int argc, char** argv) {
     const std::filesystem::path radice = radiceMacchina();
     auto orologio = std::make_unique<OrologioReale>();
     auto code = std::make_unique<CodeReali>(*orologio, std::make_unique<CodaManuale>(*orologio));
-    Mondo mondo(creaPiattaformaLinux(radice), std::move(orologio), std::move(code),
-                std::make_unique<ImpostazioniMemoria>());
+    Mondo mondo(
+        creaPiattaformaLinux(radice, ChiamateI2C::delSistema(), MotivoDisplayFissi::senzaServer,
+                             ConnettoriDrm::validitaMacchina),
+        std::move(orologio), std::move(code), std::make_unique<ImpostazioniMemoria>());
     Mondo::installa(&mondo);
 
     Json risultato = macchina(mondo.piattaforma());

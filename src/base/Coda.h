@@ -25,7 +25,7 @@ class Coda {
     virtual void eseguiEAttendi(std::function<void()> lavoro);
 
     // Posts `lavoro` once `ritardo` has passed on the world's clock.
-    void dopo(Durata ritardo, std::function<void()> lavoro) {
+    virtual void dopo(Durata ritardo, std::function<void()> lavoro) {
         orologio_.programma(
             orologio_.adesso() + ritardo,
             [this, lavoro = std::move(lavoro)]() mutable { esegui(std::move(lavoro)); });

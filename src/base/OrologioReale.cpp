@@ -44,11 +44,14 @@ void OrologioReale::attendi(Durata durata) {
 
 Orologio::IdProgrammato OrologioReale::programma(Durata quando, std::function<void()> azione) {
     IdProgrammato id;
+    bool anticipa = false;
     {
         std::lock_guard blocco(mutex_);
         id = agenda_.aggiungi(quando, std::move(azione));
+        // A thread busy running an action looks at the agenda again before it waits.
+        anticipa = inAttesa_ && (!attesaFino_ || quando < *attesaFino_);
     }
-    cambiata_.notify_all();
+    if (anticipa) cambiata_.notify_all();
     return id;
 }
 
@@ -65,10 +68,15 @@ void OrologioReale::ciclo() {
             voce->azione();
             voce.reset();  // the action's captures go before the lock is taken again
             blocco.lock();
-        } else if (const auto prossimo = agenda_.prossimo()) {
-            cambiata_.wait_until(blocco, puntoStabile(*prossimo));
         } else {
-            cambiata_.wait(blocco);
+            attesaFino_ = agenda_.prossimo();
+            inAttesa_ = true;
+            if (attesaFino_) {
+                cambiata_.wait_until(blocco, puntoStabile(*attesaFino_));
+            } else {
+                cambiata_.wait(blocco);
+            }
+            inAttesa_ = false;
         }
     }
 }

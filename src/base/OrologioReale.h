@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "base/Agenda.h"
@@ -30,6 +31,10 @@ class OrologioReale final : public Orologio {
     std::mutex mutex_;
     std::condition_variable cambiata_;
     Agenda agenda_;
+    // While the thread waits: the deadline it waits for (none: until told). A new action wakes
+    // it only when it falls due earlier, so each firing costs the thread one wakeup.
+    bool inAttesa_ = false;
+    std::optional<Durata> attesaFino_;
     bool fermo_ = false;
     std::thread filo_;  // last: it starts once everything above exists
 };

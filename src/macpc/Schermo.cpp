@@ -21,6 +21,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The busy file's path, made once per world: every polling round looks for the file.
+struct PercorsoOccupato {
+    explicit PercorsoOccupato(Mondo& mondo)
+        : percorso(mondo.piattaforma().cartelle->home() / ".monitor-busy") {}
+    const fs::path percorso;
+};
+
+const fs::path& percorsoOccupato() {
+    return Mondo::corrente().sottosistema<PercorsoOccupato>().percorso;
+}
+
 // The shared files hold a word or a few lines; anything larger is not one of them.
 constexpr std::uintmax_t massimaDimensione = 1024 * 1024;
 
@@ -77,7 +88,7 @@ fs::path stateFile() {
     return home() / ".monitor-mode";
 }
 fs::path busyFile() {
-    return home() / ".monitor-busy";
+    return percorsoOccupato();
 }
 fs::path ingressiFile() {
     return home() / ".monitor-ingressi";
@@ -100,7 +111,7 @@ std::optional<std::string> mode() {
 
 bool busy() {
     std::error_code errore;
-    const fs::file_time_type data = fs::last_write_time(busyFile(), errore);
+    const fs::file_time_type data = fs::last_write_time(percorsoOccupato(), errore);
     if (errore) return false;
     const Istante creato = std::chrono::file_clock::to_sys(data);
     const auto eta = Mondo::corrente().orologio().data() - creato;

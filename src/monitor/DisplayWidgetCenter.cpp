@@ -26,11 +26,11 @@ std::optional<std::string> testo(const nlohmann::json& voce, const char* chiave)
 namespace DisplayWidgetCenter {
 
 bool inEsecuzione() {
-    for (const AppInEsecuzione& app :
-         Mondo::corrente().piattaforma().areaDiLavoro->inEsecuzione()) {
-        if (app.nome == "DisplayWidget Center") return true;
-    }
-    return false;
+    // Where the application does not exist it is not looked for: on Linux that would be a walk
+    // of every process each polling round.
+    Piattaforma& piattaforma = Mondo::corrente().piattaforma();
+    return piattaforma.haDisplayWidgetCenter &&
+           piattaforma.areaDiLavoro->inEsecuzioneDiNome("DisplayWidget Center");
 }
 
 std::filesystem::path fileDati() {

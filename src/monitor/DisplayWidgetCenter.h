@@ -19,7 +19,8 @@ struct Dati {
     std::optional<std::string> seriesNumber;      // "SeriesNumber"
 };
 
-// Whether a running application is called "DisplayWidget Center".
+// Whether a running application is called "DisplayWidget Center"; never on a system it does
+// not belong to.
 bool inEsecuzione();
 
 // The capability data file under the user's home folder.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Iscrizione.h"
@@ -67,6 +68,15 @@ class AreaDiLavoro {
 
     // The running applications, in the system's order.
     virtual std::vector<AppInEsecuzione> inEsecuzione() = 0;
+
+    // Whether a running application is called `nome` (a whole name): what a check that comes
+    // every polling round asks, answered here without listing every application.
+    virtual bool inEsecuzioneDiNome(std::string_view nome) {
+        for (const AppInEsecuzione& app : inEsecuzione()) {
+            if (app.nome == nome) return true;
+        }
+        return false;
+    }
 
     // The application that has the keyboard focus; none when there is none.
     virtual std::optional<AppInEsecuzione> inPrimoPiano() = 0;

@@ -14,6 +14,9 @@ class AreaDiLavoroInoltrata : public AreaDiLavoro {
     explicit AreaDiLavoroInoltrata(std::unique_ptr<AreaDiLavoro> base) : base_(std::move(base)) {}
 
     std::vector<AppInEsecuzione> inEsecuzione() override { return base_->inEsecuzione(); }
+    bool inEsecuzioneDiNome(std::string_view nome) override {
+        return base_->inEsecuzioneDiNome(nome);
+    }
     std::optional<AppInEsecuzione> inPrimoPiano() override { return base_->inPrimoPiano(); }
     bool attiva(Pid pid) override { return base_->attiva(pid); }
     bool apri(const std::string& url) override { return base_->apri(url); }

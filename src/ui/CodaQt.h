@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "base/Coda.h"
+#include "base/OrologioReale.h"
 
 namespace velarco {
 
@@ -13,14 +14,20 @@ namespace velarco {
 class CodaQt final : public Coda {
   public:
     explicit CodaQt(Orologio& orologio) : Coda(orologio) {}
+    // On the real clock, delayed work waits on the event loop's own timers, which measure the
+    // same steady time: the loop wakes once when it is due, where the clock's thread would wake
+    // to post it and wake the loop in turn.
+    explicit CodaQt(OrologioReale& orologio) : Coda(orologio), timerDelLoop_(true) {}
 
     void esegui(std::function<void()> lavoro) override;
+    void dopo(Durata ritardo, std::function<void()> lavoro) override;
     // On the event loop's own thread the work runs at once: waiting there would never end.
     void eseguiEAttendi(std::function<void()> lavoro) override;
 
   private:
     // Queued calls are bound to this object, hence to its thread and its lifetime.
     QObject contesto_;
+    const bool timerDelLoop_ = false;
 };
 
 }  // namespace velarco

@@ -32,18 +32,22 @@ using EsecuzioneComando::Risposta;
 
 // The world a command runs on, with queues that run only when the command pumps them, so
 // that it waits for background work (the capability read) in its own thread and leaves none
-// behind. The simulated desk is the built-in scenario's, as "velarco --simula" builds it, in
-// virtual time: it answers at once and always alike. This machine's is the platform the app
-// would choose, in real time; its user defaults start empty and are never written, so nothing
-// the running app stores is overwritten.
+// behind. The simulated desk is the built-in scenario's, as "velarco --simula" builds it
+// less what no command uses, in virtual time: it answers at once and always alike. This
+// machine's is the platform the app would choose, in real time; its user defaults start empty
+// and are never written, so nothing the running app stores is overwritten.
 Risposta eseguiNelMondo(const ComandoMonitor& comando) {
     if (comando.simula) {
         auto orologio = std::make_unique<OrologioVirtuale>();
         auto code = std::make_unique<CodeManuali>(*orologio);
         CodeManuali& lavori = *code;
         std::string errore;
+        // A command reads and writes controls: DisplayWidget Center's colour profiles, six
+        // files written and synced to disk for the app, are of no use to it.
+        Scenario scenario;
+        scenario.displayWidgetCenter = false;
         const std::unique_ptr<MondoScenario> simulato =
-            MondoScenario::crea(Scenario{}, {std::move(orologio), std::move(code)}, errore);
+            MondoScenario::crea(scenario, {std::move(orologio), std::move(code)}, errore);
         if (!simulato) return EsecuzioneComando::errore(ComandoMonitor::guasto, errore);
         return EsecuzioneComando::esegui(comando, [&lavori] { lavori.pompaTutto(); });
     }

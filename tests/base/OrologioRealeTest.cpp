@@ -49,6 +49,15 @@ TEST(OrologioReale, RunsDueActionsOnItsTimerThreadInTimeOrder) {
     EXPECT_NE(filoAzioni, std::this_thread::get_id());
 }
 
+TEST(OrologioReale, AnActionDueBeforeTheAwaitedOneWakesTheThread) {
+    OrologioReale orologio;
+    std::promise<void> finito;
+    orologio.programma(orologio.adesso() + 1h, [] {});
+    orologio.programma(orologio.adesso() + 2h, [] {});
+    orologio.programma(orologio.adesso() - 1s, [&] { finito.set_value(); });
+    finito.get_future().wait();
+}
+
 TEST(OrologioReale, CancelledAndPendingActionsNeverRun) {
     std::atomic<int> eseguite{0};
     {

@@ -144,6 +144,22 @@ TEST(ConnettoreDrm, InterpretsAttributesAsTheKernelWritesThem) {
     }
 }
 
+TEST(ConnettoreDrm, TheSleepOfConnectedConnectorsComesFromTheirDpmsAlone) {
+    RadiceFinta radice;
+    radice.aggiungi({.nome = "card0-DP-1", .dpms = "Off"});
+    radice.aggiungi({.nome = "card0-DP-2", .stato = "disconnected", .dpms = "Off"});
+    radice.aggiungi({.nome = "card0-DP-3"});
+    radice.aggiungi({.nome = "card0-DP-4", .dpms = "Standby"});
+    // What the sleep check has no use for is not read: unreadable, it changes nothing.
+    for (const char* file : {"edid", "modes", "enabled"}) {
+        std::filesystem::remove(radice.cartella("card0-DP-1") / file);
+        std::filesystem::create_directory(radice.cartella("card0-DP-1") / file);
+    }
+    EXPECT_EQ(ConnettoreDrm::sonnoDeiCollegati(radice.percorso()),
+              (std::vector<bool>{true, false, true}));
+    EXPECT_TRUE(ConnettoreDrm::sonnoDeiCollegati("/nonexistent/velarco").empty());
+}
+
 TEST(ConnettoreDrm, AttributesThatAreNotFilesReadAsMissing) {
     RadiceFinta radice;
     radice.aggiungi({.nome = "card0-DP-1", .edid = EdidDiProva{}.byte()});

@@ -94,5 +94,24 @@ TEST(DisplayDrm, AsleepOrDisabledDisplaysAreOnlineButNotActive) {
     EXPECT_EQ(display.info(DisplayDrm::idDi("card0-DP-3"))->limiti.x, 2560);
 }
 
+TEST(DisplayDrm, WhileTheConnectorsReadingHoldsAWalkReadsNothingAgain) {
+    MacchinaLinux m;
+    m.scrivania();
+    const auto tenuti = std::make_shared<ConnettoriDrm>(m.radice.percorso(), std::chrono::hours(1));
+    DisplayDrm display(tenuti);
+    const std::vector<IdDisplay> online = display.online();
+    ASSERT_EQ(online.size(), 4u);
+    const std::optional<InfoDisplay> prima = display.info(online[0]);
+    m.radice.scollega("card0-DP-1");
+    m.radice.scrivi("card0-DP-2", "dpms", "Off\n");
+    EXPECT_EQ(display.online(), online);
+    EXPECT_EQ(display.info(online[0])->uuid, prima->uuid);
+    EXPECT_TRUE(display.info(online[1])->attivo);
+    // A display made now reads what the files say.
+    DisplayDrm nuovo(std::make_shared<ConnettoriDrm>(m.radice.percorso(), std::chrono::hours(1)));
+    EXPECT_EQ(nuovo.online().size(), 3u);
+    EXPECT_FALSE(nuovo.info(online[1])->attivo);
+}
+
 }  // namespace
 }  // namespace velarco

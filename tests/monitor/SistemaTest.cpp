@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../MondoSimulato.h"
+#include "monitor/DDC.h"
 #include "monitor/DisplayWidgetCenter.h"
 #include "monitor/Immagine.h"
 #include "monitor/Monitor.h"
@@ -27,6 +28,16 @@ TEST(DisplayWidgetCenter, RunningIsAnApplicationOfThatName) {
     EXPECT_TRUE(Monitor::displayWidgetRunning());
     w.computer->terminaApp(pid);
     EXPECT_FALSE(Monitor::displayWidgetRunning());
+}
+
+TEST(DisplayWidgetCenter, NeverRunningOnASystemItDoesNotBelongTo) {
+    MondoSimulato w{ModelloMonitor::pa27jcv()};
+    w.mondo().piattaforma().haDisplayWidgetCenter = false;
+    ComputerSimulato::AppSimulata app;
+    app.info.nome = "DisplayWidget Center";
+    w.computer->avviaApp(app);
+    EXPECT_FALSE(Monitor::displayWidgetRunning());
+    EXPECT_TRUE(DDC::busLibero());
 }
 
 TEST(DisplayWidgetCenter, DataFileOfAnyShape) {

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/OrologioReale.h"
 #include "base/OrologioVirtuale.h"
 
 namespace velarco {
@@ -48,6 +49,27 @@ TEST(CodaQtTest, DelayedWorkIsPostedWhenTheClockReachesIt) {
     orologio.attendi(1s);
     QCoreApplication::processEvents();
     EXPECT_TRUE(eseguito);
+}
+
+TEST(CodaQtTest, OnTheRealClockDelayedWorkFromAnyThreadRunsOnTheEventLoop) {
+    OrologioReale orologio;
+    CodaQt coda(orologio);
+    std::vector<int> eseguiti;
+    std::vector<std::thread::id> fili;
+    auto lavoro = [&](int n) {
+        return [&, n] {
+            eseguiti.push_back(n);
+            fili.push_back(std::this_thread::get_id());
+        };
+    };
+    coda.dopo(0s, lavoro(1));
+    std::thread altro([&] { coda.dopo(0s, lavoro(2)); });
+    altro.join();
+    EXPECT_TRUE(eseguiti.empty());  // never inline, not even when already due
+
+    while (eseguiti.size() < 2) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(eseguiti, (std::vector<int>{1, 2}));
+    for (const auto& filo : fili) EXPECT_EQ(filo, std::this_thread::get_id());
 }
 
 TEST(CodaQtTest, WaitingForWorkRunsItOnTheEventLoop) {

@@ -89,14 +89,9 @@ std::vector<AppInEsecuzione> leggiProcessi(const fs::path& radice, VociDesktop& 
 
 // Asleep when every connected display's DPMS state is other than On; none without one.
 std::optional<bool> schermiDormono(const fs::path& radice) {
-    bool collegati = false, tuttiDormono = true;
-    for (const ConnettoreDrm& c : ConnettoreDrm::elenca(radice)) {
-        if (!c.collegato) continue;
-        collegati = true;
-        tuttiDormono &= c.dorme;
-    }
-    if (!collegati) return std::nullopt;
-    return tuttiDormono;
+    const std::vector<bool> dormono = ConnettoreDrm::sonnoDeiCollegati(radice);
+    if (dormono.empty()) return std::nullopt;
+    return std::all_of(dormono.begin(), dormono.end(), [](bool dorme) { return dorme; });
 }
 
 }  // namespace

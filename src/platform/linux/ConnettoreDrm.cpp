@@ -1,7 +1,13 @@
 #include "platform/linux/ConnettoreDrm.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <climits>
 #include <system_error>
 #include <tuple>
 
@@ -69,9 +75,55 @@ std::optional<Dimensione> modo(std::string_view riga) {
     return Dimensione{static_cast<double>(*l), static_cast<double>(*a)};
 }
 
-std::optional<std::string> attributo(const fs::path& cartella, const char* nome) {
-    return FileSysfs::leggi(cartella / nome, massimoTesto);
+std::optional<std::string> attributo(int cartella, const char* nome) {
+    return FileSysfs::leggiIn(cartella, nome, massimoTesto);
 }
+
+// A connector's folder, open for reading what it holds; closed when it goes.
+class Cartella {
+  public:
+    explicit Cartella(const fs::path& percorso)
+        : fd_(::open(percorso.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~Cartella() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Cartella(const Cartella&) = delete;
+    Cartella& operator=(const Cartella&) = delete;
+
+    bool aperta() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+
+    // The target of the link `nome`; none when it is not a link.
+    std::optional<std::string> collegamento(const char* nome) const {
+        std::array<char, PATH_MAX> destinazione;
+        const ssize_t n = ::readlinkat(fd_, nome, destinazione.data(), destinazione.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= destinazione.size()) return std::nullopt;
+        return std::string(destinazione.data(), static_cast<std::size_t>(n));
+    }
+
+    // The names the folder holds, "." and ".." aside, sorted.
+    std::vector<std::string> nomi() const {
+        std::vector<std::string> trovati;
+        // The listing takes a descriptor of its own: closing it must leave fd_ open.
+        const int copia = ::openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (copia < 0) return trovati;
+        DIR* elenco = ::fdopendir(copia);
+        if (elenco == nullptr) {
+            ::close(copia);
+            return trovati;
+        }
+        while (const dirent* voce = ::readdir(elenco)) {
+            const std::string_view nome = voce->d_name;
+            if (nome != "." && nome != "..") trovati.emplace_back(nome);
+        }
+        ::closedir(elenco);
+        std::sort(trovati.begin(), trovati.end());
+        return trovati;
+    }
+
+  private:
+    int fd_;
+};
 
 bool precede(const std::string& a, const std::string& b) {
     const auto na = analizzaNome(a);
@@ -80,25 +132,20 @@ bool precede(const std::string& a, const std::string& b) {
            std::tie(nb->scheda, nb->tipo, nb->numero, b);
 }
 
-ConnettoreDrm::File leggiFile(const fs::path& cartella, std::string nome) {
+// Each file of the folder read once.
+ConnettoreDrm::File leggiFile(const Cartella& cartella, std::string nome) {
     ConnettoreDrm::File file;
     file.nome = std::move(nome);
-    file.status = attributo(cartella, "status");
+    file.status = attributo(cartella.fd(), "status");
     // An empty connector's other attributes say nothing (no EDID, no modes): not read.
     if (file.status && FileSysfs::primaRiga(*file.status) == "connected") {
-        file.enabled = attributo(cartella, "enabled");
-        file.dpms = attributo(cartella, "dpms");
-        file.modes = attributo(cartella, "modes");
-        file.edid = FileSysfs::leggi(cartella / "edid", massimoEdid);
+        file.enabled = attributo(cartella.fd(), "enabled");
+        file.dpms = attributo(cartella.fd(), "dpms");
+        file.modes = attributo(cartella.fd(), "modes");
+        file.edid = FileSysfs::leggiIn(cartella.fd(), "edid", massimoEdid);
     }
-    std::error_code errore;
-    const fs::path ddc = fs::read_symlink(cartella / "ddc", errore);
-    if (!errore) file.ddc = ddc.string();
-    for (fs::directory_iterator voce(cartella, errore), fine; !errore && voce != fine;
-         voce.increment(errore)) {
-        file.figli.push_back(voce->path().filename().string());
-    }
-    std::sort(file.figli.begin(), file.figli.end());
+    file.ddc = cartella.collegamento("ddc");
+    file.figli = cartella.nomi();
     return file;
 }
 
@@ -156,12 +203,23 @@ std::vector<ConnettoreDrm> ConnettoreDrm::elenca(const fs::path& radice) {
     return connettori;
 }
 
+std::vector<bool> ConnettoreDrm::sonnoDeiCollegati(const fs::path& radice) {
+    std::vector<bool> dormono;
+    for (const std::string& nome : nomi(radice)) {
+        const Cartella cartella(cartellaDrm(radice) / nome);
+        const std::optional<std::string> status = attributo(cartella.fd(), "status");
+        if (!status || FileSysfs::primaRiga(*status) != "connected") continue;
+        const std::optional<std::string> dpms = attributo(cartella.fd(), "dpms");
+        dormono.push_back(dpms && FileSysfs::primaRiga(*dpms) != "On");
+    }
+    return dormono;
+}
+
 std::optional<ConnettoreDrm> ConnettoreDrm::leggi(const fs::path& radice, std::string_view nome) {
     // The name comes from a directory listing or a caller: never a path of its own.
     if (!analizzaNome(nome) || nome.find('/') != std::string_view::npos) return std::nullopt;
-    const fs::path cartella = cartellaDrm(radice) / nome;
-    std::error_code errore;
-    if (!fs::is_directory(cartella, errore)) return std::nullopt;
+    const Cartella cartella(cartellaDrm(radice) / nome);
+    if (!cartella.aperta()) return std::nullopt;
     return da(leggiFile(cartella, std::string(nome)));
 }
 

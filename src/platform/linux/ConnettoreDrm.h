@@ -50,6 +50,9 @@ struct ConnettoreDrm {
     static std::vector<std::string> nomi(const std::filesystem::path& radice);
     // Every connector, in that order.
     static std::vector<ConnettoreDrm> elenca(const std::filesystem::path& radice);
+    // Whether each connected connector is asleep (`dpms` other than "On"), in that order:
+    // only `status` and, of a connected one, `dpms` are read.
+    static std::vector<bool> sonnoDeiCollegati(const std::filesystem::path& radice);
     // One connector by its folder name; none when it is not there.
     static std::optional<ConnettoreDrm> leggi(const std::filesystem::path& radice,
                                               std::string_view nome);

@@ -25,8 +25,19 @@ std::string DisplayDrm::uuidDi(const std::string& nomeConnettore,
     return Uuid::v8(byte).testo();
 }
 
+DisplayDrm::DisplayDrm(std::shared_ptr<ConnettoriDrm> connettori, MotivoDisplayFissi motivo)
+    : connettori_(std::move(connettori)), motivo_(motivo) {}
+
 DisplayDrm::DisplayDrm(std::filesystem::path radice, MotivoDisplayFissi motivo)
-    : radice_(std::move(radice)), motivo_(motivo) {}
+    : DisplayDrm(std::make_shared<ConnettoriDrm>(std::move(radice)), motivo) {}
+
+const std::vector<InfoDisplay>& DisplayDrm::infosDi(ConnettoriDrm::Lettura lettura) {
+    if (lettura != lettura_) {
+        infos_ = disponi(*lettura);
+        lettura_ = std::move(lettura);
+    }
+    return infos_;
+}
 
 IdDisplay DisplayDrm::idDi(const std::string& nomeConnettore) {
     const std::uint64_t hash = fnv1a64(nomeConnettore);
@@ -59,21 +70,27 @@ std::vector<InfoDisplay> DisplayDrm::disponi(const std::vector<ConnettoreDrm>& c
 }
 
 std::vector<IdDisplay> DisplayDrm::online() {
+    ConnettoriDrm::Lettura lettura = connettori_->elenco();
+    std::lock_guard blocco(mutex_);
     std::vector<IdDisplay> ids;
-    for (const InfoDisplay& info : disponi(ConnettoreDrm::elenca(radice_))) ids.push_back(info.id);
+    for (const InfoDisplay& info : infosDi(std::move(lettura))) ids.push_back(info.id);
     return ids;
 }
 
 std::vector<IdDisplay> DisplayDrm::attivi() {
+    ConnettoriDrm::Lettura lettura = connettori_->elenco();
+    std::lock_guard blocco(mutex_);
     std::vector<IdDisplay> ids;
-    for (const InfoDisplay& info : disponi(ConnettoreDrm::elenca(radice_))) {
+    for (const InfoDisplay& info : infosDi(std::move(lettura))) {
         if (info.attivo) ids.push_back(info.id);
     }
     return ids;
 }
 
 std::optional<InfoDisplay> DisplayDrm::info(IdDisplay display) {
-    const std::vector<InfoDisplay> infos = disponi(ConnettoreDrm::elenca(radice_));
+    ConnettoriDrm::Lettura lettura = connettori_->elenco();
+    std::lock_guard blocco(mutex_);
+    const std::vector<InfoDisplay>& infos = infosDi(std::move(lettura));
     const auto trovata = std::find_if(infos.begin(), infos.end(),
                                       [&](const InfoDisplay& i) { return i.id == display; });
     if (trovata == infos.end()) return std::nullopt;

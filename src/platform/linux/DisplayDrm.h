@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "platform/Display.h"
 #include "platform/linux/ConnettoreDrm.h"
+#include "platform/linux/ConnettoriDrm.h"
 
 namespace velarco {
 
@@ -24,8 +27,12 @@ namespace velarco {
 // left to right in connector order, y at 0, as desktops arrange new displays; the first
 // online display is the main one. Active: enabled and not asleep; asleep: DPMS not "On".
 // Rotation always 0, no mirroring. Thread-safe.
+// The connectors come from `connettori`, read as often as it reads them (the displays of one
+// reading laid out once); given a root alone, afresh for every question.
 class DisplayDrm final : public Display {
   public:
+    explicit DisplayDrm(std::shared_ptr<ConnettoriDrm> connettori,
+                        MotivoDisplayFissi motivo = MotivoDisplayFissi::senzaServer);
     explicit DisplayDrm(std::filesystem::path radice,
                         MotivoDisplayFissi motivo = MotivoDisplayFissi::senzaServer);
 
@@ -45,8 +52,15 @@ class DisplayDrm final : public Display {
     static std::vector<InfoDisplay> disponi(const std::vector<ConnettoreDrm>& connettori);
 
   private:
-    std::filesystem::path radice_;
+    // The displays of `lettura`, laid out once per reading. Under mutex_, taken after the
+    // reading so the two locks are never held together.
+    const std::vector<InfoDisplay>& infosDi(ConnettoriDrm::Lettura lettura);
+
+    std::shared_ptr<ConnettoriDrm> connettori_;
     MotivoDisplayFissi motivo_;
+    std::mutex mutex_;
+    ConnettoriDrm::Lettura lettura_;  // the reading infos_ was laid out from
+    std::vector<InfoDisplay> infos_;
 };
 
 }  // namespace velarco

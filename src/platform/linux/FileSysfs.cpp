@@ -9,7 +9,11 @@
 namespace velarco::FileSysfs {
 
 std::optional<std::string> leggi(const std::filesystem::path& percorso, std::size_t massimo) {
-    const int fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    return leggiIn(AT_FDCWD, percorso.c_str(), massimo);
+}
+
+std::optional<std::string> leggiIn(int cartella, const char* nome, std::size_t massimo) {
+    const int fd = ::openat(cartella, nome, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return std::nullopt;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {

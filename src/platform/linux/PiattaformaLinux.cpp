@@ -72,15 +72,17 @@ bool sessioneWayland(const Ambiente& ambiente) {
 }
 
 std::unique_ptr<Piattaforma> creaPiattaformaLinux(const std::filesystem::path& radice,
-                                                  ChiamateI2C& chiamate,
-                                                  MotivoDisplayFissi motivo) {
+                                                  ChiamateI2C& chiamate, MotivoDisplayFissi motivo,
+                                                  ConnettoriDrm::Validita validita) {
     // What keeps the displays from Velarco keeps the desktop's other services away too.
     std::unique_ptr<Piattaforma> p = creaPiattaformaNullaLinux(
         motivo == MotivoDisplayFissi::sessioneWayland ? MotivoDesktopAssente::sessioneWayland
                                                       : MotivoDesktopAssente::senzaServer);
-    p->serviziAV = std::make_unique<ServiziAVLinux>(radice, chiamate);
-    p->registro = std::make_unique<RegistroLinux>(radice);
-    p->display = std::make_unique<DisplayDrm>(radice, motivo);
+    // One reading of the connectors for the three: a listing reads each connector once.
+    auto connettori = std::make_shared<ConnettoriDrm>(radice, validita);
+    p->serviziAV = std::make_unique<ServiziAVLinux>(radice, chiamate, connettori);
+    p->registro = std::make_unique<RegistroLinux>(radice, connettori);
+    p->display = std::make_unique<DisplayDrm>(std::move(connettori), motivo);
     return p;
 }
 
@@ -98,7 +100,8 @@ std::unique_ptr<Piattaforma> creaPiattaformaDesktopLinux(const Ambiente& ambient
         std::filesystem::is_directory(ConnettoreDrm::cartellaDrm(radice), errore)
             ? creaPiattaformaLinux(
                   radice, ChiamateI2C::delSistema(),
-                  wayland ? MotivoDisplayFissi::sessioneWayland : MotivoDisplayFissi::senzaServer)
+                  wayland ? MotivoDisplayFissi::sessioneWayland : MotivoDisplayFissi::senzaServer,
+                  ConnettoriDrm::validitaMacchina)
             : creaPiattaformaNullaLinux(wayland ? MotivoDesktopAssente::sessioneWayland
                                                 : MotivoDesktopAssente::senzaServer);
     return conServiziDelDesktop(std::move(p), radice, ambiente);

@@ -7,6 +7,7 @@
 #include "base/Ambiente.h"
 #include "platform/Piattaforma.h"
 #include "platform/linux/ChiamateI2C.h"
+#include "platform/linux/ConnettoriDrm.h"
 #include "platform/linux/ServiziAVLinux.h"
 
 namespace velarco {
@@ -15,10 +16,12 @@ namespace velarco {
 // monitor link's services read from DRM and i2c-dev (ServiziAVLinux, RegistroLinux,
 // DisplayDrm, which cannot arrange the displays for the reason `motivo`) in place of its empty
 // ones; its hot keys, front application and window moves are missing for the same reason.
-// System calls on the DDC buses go through `chiamate`.
+// System calls on the DDC buses go through `chiamate`. The displays keep what they read for
+// `validita` (see ConnettoriDrm); the default reads afresh, for files a test changes as it goes.
 std::unique_ptr<Piattaforma> creaPiattaformaLinux(
     const std::filesystem::path& radice, ChiamateI2C& chiamate = ChiamateI2C::delSistema(),
-    MotivoDisplayFissi motivo = MotivoDisplayFissi::senzaServer);
+    MotivoDisplayFissi motivo = MotivoDisplayFissi::senzaServer,
+    ConnettoriDrm::Validita validita = ConnettoriDrm::Validita::zero());
 
 // Where the machine's files are read: VELARCO_RADICE when it is an absolute path (a folder
 // holding a copy or a fake of a machine's sys/ and dev/, for tests and support), else "/".

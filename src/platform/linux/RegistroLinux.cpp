@@ -19,7 +19,9 @@ constexpr off_t registroCorsie = 0x101;
 
 }  // namespace
 
-RegistroLinux::RegistroLinux(fs::path radice) : radice_(std::move(radice)) {}
+RegistroLinux::RegistroLinux(fs::path radice, std::shared_ptr<ConnettoriDrm> connettori)
+    : radice_(std::move(radice)),
+      connettori_(connettori ? std::move(connettori) : std::make_shared<ConnettoriDrm>(radice_)) {}
 
 std::optional<AttributiProdotto> RegistroLinux::attributi(const ConnettoreDrm& connettore) {
     if (!connettore.collegato) return std::nullopt;
@@ -40,7 +42,7 @@ std::optional<std::int64_t> RegistroLinux::corsieDa(std::uint8_t registro) {
 
 std::vector<AttributiProdotto> RegistroLinux::framebuffer() {
     std::vector<AttributiProdotto> voci;
-    for (const ConnettoreDrm& c : ConnettoreDrm::elenca(radice_)) {
+    for (const ConnettoreDrm& c : *connettori_->elenco()) {
         if (auto voce = attributi(c)) voci.push_back(std::move(*voce));
     }
     return voci;
@@ -48,7 +50,7 @@ std::vector<AttributiProdotto> RegistroLinux::framebuffer() {
 
 std::vector<TrasportoDisplayPort> RegistroLinux::trasportiDisplayPort() {
     std::vector<TrasportoDisplayPort> voci;
-    for (const ConnettoreDrm& c : ConnettoreDrm::elenca(radice_)) {
+    for (const ConnettoreDrm& c : *connettori_->elenco()) {
         if (c.tipo != "DP") continue;
         TrasportoDisplayPort voce;
         voce.attivo = c.collegato && c.abilitato;

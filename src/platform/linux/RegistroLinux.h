@@ -5,6 +5,7 @@
 
 #include "platform/Registro.h"
 #include "platform/linux/ConnettoreDrm.h"
+#include "platform/linux/ConnettoriDrm.h"
 
 namespace velarco {
 
@@ -20,7 +21,9 @@ namespace velarco {
 // thunderbolt bus (an eGPU or a dock's display controller). Thread-safe.
 class RegistroLinux final : public Registro {
   public:
-    explicit RegistroLinux(std::filesystem::path radice);
+    // The connectors read through `connettori` (of that root), or afresh each time.
+    explicit RegistroLinux(std::filesystem::path radice,
+                           std::shared_ptr<ConnettoriDrm> connettori = nullptr);
 
     std::vector<AttributiProdotto> framebuffer() override;
     std::vector<TrasportoDisplayPort> trasportiDisplayPort() override;
@@ -35,6 +38,7 @@ class RegistroLinux final : public Registro {
     bool tunnel(const ConnettoreDrm& connettore) const;
 
     std::filesystem::path radice_;
+    std::shared_ptr<ConnettoriDrm> connettori_;
 };
 
 }  // namespace velarco

@@ -36,8 +36,11 @@ std::string testoProblema(const ProblemaAccesso& problema) {
     return problema.dispositivo + ": " + perche;
 }
 
-ServiziAVLinux::ServiziAVLinux(std::filesystem::path radice, ChiamateI2C& chiamate)
-    : radice_(std::move(radice)), chiamate_(chiamate) {}
+ServiziAVLinux::ServiziAVLinux(std::filesystem::path radice, ChiamateI2C& chiamate,
+                               std::shared_ptr<ConnettoriDrm> connettori)
+    : radice_(std::move(radice)),
+      chiamate_(chiamate),
+      connettori_(connettori ? std::move(connettori) : std::make_shared<ConnettoriDrm>(radice_)) {}
 
 VoceServizioAV ServiziAVLinux::voce(const ConnettoreDrm& connettore) {
     VoceServizioAV voce;
@@ -54,7 +57,8 @@ VoceServizioAV ServiziAVLinux::voce(const ConnettoreDrm& connettore) {
 }
 
 std::vector<VoceServizioAV> ServiziAVLinux::elenca() {
-    const std::vector<ConnettoreDrm> connettori = ConnettoreDrm::elenca(radice_);
+    const ConnettoriDrm::Lettura lettura = connettori_->elenco();
+    const std::vector<ConnettoreDrm>& connettori = *lettura;
     std::vector<VoceServizioAV> voci;
     voci.reserve(connettori.size());
     for (const ConnettoreDrm& c : connettori) voci.push_back(voce(c));
@@ -75,8 +79,11 @@ std::vector<VoceServizioAV> ServiziAVLinux::elenca() {
 }
 
 std::shared_ptr<CanaleI2C> ServiziAVLinux::apri(const VoceServizioAV& voce) {
-    const std::optional<ConnettoreDrm> connettore = ConnettoreDrm::leggi(radice_, voce.id);
-    if (!connettore || !connettore->collegato || !connettore->busI2c) return nullptr;
+    const ConnettoriDrm::Lettura lettura = connettori_->elenco();
+    const auto connettore = std::find_if(lettura->begin(), lettura->end(),
+                                         [&](const ConnettoreDrm& c) { return c.nome == voce.id; });
+    if (connettore == lettura->end() || !connettore->collegato || !connettore->busI2c)
+        return nullptr;
     const int bus = *connettore->busI2c;
     const std::filesystem::path nodo = radice_ / "dev" / nodoI2c(bus);
 

@@ -11,6 +11,7 @@
 #include "platform/linux/CanaleI2CLinux.h"
 #include "platform/linux/ChiamateI2C.h"
 #include "platform/linux/ConnettoreDrm.h"
+#include "platform/linux/ConnettoriDrm.h"
 
 namespace velarco {
 
@@ -32,9 +33,10 @@ std::string testoProblema(const ProblemaAccesso& problema);
 class ServiziAVLinux final : public ServiziAV {
   public:
     // The machine under `radice` ("/" for this one); system calls on the DDC buses through
-    // `chiamate`.
+    // `chiamate`; the connectors read through `connettori` (of that root), or afresh each time.
     explicit ServiziAVLinux(std::filesystem::path radice,
-                            ChiamateI2C& chiamate = ChiamateI2C::delSistema());
+                            ChiamateI2C& chiamate = ChiamateI2C::delSistema(),
+                            std::shared_ptr<ConnettoriDrm> connettori = nullptr);
 
     std::vector<VoceServizioAV> elenca() override;
     // None for an entry whose connector is missing, empty, or has no DDC bus, and when the
@@ -51,6 +53,7 @@ class ServiziAVLinux final : public ServiziAV {
   private:
     std::filesystem::path radice_;
     ChiamateI2C& chiamate_;
+    std::shared_ptr<ConnettoriDrm> connettori_;
     std::mutex mutex_;
     // The channels handed out, by connector, to unplug them with it.
     std::multimap<std::string, std::weak_ptr<CanaleI2CLinux>> canali_;

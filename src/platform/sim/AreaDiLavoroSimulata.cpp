@@ -13,6 +13,13 @@ std::vector<AppInEsecuzione> AreaDiLavoroSimulata::inEsecuzione() {
     });
 }
 
+bool AreaDiLavoroSimulata::inEsecuzioneDiNome(std::string_view nome) {
+    return computer_->leggi([nome](const ComputerSimulato::Stato& s) {
+        return std::any_of(s.app.begin(), s.app.end(),
+                           [nome](const auto& a) { return a.info.nome == nome; });
+    });
+}
+
 std::optional<AppInEsecuzione> AreaDiLavoroSimulata::inPrimoPiano() {
     return computer_->leggi([](const ComputerSimulato::Stato& s) -> std::optional<AppInEsecuzione> {
         if (s.pila.empty()) return std::nullopt;

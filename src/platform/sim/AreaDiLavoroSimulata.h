@@ -15,6 +15,7 @@ class AreaDiLavoroSimulata final : public AreaDiLavoro {
         : computer_(std::move(computer)) {}
 
     std::vector<AppInEsecuzione> inEsecuzione() override;
+    bool inEsecuzioneDiNome(std::string_view nome) override;
     std::optional<AppInEsecuzione> inPrimoPiano() override;
     bool attiva(Pid pid) override;
     bool apri(const std::string& url) override;

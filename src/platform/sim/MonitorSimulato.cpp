@@ -96,7 +96,9 @@ class MonitorSimulato::Operazione {
 };
 
 MonitorSimulato::Aspetto MonitorSimulato::aspetto() const {
-    return {acceso_, orientamento_, ingresso_, cercato_, diviso_, computer_};
+    std::bitset<256> computer;
+    for (const std::uint8_t ingresso : computer_) computer.set(ingresso);
+    return {acceso_, orientamento_, ingresso_, cercato_, diviso_, computer};
 }
 
 void MonitorSimulato::osserva(std::function<void()> cambiato) {

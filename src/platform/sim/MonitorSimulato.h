@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -126,7 +127,7 @@ class MonitorSimulato {
         std::uint8_t ingresso;
         std::optional<std::uint8_t> cercato;
         bool diviso;
-        std::set<std::uint8_t> computer;
+        std::bitset<256> computer;  // a set's copy would allocate on every operation
         bool operator==(const Aspetto&) const = default;
     };
     // Holds the lock for one call and tells the observer, once released, of a change.
