@@ -90,14 +90,17 @@ TEST_F(VelarcoDdc, ReadsTheMonitorOverTheRealSystemCalls) {
     EXPECT_TRUE(r["problemi"].empty());
 }
 
-TEST_F(VelarcoDdc, TellsWhichBusCannotBeOpenedAndWhy) {
+// A driver holding the address does not stop the monitor behind it from answering.
+TEST_F(VelarcoDdc, TellsWhichBusCannotBeOpenedAndWhichIsTakenWithForce) {
     const Esito esito = esegui("3=PA27JCV!EACCES,5=VG27AQ!EBUSY", {"--vcp", "0x10"});
-    EXPECT_EQ(esito.stato, 1);
+    EXPECT_EQ(esito.stato, 0) << esito.errori;
     const Json& r = esito.risultato;
-    EXPECT_EQ(r["problemi"], (Json{"/dev/i2c-3: permission denied",
-                                   "/dev/i2c-5: busy: a driver holds the monitor's address"}));
+    EXPECT_EQ(
+        r["problemi"],
+        (Json{"/dev/i2c-3: permission denied",
+              "/dev/i2c-5: a driver holds the monitor's address: taken with I2C_SLAVE_FORCE"}));
     EXPECT_EQ(r["servizi"][0]["apribile"], false);
-    EXPECT_EQ(r["vcp"]["0x10"]["cur"], nullptr);
+    EXPECT_EQ(r["vcp"]["0x10"]["cur"], 80);
 }
 
 TEST_F(VelarcoDdc, BrokenBusesFailCleanly) {
