@@ -10,6 +10,7 @@
 
 #include "Figlio.h"
 #include "MacchinaLinux.h"
+#include "base/BloccoEsclusivo.h"
 #include "base/File.h"
 #include "platform/sim/ModelloMonitor.h"
 
@@ -163,6 +164,19 @@ TEST_F(VelarcoDdc, TheAppsReadSaysWhetherTheMonitorLacksTheCodeOrDidNotAnswer) {
         EXPECT_EQ(esito.stato, caso.stato) << caso.bus << esito.errori;
         EXPECT_EQ(esito.risultato, (Json{{"errore", caso.errore}})) << caso.bus;
     }
+}
+
+// Another DDC/CI program that holds the bus's flock and never lets go: the read gives up
+// after its bounded wait, with nothing of ours on the bus in between.
+TEST_F(VelarcoDdc, TheAppsReadIsBusyWhileAnotherProgramHoldsTheBus) {
+    const std::string home = (radice / "home").string();
+    const std::vector<std::string> ambiente{"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config",
+                                            "QT_QPA_PLATFORM=offscreen", "LANGUAGE=en"};
+    const BloccoEsclusivo altro(radice / "dev/i2c-3");
+    ASSERT_EQ(altro.stato(), BloccoEsclusivo::Stato::preso);
+    const Esito esito = esegui("3=PA27JCV", {VELARCO_APP, "leggi", "0x10", "--json"}, ambiente);
+    EXPECT_EQ(esito.stato, 5) << esito.errori;
+    EXPECT_EQ(esito.risultato, (Json{{"errore", "Another program is using the monitor"}}));
 }
 
 class IstantaneeLinux : public VelarcoDdc {
