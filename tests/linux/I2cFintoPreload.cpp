@@ -19,8 +19,10 @@
 #include <fcntl.h>
 #include <linux/i2c-dev.h>
 #include <linux/i2c.h>
+#include <linux/magic.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -69,6 +71,10 @@ auto* veraClose() {
 }
 auto* veraFlock() {
     static auto* const f = cerca<decltype(::flock)>("flock");
+    return f;
+}
+auto* veraFstatfs() {
+    static auto* const f = cerca<decltype(::fstatfs64)>("fstatfs64");
     return f;
 }
 
@@ -136,6 +142,21 @@ int prendi(const char* percorso, int fd, int opzioni) {
     }
     nostri[fd].store(true, std::memory_order_release);
     return fd;
+}
+
+// Whether `fd` is open on the fake root's sys/.
+bool inSys(int fd) {
+    const char* radice = std::getenv("VELARCO_RADICE");
+    if (radice == nullptr || radice[0] == '\0') return false;
+    char percorso[4096];
+    const std::string collegamento = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t lungo = ::readlink(collegamento.c_str(), percorso, sizeof percorso);
+    if (lungo <= 0) return false;
+    std::string sys = std::string(radice);
+    if (!sys.ends_with('/')) sys += '/';
+    sys += "sys";
+    const std::string_view letto(percorso, static_cast<std::size_t>(lungo));
+    return letto == sys || letto.starts_with(sys + "/");
 }
 
 mode_t modoDi(int opzioni, va_list& argomenti) {
@@ -233,6 +254,18 @@ ssize_t write(int fd, const void* dati, size_t quanti) {
     if (!nostro(fd)) return veraWrite()(fd, dati, quanti);
     veraWrite()(fd, dati, quanti);
     return finto().bus->scrivi(fd, dati, quanti);
+}
+
+// The udev library takes for sysfs only what the kernel says is one: the fake root's sys/ says
+// so, for the outside clients that enumerate i2c-dev through it.
+int fstatfs64(int fd, struct statfs64* stato) {
+    const int esito = veraFstatfs()(fd, stato);
+    if (esito == 0 && inSys(fd)) stato->f_type = SYSFS_MAGIC;
+    return esito;
+}
+
+int fstatfs(int fd, struct statfs* stato) {
+    return fstatfs64(fd, reinterpret_cast<struct statfs64*>(stato));
 }
 
 int close(int fd) {
