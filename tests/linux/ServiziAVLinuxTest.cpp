@@ -127,6 +127,10 @@ TEST(ServiziAVLinux, BusesThatCannotBeUsedAreReportedWithTheReason) {
     ASSERT_TRUE(forzato);
     EXPECT_TRUE(risponde(*forzato, m));
     EXPECT_EQ(m.chiamate().di("forza").size(), 1u);
+    // Another chip and back: each is addressed with force again.
+    EXPECT_EQ(forzato->scrivi(0x50, 0x00, Byte{0x00}), EsitoI2C::nessunAck);
+    EXPECT_TRUE(risponde(*forzato, m));
+    EXPECT_EQ(m.chiamate().di("forza").size(), 3u);
     const std::vector<ProblemaAccesso> problemi = servizi.problemiAccesso();
     ASSERT_EQ(problemi.size(), 3u);
     EXPECT_EQ(problemi[0], (ProblemaAccesso{"/dev/i2c-3", EACCES}));

@@ -198,7 +198,8 @@ struct CasoRitardo {
 };
 
 void PrintTo(const CasoRitardo& caso, std::ostream* os) {
-    *os << caso.modello().nome << " 0x" << std::hex << int(caso.codice) << std::dec << " = " << caso.valore;
+    *os << caso.modello().nome << " 0x" << std::hex << int(caso.codice) << std::dec << " = "
+        << caso.valore;
 }
 
 class RitardiScrittura : public BancoDdc, public ::testing::WithParamInterface<CasoRitardo> {};

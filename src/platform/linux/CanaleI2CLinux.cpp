@@ -87,7 +87,12 @@ EsitoI2C CanaleI2CLinux::indirizza(std::uint8_t chip) {
     // Closed because the display went away: nothing there to acknowledge.
     if (fd_ < 0) return EsitoI2C::nessunAck;
     if (chip == chip_) return EsitoI2C::fatto;
-    if (ripetiSeInterrotta([&] { return chiamate_.indirizza(fd_, chip); }) != 0) {
+    int esito = ripetiSeInterrotta([&] { return chiamate_.indirizza(fd_, chip); });
+    // A kernel driver holds the address (ddcci at 0x37): the bus still carries our frames.
+    if (esito != 0 && errno == EBUSY) {
+        esito = ripetiSeInterrotta([&] { return chiamate_.forza(fd_, chip); });
+    }
+    if (esito != 0) {
         const int errore = errno;
         verificaCollegamento();
         return esitoDi(errore);
