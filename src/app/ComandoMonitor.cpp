@@ -216,7 +216,8 @@ std::string ComandoMonitor::aiuto() {
         {std::to_string(rifiutato),
          L("rifiutato: il monitor non dichiara il codice, il valore o il modo, o non supporta il "
            "codice")},
-        {std::to_string(occupato), L("occupato: Velarco aperta usa il monitor")},
+        {std::to_string(occupato),
+         L("occupato: Velarco aperta o un altro programma usa il monitor")},
     });
     return testo;
 }

@@ -27,7 +27,7 @@ struct ComandoMonitor {
         nessunMonitor = 3,  // no monitor found
         rifiutato = 4,      // the monitor does not declare the code, the value or the mode,
                             // or answers that it lacks the code
-        occupato = 5,       // the running app is using the monitor's bus
+        occupato = 5,       // the running app or another DDC/CI program is using the bus
     };
 
     Azione azione = Azione::elenca;

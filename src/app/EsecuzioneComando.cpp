@@ -39,10 +39,17 @@ Risposta nessunMonitorASUS() {
     return errore(ComandoMonitor::nessunMonitor, L("Nessun monitor ASUS collegato"));
 }
 
+// Another DDC/CI program kept the bus: the command can be given again once it is done.
+Risposta usatoDaAltri() {
+    return errore(ComandoMonitor::occupato, L("Un altro programma sta usando il monitor"));
+}
+
 // A transfer about `codice` that failed: a code the monitor says it lacks is a refusal, a
 // monitor that acknowledged nothing did not answer, the rest says what came instead.
 Risposta fallito(ErroreDDC motivo, std::uint8_t codice) {
     switch (motivo) {
+        case ErroreDDC::usatoDaAltri:
+            return usatoDaAltri();
         case ErroreDDC::nonSupportato:
             return errore(ComandoMonitor::rifiutato,
                           L("il monitor non supporta il codice %@", esadecimale(codice)));
@@ -101,6 +108,7 @@ Risposta elenca(const std::vector<SceltaMonitor::Voce>& voci) {
 
 Risposta capacita() {
     const EsitoDDC<DDC::TestoCapacita> letto = DDC::capabilities();
+    if (!letto && letto.errore() == ErroreDDC::usatoDaAltri) return usatoDaAltri();
     if (!letto) {
         return errore(ComandoMonitor::guasto,
                       L("il monitor non ha dato la sua stringa delle capacità: %@",

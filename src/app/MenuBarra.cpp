@@ -17,6 +17,7 @@
 #include "macpc/Schermo.h"
 #include "mondo/Mondo.h"
 #include "monitor/Ctrl.h"
+#include "monitor/DDC.h"
 #include "monitor/Immagine.h"
 #include "monitor/LimitiVCP.h"
 #include "monitor/ModoProArt.h"
@@ -140,11 +141,15 @@ void aggiungiPrincipale(std::vector<VoceMenu>& menu, const Contesto& x) {
     menu.push_back(std::move(sottomenu));
 }
 
-// One line at most: the pause wins over the sensor; then one line per bus that cannot be used,
-// and the last thing asked for that did not happen.
+// One line at most: the pause wins over another program on the bus, which wins over the
+// sensor; then one line per bus that cannot be used, and the last thing asked for that did
+// not happen.
 void aggiungiAvviso(std::vector<VoceMenu>& menu, const Contesto& x, ServiziAV& servizi) {
     if (Monitor::displayWidgetRunning()) {
         menu.push_back(VoceMenu::soloTesto("avviso", L("In pausa: DisplayWidget Center è aperto")));
+    } else if (x.connesso && DDC::silenzio() == ErroreDDC::usatoDaAltri) {
+        menu.push_back(
+            VoceMenu::soloTesto("avviso", L("Un altro programma sta usando il monitor")));
     } else if (x.connesso && x.monitor.haSensoreRotazione() &&
                !AppDelegate::shared().lastSensor()) {
         menu.push_back(VoceMenu::soloTesto("avviso", L("Sensore non leggibile")));

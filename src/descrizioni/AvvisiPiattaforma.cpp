@@ -18,6 +18,10 @@ std::string rigaProblemaAccesso(const ProblemaAccesso& problema) {
             return L("%@ manca: carica il modulo i2c-dev (sudo modprobe i2c-dev)",
                      problema.dispositivo);
         case EBUSY:
+            if (problema.forzato) {
+                return L("%@ è tenuto da un driver del sistema: Velarco lo usa lo stesso",
+                         problema.dispositivo);
+            }
             return L("%@ è occupato da un driver del sistema", problema.dispositivo);
         default:
             return L("%@ non si apre: %@", problema.dispositivo, std::strerror(problema.errore));

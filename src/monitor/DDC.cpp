@@ -26,6 +26,11 @@ constexpr Durata attesaCapacita = 100ms;
 constexpr Durata pausaDopoErrore = 40ms;
 constexpr Durata fetta = 50ms;
 
+// Another DDC/CI program's exchange is waited out this long, looked at again every slice: its
+// exchanges take tens of milliseconds, a capability read of its own a few seconds at most.
+constexpr Durata attesaBusMassima = 1500ms;
+constexpr Durata fettaBus = 10ms;
+
 constexpr int massimoBlocchiCapacita = 80;
 constexpr int tentativiBloccoCapacita = 10;
 constexpr std::size_t lunghezzaRispostaCapacita = 38;
@@ -57,6 +62,30 @@ void attendi(Durata durata) {
     stato().mondo.orologio().attendi(durata);
 }
 
+// One exchange on the bus, kept from other programs' frames while this object lives; when
+// another program keeps the bus past the bound, the exchange does not start.
+class Scambio {
+  public:
+    explicit Scambio(CanaleI2C& canale) : canale_(canale) {
+        for (Durata atteso{0};
+             (esito_ = canale_.prenota()) == EsitoI2C::conteso && atteso < attesaBusMassima;
+             atteso += fettaBus) {
+            attendi(fettaBus);
+        }
+    }
+    ~Scambio() {
+        if (esito_ == EsitoI2C::fatto) canale_.libera();
+    }
+    Scambio(const Scambio&) = delete;
+    Scambio& operator=(const Scambio&) = delete;
+
+    explicit operator bool() const { return esito_ == EsitoI2C::fatto; }
+
+  private:
+    CanaleI2C& canale_;
+    EsitoI2C esito_ = EsitoI2C::conteso;
+};
+
 // For silenzio(): an operation in which the monitor answered.
 void annotaRisposta() {
     StatoDDC& st = stato();
@@ -82,6 +111,8 @@ ErroreDDC motivoDi(EsitoI2C esito) {
             return ErroreDDC::occupato;
         case EsitoI2C::corto:
             return ErroreDDC::letturaCorta;
+        case EsitoI2C::conteso:
+            return ErroreDDC::usatoDaAltri;
         case EsitoI2C::fatto:
         case EsitoI2C::guasto:
             break;
@@ -99,13 +130,17 @@ bool lento(std::uint8_t code) {
     return code == codiceModo || code == 0x14 || code == codiceGamma;
 }
 
-void scriviValore(CanaleI2C& canale, std::uint8_t code, int value) {
+// Gives false when another program kept the bus and the frame was not sent.
+bool scriviValore(CanaleI2C& canale, std::uint8_t code, int value) {
     const auto alto = static_cast<std::uint8_t>(value >> 8);
     const auto basso = static_cast<std::uint8_t>(value & 0xFF);
     const std::array<std::uint8_t, 6> frame{
         0x84, 0x03, code, alto, basso, static_cast<std::uint8_t>(code ^ alto ^ basso ^ 0xB8)};
+    const Scambio scambio(canale);
+    if (!scambio) return false;
     // A lost frame shows up in the verification, not here.
     canale.scrivi(chip, indirizzoDati, frame);
+    return true;
 }
 
 // Appends the UTF-8 encoding of `punto`.
@@ -220,6 +255,8 @@ std::optional<ValoreVCP> leggiRisposta(std::span<const std::uint8_t, 11> rispost
 EsitoDDC<ValoreVCP> readOnce(CanaleI2C& service, std::uint8_t code) {
     const std::array<std::uint8_t, 4> richiesta{0x82, 0x01, code,
                                                 static_cast<std::uint8_t>(code ^ 0xBC)};
+    const Scambio scambio(service);
+    if (!scambio) return ErroreDDC::usatoDaAltri;
     // A refused request has no reply of its own: what could be read is an older one.
     if (const EsitoI2C scritto = service.scrivi(chip, indirizzoDati, richiesta);
         scritto != EsitoI2C::fatto) {
@@ -310,6 +347,10 @@ EsitoDDC<ValoreVCP> get(std::uint8_t code, int tries) {
             annotaRisposta();
             return lettura;
         }
+        // Its bound already waited out: the channel is sound, only not ours for now.
+        if (lettura.errore() == ErroreDDC::usatoDaAltri) {
+            return annotaFallimento(lettura.errore(), false);
+        }
         risponde = risponde || rispostaDelMonitor(lettura.errore());
         attendi(pausaDopoErrore);
     }
@@ -331,7 +372,9 @@ EsitoDDC<Fatto> set(std::uint8_t code, int value, bool verify,
             std::lock_guard tenuto(lock());
             const EsitoDDC<std::shared_ptr<CanaleI2C>> servizio = monitor();
             if (!servizio) return servizio.errore();
-            scriviValore(**servizio, code, value);
+            if (!scriviValore(**servizio, code, value)) {
+                return annotaFallimento(ErroreDDC::usatoDaAltri, false);
+            }
         }
         if (!verify) return Fatto{};
         for (Durata atteso{0}; atteso < assestamento; atteso += fetta) {
@@ -391,17 +434,22 @@ EsitoDDC<TestoCapacita> capabilities() {
         for (int prova = 0; prova < tentativiBloccoCapacita && !letto && !completa; ++prova) {
             const std::array<std::uint8_t, 5> richiesta{
                 0x83, 0xF3, alto, basso, static_cast<std::uint8_t>(alto ^ basso ^ 0x4F)};
-            const EsitoI2C chiesto = canale.scrivi(chip, indirizzoDati, richiesta);
-            if (chiesto == EsitoI2C::fatto) attendi(attesaCapacita);
             std::array<std::uint8_t, lunghezzaRispostaCapacita> risposta{};
             std::optional<ErroreDDC> scarto;
-            if (chiesto != EsitoI2C::fatto) {
-                scarto = motivoDi(chiesto);
-            } else if (const EsitoI2C ricevuto = canale.leggi(chip, indirizzoDati, risposta);
-                       ricevuto != EsitoI2C::fatto) {
-                scarto = motivoDi(ricevuto);
-            } else {
-                scarto = scartoCapacita(risposta, alto, basso);
+            {
+                // Chunk by chunk, so that other programs get the bus between chunks.
+                const Scambio scambio(canale);
+                if (!scambio) return annotaFallimento(ErroreDDC::usatoDaAltri, false);
+                const EsitoI2C chiesto = canale.scrivi(chip, indirizzoDati, richiesta);
+                if (chiesto == EsitoI2C::fatto) attendi(attesaCapacita);
+                if (chiesto != EsitoI2C::fatto) {
+                    scarto = motivoDi(chiesto);
+                } else if (const EsitoI2C ricevuto = canale.leggi(chip, indirizzoDati, risposta);
+                           ricevuto != EsitoI2C::fatto) {
+                    scarto = motivoDi(ricevuto);
+                } else {
+                    scarto = scartoCapacita(risposta, alto, basso);
+                }
             }
             if (scarto) {
                 motivo = *scarto;

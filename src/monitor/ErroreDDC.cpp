@@ -15,6 +15,8 @@ std::string descrizione(ErroreDDC errore) {
             return L("nessun collegamento DDC/CI");
         case ErroreDDC::occupato:
             return L("il bus è occupato");
+        case ErroreDDC::usatoDaAltri:
+            return L("un altro programma sta usando il monitor");
         case ErroreDDC::nessunaRisposta:
             return L("nessun riscontro sul bus (NAK)");
         case ErroreDDC::letturaCorta:

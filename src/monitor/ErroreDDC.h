@@ -11,6 +11,8 @@ enum class ErroreDDC {
     nessunMonitor,
     // The bus or the device is busy: another program on it, DisplayWidget Center running.
     occupato,
+    // Another DDC/CI program kept the bus for its own exchanges longer than we wait.
+    usatoDaAltri,
     // Nothing acknowledged the transfer (NAK): the monitor is off, its DDC/CI is off, or the
     // cable is out.
     nessunaRisposta,

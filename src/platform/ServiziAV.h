@@ -18,6 +18,7 @@ enum class EsitoI2C {
     occupato,   // the bus or the device was busy; a moment later may do
     corto,      // fewer bytes moved than asked
     guasto,     // any other failure of the bus or its adapter
+    conteso,    // another program holds the bus for an exchange of its own
 };
 
 // The I2C channel of one display connection, the one DDC/CI travels on.
@@ -35,6 +36,15 @@ public:
     // the buffer's contents are then unspecified.
     virtual EsitoI2C leggi(std::uint8_t chip, std::uint8_t indirizzoDati,
                            std::span<std::uint8_t> dati) = 0;
+
+    // Other DDC/CI programs may share the bus: an exchange (a request, its wait and its reply)
+    // is made between prenota() and libera(), so that no other program's frames fall inside
+    // it. `fatto` once the bus is this exchange's; `conteso` at once while another program
+    // holds it (waiting is the caller's). Where nobody else can reach the bus there is nothing
+    // to take.
+    virtual EsitoI2C prenota() { return EsitoI2C::fatto; }
+    // Ends the exchange a successful prenota() began.
+    virtual void libera() {}
 };
 
 // One AV service: an entry per display connection that can carry DDC/CI.
@@ -50,10 +60,12 @@ struct VoceServizioAV {
 };
 
 // A display connection's bus that exists but cannot be used, so the user can be told what to
-// fix.
+// fix; or one used in spite of its trouble, so the user knows.
 struct ProblemaAccesso {
     std::string dispositivo;  // "/dev/i2c-5", as on the machine
     int errore = 0;           // the errno of the failed open or addressing
+    // Used anyway: the address a kernel driver holds (EBUSY) was taken with force.
+    bool forzato = false;
 
     bool operator==(const ProblemaAccesso&) const = default;
 };
@@ -71,7 +83,8 @@ public:
     virtual std::shared_ptr<CanaleI2C> apri(const VoceServizioAV& voce) = 0;
 
     // The buses that exist but could not be used the last time a channel was opened on them,
-    // in device order; none where the platform has no such notion.
+    // and those used only by force, in device order; none where the platform has no such
+    // notion.
     virtual std::vector<ProblemaAccesso> problemiAccesso() { return {}; }
 };
 

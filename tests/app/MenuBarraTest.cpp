@@ -219,6 +219,59 @@ TEST_F(MenuBarraTest, ABusThatCannotBeOpenedSaysWhichAndWhatToDo) {
               "udev rule");
 }
 
+// The machine's buses, shared with another DDC/CI program that holds them while `tenuto`.
+class ServiziContesi final : public ServiziAV {
+  public:
+    explicit ServiziContesi(std::unique_ptr<ServiziAV> veri) : veri_(std::move(veri)) {}
+    std::vector<VoceServizioAV> elenca() override { return veri_->elenca(); }
+    std::shared_ptr<CanaleI2C> apri(const VoceServizioAV& voce) override {
+        std::shared_ptr<CanaleI2C> vero = veri_->apri(voce);
+        return vero ? std::make_shared<Canale>(std::move(vero), tenuto) : nullptr;
+    }
+
+    bool tenuto = false;
+
+  private:
+    struct Canale final : CanaleI2C {
+        Canale(std::shared_ptr<CanaleI2C> vero, const bool& tenuto)
+            : vero(std::move(vero)), tenuto(tenuto) {}
+        EsitoI2C scrivi(std::uint8_t chip, std::uint8_t indirizzo,
+                        std::span<const std::uint8_t> dati) override {
+            return vero->scrivi(chip, indirizzo, dati);
+        }
+        EsitoI2C leggi(std::uint8_t chip, std::uint8_t indirizzo,
+                       std::span<std::uint8_t> dati) override {
+            return vero->leggi(chip, indirizzo, dati);
+        }
+        EsitoI2C prenota() override { return tenuto ? EsitoI2C::conteso : EsitoI2C::fatto; }
+
+        std::shared_ptr<CanaleI2C> vero;
+        const bool& tenuto;
+    };
+    std::unique_ptr<ServiziAV> veri_;
+};
+
+// Another program keeping the bus is said under the status while it lasts, and the values
+// read before stay as they were.
+TEST_F(MenuBarraTest, AnotherProgramOnTheBusIsSaidAndTheValuesStay) {
+    auto& servizi = mondo.mondo().piattaforma().serviziAV;
+    auto contesi = std::make_unique<ServiziContesi>(std::move(servizi));
+    ServiziContesi& altro = *contesi;
+    servizi = std::move(contesi);
+    collega();
+    const auto valori = Immagine::shared().valori();
+    ASSERT_FALSE(valori.empty());
+    altro.tenuto = true;
+    Immagine::shared().aggiornaTutti();
+    const std::optional<VoceMenu> avviso = trova(menu(), {"avviso"});
+    ASSERT_TRUE(avviso);
+    EXPECT_EQ(avviso->titolo, "Un altro programma sta usando il monitor");
+    EXPECT_EQ(Immagine::shared().valori(), valori);
+    altro.tenuto = false;
+    Immagine::shared().aggiornaTutti();
+    EXPECT_FALSE(trova(menu(), {"avviso"}));
+}
+
 // A workspace whose "open" finds nothing to open, as a desktop with no display settings program.
 class AreaCheNonApre final : public AreaDiLavoroInoltrata {
   public:

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +58,11 @@ int fallisce(int errore) {
     return -1;
 }
 
+// The E-DDC addresses of a display's EEPROM and of its segment pointer.
+constexpr std::uint8_t chipEdid = 0x50;
+constexpr std::uint8_t chipSegmento = 0x30;
+constexpr std::size_t bytePerSegmento = 256;
+
 }  // namespace
 
 std::optional<std::map<int, BusI2cFinto::Bus>> BusI2cFinto::configura(std::string_view testo,
@@ -88,6 +95,23 @@ std::optional<std::map<int, BusI2cFinto::Bus>> BusI2cFinto::configura(std::strin
     return tutti;
 }
 
+void BusI2cFinto::leggiEdid(std::map<int, Bus>& bus, const std::filesystem::path& radice) {
+    namespace fs = std::filesystem;
+    std::error_code errore;
+    for (const fs::directory_entry& voce :
+         fs::directory_iterator(radice / "sys/class/drm", errore)) {
+        for (auto& [numero, uno] : bus) {
+            const std::string nodo = "i2c-" + std::to_string(numero);
+            std::error_code assente;
+            const bool suo = fs::read_symlink(voce.path() / "ddc", assente).filename() == nodo ||
+                             fs::is_directory(voce.path() / nodo, assente);
+            if (!suo) continue;
+            std::ifstream file(voce.path() / "edid", std::ios::binary);
+            uno.edid.assign(std::istreambuf_iterator<char>(file), {});
+        }
+    }
+}
+
 BusI2cFinto::BusI2cFinto(std::map<int, Bus> bus) : bus_(std::move(bus)) {}
 
 int BusI2cFinto::ammetti(int fd, Aperto*& aperto, Bus*& bus, bool trasferimento) {
@@ -115,15 +139,66 @@ int BusI2cFinto::apri(int fd, int numero) {
     return 0;
 }
 
-int BusI2cFinto::indirizza(int fd, unsigned long chip) {
+int BusI2cFinto::indirizzaConLock(int fd, unsigned long chip, bool forzando) {
     std::lock_guard tenuto(mutex_);
     Aperto* aperto = nullptr;
     Bus* bus = nullptr;
     if (ammetti(fd, aperto, bus, false) != 0) return -1;
-    if (bus->erroreIndirizzo != 0) return fallisce(bus->erroreIndirizzo);
     if (chip > 0x7F) return fallisce(EINVAL);
+    if (bus->erroreIndirizzo != 0 && !(forzando && bus->erroreIndirizzo == EBUSY)) {
+        return fallisce(bus->erroreIndirizzo);
+    }
     aperto->chip = static_cast<std::uint8_t>(chip);
     return 0;
+}
+
+int BusI2cFinto::indirizza(int fd, unsigned long chip) {
+    return indirizzaConLock(fd, chip, false);
+}
+
+int BusI2cFinto::forza(int fd, unsigned long chip) {
+    return indirizzaConLock(fd, chip, true);
+}
+
+ssize_t BusI2cFinto::scriviA(int numero, Bus& bus, std::uint8_t chip,
+                             std::span<const std::uint8_t> byte) {
+    if (byte.empty()) return 0;
+    PosizioneEdid& edid = edid_[numero];
+    // No acknowledge: the kernel's adapters report it as ENXIO.
+    if (chip == chipEdid || chip == chipSegmento) {
+        if (bus.edid.empty() || byte.size() != 1) return fallisce(ENXIO);
+        if (chip == chipSegmento) {
+            edid.segmento = byte[0];
+        } else {
+            edid.offset = edid.segmento * bytePerSegmento + byte[0];
+        }
+        return 1;
+    }
+    if (!bus.monitor || !bus.monitor->scrivi(bus.ingresso, chip, byte[0], byte.subspan(1))) {
+        return fallisce(ENXIO);
+    }
+    return static_cast<ssize_t>(byte.size());
+}
+
+ssize_t BusI2cFinto::leggiDa(int numero, Bus& bus, std::uint8_t chip,
+                             std::span<std::uint8_t> byte) {
+    if (byte.empty()) return 0;
+    if (chip == chipEdid) {
+        PosizioneEdid& edid = edid_[numero];
+        if (edid.offset >= bus.edid.size()) return fallisce(ENXIO);
+        // The EEPROM wraps around within its segment.
+        const std::size_t inizio = edid.offset - edid.offset % bytePerSegmento;
+        for (std::uint8_t& b : byte) {
+            b = edid.offset < bus.edid.size() ? bus.edid[edid.offset] : 0xFF;
+            edid.offset = inizio + (edid.offset + 1 - inizio) % bytePerSegmento;
+        }
+        edid.segmento = 0;  // the pointer holds for one transfer only
+        return static_cast<ssize_t>(byte.size());
+    }
+    if (!bus.monitor || !bus.monitor->leggi(bus.ingresso, chip, 0x51, byte)) {
+        return fallisce(ENXIO);
+    }
+    return static_cast<ssize_t>(bus.letturaCorta ? byte.size() - 1 : byte.size());
 }
 
 ssize_t BusI2cFinto::scrivi(int fd, const void* dati, std::size_t quanti) {
@@ -131,14 +206,9 @@ ssize_t BusI2cFinto::scrivi(int fd, const void* dati, std::size_t quanti) {
     Aperto* aperto = nullptr;
     Bus* bus = nullptr;
     if (ammetti(fd, aperto, bus, true) != 0) return -1;
-    if (quanti == 0) return 0;
-    const std::span<const std::uint8_t> byte(static_cast<const std::uint8_t*>(dati), quanti);
-    // No acknowledge: the kernel's adapters report it as ENXIO.
-    if (!aperto->chip || !bus->monitor ||
-        !bus->monitor->scrivi(bus->ingresso, *aperto->chip, byte[0], byte.subspan(1))) {
-        return fallisce(ENXIO);
-    }
-    return static_cast<ssize_t>(quanti);
+    if (quanti > 0 && !aperto->chip) return fallisce(ENXIO);
+    return scriviA(aperto->bus, *bus, aperto->chip.value_or(0),
+                   {static_cast<const std::uint8_t*>(dati), quanti});
 }
 
 ssize_t BusI2cFinto::leggi(int fd, void* dati, std::size_t quanti) {
@@ -146,13 +216,33 @@ ssize_t BusI2cFinto::leggi(int fd, void* dati, std::size_t quanti) {
     Aperto* aperto = nullptr;
     Bus* bus = nullptr;
     if (ammetti(fd, aperto, bus, true) != 0) return -1;
-    if (quanti == 0) return 0;
-    const std::span<std::uint8_t> byte(static_cast<std::uint8_t*>(dati), quanti);
-    if (!aperto->chip || !bus->monitor ||
-        !bus->monitor->leggi(bus->ingresso, *aperto->chip, 0x51, byte)) {
-        return fallisce(ENXIO);
+    if (quanti > 0 && !aperto->chip) return fallisce(ENXIO);
+    return leggiDa(aperto->bus, *bus, aperto->chip.value_or(0),
+                   {static_cast<std::uint8_t*>(dati), quanti});
+}
+
+int BusI2cFinto::trasferisci(int fd, const i2c_rdwr_ioctl_data& dati) {
+    std::lock_guard tenuto(mutex_);
+    Aperto* aperto = nullptr;
+    Bus* bus = nullptr;
+    if (ammetti(fd, aperto, bus, true) != 0) return -1;
+    if (dati.msgs == nullptr || dati.nmsgs == 0 || dati.nmsgs > I2C_RDWR_IOCTL_MAX_MSGS) {
+        return fallisce(EINVAL);
     }
-    return static_cast<ssize_t>(bus->letturaCorta ? quanti - 1 : quanti);
+    const std::span<const i2c_msg> messaggi(dati.msgs, dati.nmsgs);
+    for (const i2c_msg& m : messaggi) {
+        if (m.addr > 0x7F || (m.len > 0 && m.buf == nullptr)) return fallisce(EINVAL);
+    }
+    for (const i2c_msg& m : messaggi) {
+        const auto chip = static_cast<std::uint8_t>(m.addr);
+        const ssize_t mossi = (m.flags & I2C_M_RD) != 0
+                                  ? leggiDa(aperto->bus, *bus, chip, {m.buf, m.len})
+                                  : scriviA(aperto->bus, *bus, chip, {m.buf, m.len});
+        if (mossi < 0) return -1;
+        if (mossi != m.len) return fallisce(EIO);
+    }
+    edid_[aperto->bus].segmento = 0;
+    return static_cast<int>(dati.nmsgs);
 }
 
 void BusI2cFinto::chiudi(int fd) {

@@ -17,6 +17,8 @@ class AdattatoreGuasto final : public ChiamateI2C {
 
     int apri(const char*) override { return descrittore; }
     int indirizza(int, std::uint8_t) override { return fallisce(); }
+    int forza(int, std::uint8_t) override { return fallisce(); }
+    int blocca(int, int) override { return 0; }
     ssize_t leggi(int, void*, std::size_t quanti) override { return trasferisce(quanti); }
     ssize_t scrivi(int, const void*, std::size_t quanti) override { return trasferisce(quanti); }
     int chiudi(int) override { return 0; }

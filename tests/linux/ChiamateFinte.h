@@ -1,9 +1,14 @@
 #pragma once
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -15,11 +20,13 @@ namespace velarco {
 
 // The channel's system calls answered in process by a BusI2cFinto, with a log of every call.
 // A node that does not exist under the root cannot be opened, as on the machine; descriptors
-// are numbers of their own, far from the process's real ones.
+// are numbers of their own, far from the process's real ones. flock is the kernel's, on a
+// descriptor of the node file each of ours keeps, so that another opener of the node (a
+// test standing for another program) contends for it as on the machine.
 class ChiamateFinte final : public ChiamateI2C {
   public:
     struct Chiamata {
-        std::string nome;  // "apri", "indirizza", "leggi", "scrivi", "chiudi"
+        std::string nome;  // "apri", "indirizza", "forza", "blocca", "leggi", "scrivi", "chiudi"
         int fd = -1;
         std::size_t quanti = 0;            // bytes asked (reads) or handed (writes)
         std::vector<std::uint8_t> byte{};  // the bytes written
@@ -28,6 +35,11 @@ class ChiamateFinte final : public ChiamateI2C {
 
     ChiamateFinte(std::filesystem::path radice, BusI2cFinto& bus)
         : radice_(std::move(radice)), bus_(bus) {}
+    ~ChiamateFinte() override {
+        for (const auto& [fd, nodo] : nodi_) ::close(nodo);
+    }
+    ChiamateFinte(const ChiamateFinte&) = delete;
+    ChiamateFinte& operator=(const ChiamateFinte&) = delete;
 
     int apri(const char* percorso) override {
         const std::optional<int> numero = BusI2cFinto::busDi(percorso, radice_.string());
@@ -38,12 +50,29 @@ class ChiamateFinte final : public ChiamateI2C {
             errno = ENXIO;
         } else {
             fd = prossimo_++;
-            if (bus_.apri(fd, *numero) != 0) fd = -1;
+            if (bus_.apri(fd, *numero) != 0) {
+                fd = -1;
+            } else {
+                std::lock_guard tenuto(mutex_);
+                nodi_[fd] = ::open(percorso, O_RDONLY | O_CLOEXEC);
+            }
         }
         return static_cast<int>(registra({"apri", fd, 0, {}, fd}));
     }
     int indirizza(int fd, std::uint8_t chip) override {
         return static_cast<int>(registra({"indirizza", fd, chip, {}, bus_.indirizza(fd, chip)}));
+    }
+    int forza(int fd, std::uint8_t chip) override {
+        return static_cast<int>(registra({"forza", fd, chip, {}, bus_.forza(fd, chip)}));
+    }
+    int blocca(int fd, int operazione) override {
+        int nodo = -1;
+        {
+            std::lock_guard tenuto(mutex_);
+            if (const auto trovato = nodi_.find(fd); trovato != nodi_.end()) nodo = trovato->second;
+        }
+        return static_cast<int>(registra(
+            {"blocca", fd, static_cast<std::size_t>(operazione), {}, ::flock(nodo, operazione)}));
     }
     ssize_t leggi(int fd, void* dati, std::size_t quanti) override {
         return registra({"leggi", fd, quanti, {}, bus_.leggi(fd, dati, quanti)});
@@ -56,6 +85,10 @@ class ChiamateFinte final : public ChiamateI2C {
     int chiudi(int fd) override {
         const bool aperto = bus_.gestisce(fd);
         bus_.chiudi(fd);
+        {
+            std::lock_guard tenuto(mutex_);
+            if (const auto nodo = nodi_.extract(fd)) ::close(nodo.mapped());
+        }
         if (!aperto) errno = EBADF;
         return static_cast<int>(registra({"chiudi", fd, 0, {}, aperto ? 0 : -1}));
     }
@@ -91,6 +124,7 @@ class ChiamateFinte final : public ChiamateI2C {
     BusI2cFinto& bus_;
     mutable std::mutex mutex_;
     std::vector<Chiamata> registro_;
+    std::map<int, int> nodi_;  // our descriptor -> the node's real one
     std::atomic<int> prossimo_{1000};
 };
 

@@ -4,11 +4,16 @@
 //   LD_PRELOAD=libvelarco_i2c_finto.so VELARCO_RADICE=/tmp/fake-root
 //   VELARCO_I2C_FINTO="3=PA27JCV,5=VG27AQ,6=PA27JCV!EBUSY" velarco-ddc --vcp 0x10
 //
-// The description is BusI2cFinto::configura's. The node must exist under the root (a plain
-// file will do). Once opened, the descriptor is moved onto /dev/null, and every intercepted
-// call on it still enters the kernel once there before the simulated bus answers, so that
-// `strace -c` counts the system calls the program really makes per transfer. At exit,
+// The description is BusI2cFinto::configura's; each bus serves the EDID its connector has
+// under the root's sysfs. The node must exist under the root (a plain file will do). Once
+// opened, the descriptor is moved onto /dev/null, and every intercepted call on it still
+// enters the kernel once there before the simulated bus answers, so that `strace -c` counts
+// the system calls the program really makes per transfer; flock goes to a descriptor of the
+// node kept aside, so that programs contend for each bus as they do for the kernel's. At exit,
 // descriptors left open are reported on the standard error.
+//
+// Whether a descriptor is ours is looked up without a lock, as a signal handler's write to
+// its own pipe must never wait for a thread it interrupted in the middle of a bus call.
 //
 // With VELARCO_TEMPO_VIRTUALE set, the program's monotonic time is virtual: a sleep returns at
 // once, having moved that clock on by its length, so the protocol's delays cost nothing while
@@ -17,7 +22,11 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <linux/i2c-dev.h>
+#include <linux/i2c.h>
+#include <linux/magic.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <time.h>
@@ -95,9 +104,20 @@ bool monotono(clockid_t orologio) {
     return orologio == CLOCK_MONOTONIC || orologio == CLOCK_MONOTONIC_RAW ||
            orologio == CLOCK_MONOTONIC_COARSE || orologio == CLOCK_BOOTTIME;
 }
+auto* veraFlock() {
+    static auto* const f = cerca<decltype(::flock)>("flock");
+    return f;
+}
+auto* veraFstatfs() {
+    static auto* const f = cerca<decltype(::fstatfs64)>("fstatfs64");
+    return f;
+}
 
-// Becomes true with the first descriptor taken over: until then every call goes straight on.
-std::atomic<bool> inUso{false};
+// By descriptor number: whether it is a bus descriptor of ours, and the node's descriptor kept
+// for it. Constant-initialised, so usable before any initialiser and in signal handlers.
+constexpr int massimoDescrittori = 4096;
+std::atomic<int> nodi[massimoDescrittori] = {};
+std::atomic<bool> nostri[massimoDescrittori] = {};
 
 struct Finto {
     std::string radice;
@@ -115,6 +135,7 @@ struct Finto {
                          descrizione != nullptr ? descrizione : "");
             configurati.emplace();
         }
+        BusI2cFinto::leggiEdid(*configurati, radice);
         bus = std::make_unique<BusI2cFinto>(std::move(*configurati));
     }
     ~Finto() {
@@ -130,7 +151,7 @@ Finto& finto() {
 }
 
 bool nostro(int fd) {
-    return inUso.load(std::memory_order_acquire) && finto().bus->gestisce(fd);
+    return fd >= 0 && fd < massimoDescrittori && nostri[fd].load(std::memory_order_acquire);
 }
 
 // After the real open of `percorso` gave `fd`: takes it over when it is a simulated bus.
@@ -140,19 +161,37 @@ int prendi(const char* percorso, int fd, int opzioni) {
     const std::optional<int> numero = BusI2cFinto::busDi(percorso, radice);
     if (!numero) return fd;
     Finto& stato = finto();
-    if (stato.bus->apri(fd, *numero) != 0) {
-        const int errore = errno;
+    const int errore = fd >= massimoDescrittori            ? EMFILE
+                       : stato.bus->apri(fd, *numero) != 0 ? errno
+                                                           : 0;
+    if (errore != 0) {
         veraClose()(fd);
         errno = errore;
         return -1;
     }
+    nodi[fd].store(::fcntl(fd, F_DUPFD_CLOEXEC, 0), std::memory_order_release);
     const int nulla = veraOpen()("/dev/null", O_RDWR | O_CLOEXEC);
     if (nulla >= 0) {
         ::dup3(nulla, fd, opzioni & O_CLOEXEC);
         veraClose()(nulla);
     }
-    inUso.store(true, std::memory_order_release);
+    nostri[fd].store(true, std::memory_order_release);
     return fd;
+}
+
+// Whether `fd` is open on the fake root's sys/.
+bool inSys(int fd) {
+    const char* radice = std::getenv("VELARCO_RADICE");
+    if (radice == nullptr || radice[0] == '\0') return false;
+    char percorso[4096];
+    const std::string collegamento = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t lungo = ::readlink(collegamento.c_str(), percorso, sizeof percorso);
+    if (lungo <= 0) return false;
+    std::string sys = std::string(radice);
+    if (!sys.ends_with('/')) sys += '/';
+    sys += "sys";
+    const std::string_view letto(percorso, static_cast<std::size_t>(lungo));
+    return letto == sys || letto.starts_with(sys + "/");
 }
 
 mode_t modoDi(int opzioni, va_list& argomenti) {
@@ -177,6 +216,15 @@ int open64(const char* percorso, int opzioni, ...) {
     const mode_t modo = modoDi(opzioni, argomenti);
     va_end(argomenti);
     return prendi(percorso, veraOpen()(percorso, opzioni, modo), opzioni);
+}
+
+// What the C library's fortified open calls turn into.
+int __open_2(const char* percorso, int opzioni) {
+    return prendi(percorso, veraOpen()(percorso, opzioni, 0), opzioni);
+}
+
+int __open64_2(const char* percorso, int opzioni) {
+    return prendi(percorso, veraOpen()(percorso, opzioni, 0), opzioni);
 }
 
 int openat(int cartella, const char* percorso, int opzioni, ...) {
@@ -205,11 +253,30 @@ int ioctl(int fd, unsigned long richiesta, ...) {
     va_end(argomenti);
     if (!nostro(fd)) return veraIoctl()(fd, richiesta, argomento);
     veraIoctl()(fd, richiesta, argomento);  // /dev/null refuses it; the bus answers below
-    if (richiesta != I2C_SLAVE) {
-        errno = ENOTTY;
-        return -1;
+    BusI2cFinto& bus = *finto().bus;
+    switch (richiesta) {
+        case I2C_SLAVE:
+            return bus.indirizza(fd, reinterpret_cast<unsigned long>(argomento));
+        case I2C_SLAVE_FORCE:
+            return bus.forza(fd, reinterpret_cast<unsigned long>(argomento));
+        case I2C_FUNCS:
+            if (argomento == nullptr) break;
+            *static_cast<unsigned long*>(argomento) = BusI2cFinto::funzioni;
+            return 0;
+        case I2C_RDWR:
+            if (argomento == nullptr) break;
+            return bus.trasferisci(fd, *static_cast<const i2c_rdwr_ioctl_data*>(argomento));
+        default:
+            errno = ENOTTY;
+            return -1;
     }
-    return finto().bus->indirizza(fd, reinterpret_cast<unsigned long>(argomento));
+    errno = EFAULT;
+    return -1;
+}
+
+int flock(int fd, int operazione) {
+    if (!nostro(fd)) return veraFlock()(fd, operazione);
+    return veraFlock()(nodi[fd].load(std::memory_order_acquire), operazione);
 }
 
 ssize_t read(int fd, void* dati, size_t quanti) {
@@ -224,8 +291,24 @@ ssize_t write(int fd, const void* dati, size_t quanti) {
     return finto().bus->scrivi(fd, dati, quanti);
 }
 
+// The udev library takes for sysfs only what the kernel says is one: the fake root's sys/ says
+// so, for the outside clients that enumerate i2c-dev through it.
+int fstatfs64(int fd, struct statfs64* stato) {
+    const int esito = veraFstatfs()(fd, stato);
+    if (esito == 0 && inSys(fd)) stato->f_type = SYSFS_MAGIC;
+    return esito;
+}
+
+int fstatfs(int fd, struct statfs* stato) {
+    return fstatfs64(fd, reinterpret_cast<struct statfs64*>(stato));
+}
+
 int close(int fd) {
-    if (nostro(fd)) finto().bus->chiudi(fd);
+    if (nostro(fd)) {
+        nostri[fd].store(false, std::memory_order_release);
+        veraClose()(nodi[fd].exchange(-1));
+        finto().bus->chiudi(fd);
+    }
     return veraClose()(fd);
 }
 

@@ -164,8 +164,8 @@ TEST(PiattaformaLinux, TheTransportFindsTheMonitorThatAnswersAndTalksToIt) {
 }
 
 TEST(PiattaformaLinux, TheTransportFailsCleanlyOnEveryBrokenBus) {
-    for (const char* bus : {"3=PA27JCV!corta", "3=PA27JCV!EACCES", "3=PA27JCV!EBUSY",
-                            "3=PA27JCV!sparisce1", "3=PA27JCV!sparisce3", "3="}) {
+    for (const char* bus : {"3=PA27JCV!corta", "3=PA27JCV!EACCES", "3=PA27JCV!sparisce1",
+                            "3=PA27JCV!sparisce3", "3="}) {
         MacchinaLinux m(bus);
         m.scrivania();
         EXPECT_EQ(DDC::get(0x10), std::nullopt) << bus;

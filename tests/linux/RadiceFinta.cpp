@@ -22,6 +22,8 @@ std::string scheda(const std::string& connettore) {
 
 RadiceFinta::RadiceFinta() {
     fs::create_directories(percorso() / "sys/class/drm");
+    fs::create_directories(percorso() / "sys/class/i2c-dev");
+    fs::create_directories(percorso() / "sys/bus/i2c/devices");
     fs::create_directories(percorso() / "sys/bus/thunderbolt");
     fs::create_directories(percorso() / "dev");
 }
@@ -55,12 +57,34 @@ void RadiceFinta::aggiungi(const Connettore& c) {
     scriviFile(vera / "edid", edid);
     if (c.bus) {
         const std::string nodo = "i2c-" + std::to_string(*c.bus);
-        if (c.busComeFiglio) {
-            fs::create_directories(vera / nodo);
-        } else {
-            fs::create_directories(dispositivi / nodo);
+        // The adapter: a child of the connector, or of the card's PCI device.
+        const fs::path adattatore = c.busComeFiglio ? vera / nodo : dispositivi / nodo;
+        fs::create_directories(adattatore);
+        if (!c.busComeFiglio) {
             fs::create_directory_symlink(fs::path("../../..") / nodo, vera / "ddc");
         }
+        // What DDC/CI programs read to tell a display adapter's bus: its name, its device (the
+        // PCI display controller), and the i2c-dev class entry of its node.
+        scriviFile(dispositivi / "class", "0x030000\n");
+        const std::string nome = "i915 gmbus " + c.nome.substr(c.nome.find('-') + 1) + "\n";
+        scriviFile(adattatore / "name", nome);
+        std::error_code esiste;
+        fs::create_directory_symlink(fs::relative(dispositivi, adattatore), adattatore / "device",
+                                     esiste);
+        const fs::path classe = adattatore / "i2c-dev" / nodo;
+        scriviFile(classe / "name", nome);
+        scriviFile(classe / "dev", "89:" + std::to_string(*c.bus) + "\n");
+        scriviFile(classe / "uevent",
+                   "MAJOR=89\nMINOR=" + std::to_string(*c.bus) + "\nDEVNAME=" + nodo + "\n");
+        fs::create_directory_symlink(fs::relative(adattatore, percorso() / "sys/bus/i2c/devices"),
+                                     percorso() / "sys/bus/i2c/devices" / nodo, esiste);
+        fs::create_directory_symlink(fs::relative(percorso() / "sys/bus/i2c", adattatore),
+                                     adattatore / "subsystem", esiste);
+        fs::create_directory_symlink(fs::relative(percorso() / "sys/class/i2c-dev", classe),
+                                     classe / "subsystem", esiste);
+        fs::create_directory_symlink(fs::relative(adattatore, classe), classe / "device", esiste);
+        fs::create_directory_symlink(fs::relative(classe, percorso() / "sys/class/i2c-dev"),
+                                     percorso() / "sys/class/i2c-dev" / nodo, esiste);
         scriviFile(percorso() / "dev" / nodo, "");
     }
     if (c.aux) {

@@ -12,8 +12,9 @@ namespace velarco {
 
 // A machine's sys/ and dev/ made by the test in a temporary folder, shaped as the kernel lays
 // them out: each connector a folder under sys/devices/.../drm/card<C>/, linked from
-// sys/class/drm, with its attributes, its DDC bus (a `ddc` link or an i2c-N child) and
-// optionally a DisplayPort AUX child; the device nodes plain files under dev/.
+// sys/class/drm, with its attributes, its DDC bus (a `ddc` link or an i2c-N child, with its
+// name and device, listed in sys/bus/i2c/devices and sys/class/i2c-dev) and optionally a
+// DisplayPort AUX child; the device nodes plain files under dev/.
 class RadiceFinta {
   public:
     struct Connettore {

@@ -120,18 +120,31 @@ TEST(ServiziAVLinux, BusesThatCannotBeUsedAreReportedWithTheReason) {
     m.scrivania();
     std::filesystem::remove(m.radice / "dev/i2c-5");  // i2c-dev not loaded for that one
     ServiziAVLinux& servizi = m.servizi();
-    for (const char* id : {"card0-DP-1", "card0-DP-2", "card0-HDMI-A-1"}) {
+    for (const char* id : {"card0-DP-1", "card0-HDMI-A-1"}) {
         EXPECT_EQ(servizi.apri(*voce(servizi, id)), nullptr) << id;
     }
+    // A driver holds 0x37 on the second ProArt's bus: taken with force, and said.
+    const std::shared_ptr<CanaleI2C> forzato = servizi.apri(*voce(servizi, "card0-DP-2"));
+    ASSERT_TRUE(forzato);
+    EXPECT_TRUE(risponde(*forzato, m));
+    EXPECT_EQ(m.chiamate().di("forza").size(), 1u);
+    // Another chip and back: each is addressed with force again.
+    EXPECT_EQ(forzato->scrivi(0x50, 0x00, Byte{0x00}), EsitoI2C::nessunAck);
+    EXPECT_TRUE(risponde(*forzato, m));
+    EXPECT_EQ(m.chiamate().di("forza").size(), 3u);
     const std::vector<ProblemaAccesso> problemi = servizi.problemiAccesso();
     ASSERT_EQ(problemi.size(), 3u);
     EXPECT_EQ(problemi[0], (ProblemaAccesso{"/dev/i2c-3", EACCES}));
+    EXPECT_EQ(problemi[1], (ProblemaAccesso{"/dev/i2c-4", EBUSY, true}));
     EXPECT_EQ(testoProblema(problemi[0]), "/dev/i2c-3: permission denied");
-    EXPECT_EQ(testoProblema(problemi[1]), "/dev/i2c-4: busy: a driver holds the monitor's address");
+    EXPECT_EQ(testoProblema(problemi[1]),
+              "/dev/i2c-4: a driver holds the monitor's address: taken with I2C_SLAVE_FORCE");
     EXPECT_EQ(testoProblema(problemi[2]), "/dev/i2c-5: no device node (is the i2c-dev module loaded?)");
+    EXPECT_EQ(testoProblema(ProblemaAccesso{"/dev/i2c-9", EBUSY}),
+              "/dev/i2c-9: busy: a driver holds the monitor's address");
     EXPECT_EQ(testoProblema(ProblemaAccesso{"/dev/i2c-9", EIO}), "/dev/i2c-9: Input/output error");
-    // The one refused at the address was opened: it is closed again.
-    EXPECT_EQ(m.bus().aperti(), 0u);
+    // Only the forced one stays open.
+    EXPECT_EQ(m.bus().aperti(), 1u);
 
     // Fixed: the bus leaves the list once a channel opens on it.
     std::ofstream(m.radice / "dev/i2c-5").flush();

@@ -10,6 +10,7 @@
 
 #include "Figlio.h"
 #include "MacchinaLinux.h"
+#include "base/BloccoEsclusivo.h"
 #include "base/File.h"
 #include "platform/sim/ModelloMonitor.h"
 
@@ -90,14 +91,17 @@ TEST_F(VelarcoDdc, ReadsTheMonitorOverTheRealSystemCalls) {
     EXPECT_TRUE(r["problemi"].empty());
 }
 
-TEST_F(VelarcoDdc, TellsWhichBusCannotBeOpenedAndWhy) {
+// A driver holding the address does not stop the monitor behind it from answering.
+TEST_F(VelarcoDdc, TellsWhichBusCannotBeOpenedAndWhichIsTakenWithForce) {
     const Esito esito = esegui("3=PA27JCV!EACCES,5=VG27AQ!EBUSY", {"--vcp", "0x10"});
-    EXPECT_EQ(esito.stato, 1);
+    EXPECT_EQ(esito.stato, 0) << esito.errori;
     const Json& r = esito.risultato;
-    EXPECT_EQ(r["problemi"], (Json{"/dev/i2c-3: permission denied",
-                                   "/dev/i2c-5: busy: a driver holds the monitor's address"}));
+    EXPECT_EQ(
+        r["problemi"],
+        (Json{"/dev/i2c-3: permission denied",
+              "/dev/i2c-5: a driver holds the monitor's address: taken with I2C_SLAVE_FORCE"}));
     EXPECT_EQ(r["servizi"][0]["apribile"], false);
-    EXPECT_EQ(r["vcp"]["0x10"]["cur"], nullptr);
+    EXPECT_EQ(r["vcp"]["0x10"]["cur"], 80);
 }
 
 TEST_F(VelarcoDdc, BrokenBusesFailCleanly) {
@@ -160,6 +164,19 @@ TEST_F(VelarcoDdc, TheAppsReadSaysWhetherTheMonitorLacksTheCodeOrDidNotAnswer) {
         EXPECT_EQ(esito.stato, caso.stato) << caso.bus << esito.errori;
         EXPECT_EQ(esito.risultato, (Json{{"errore", caso.errore}})) << caso.bus;
     }
+}
+
+// Another DDC/CI program that holds the bus's flock and never lets go: the read gives up
+// after its bounded wait, with nothing of ours on the bus in between.
+TEST_F(VelarcoDdc, TheAppsReadIsBusyWhileAnotherProgramHoldsTheBus) {
+    const std::string home = (radice / "home").string();
+    const std::vector<std::string> ambiente{"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config",
+                                            "QT_QPA_PLATFORM=offscreen", "LANGUAGE=en"};
+    const BloccoEsclusivo altro(radice / "dev/i2c-3");
+    ASSERT_EQ(altro.stato(), BloccoEsclusivo::Stato::preso);
+    const Esito esito = esegui("3=PA27JCV", {VELARCO_APP, "leggi", "0x10", "--json"}, ambiente);
+    EXPECT_EQ(esito.stato, 5) << esito.errori;
+    EXPECT_EQ(esito.risultato, (Json{{"errore", "Another program is using the monitor"}}));
 }
 
 class IstantaneeLinux : public VelarcoDdc {

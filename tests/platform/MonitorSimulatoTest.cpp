@@ -190,6 +190,7 @@ TEST_F(Capacita, ServesAMalformedStringByteForByte) {
 // ---- Writes ----
 
 struct CasoRitardo {
+    ModelloMonitor (*modello)();
     std::uint8_t codice;
     std::uint16_t valore;
     int ancoraVecchioMs;  // still the old value this long after the write
@@ -197,13 +198,15 @@ struct CasoRitardo {
 };
 
 void PrintTo(const CasoRitardo& caso, std::ostream* os) {
-    *os << "0x" << std::hex << int(caso.codice) << std::dec << " = " << caso.valore;
+    *os << caso.modello().nome << " 0x" << std::hex << int(caso.codice) << std::dec << " = "
+        << caso.valore;
 }
 
 class RitardiScrittura : public BancoDdc, public ::testing::WithParamInterface<CasoRitardo> {};
 
 TEST_P(RitardiScrittura, AWriteTakesEffectAfterTheCodesDelay) {
     const CasoRitardo& caso = GetParam();
+    usa(caso.modello());
     const auto prima = cur(caso.codice);
     ASSERT_TRUE(prima);
     const Durata t0 = orologio.adesso();
@@ -215,10 +218,14 @@ TEST_P(RitardiScrittura, AWriteTakesEffectAfterTheCodesDelay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MonitorSimulato, RitardiScrittura,
-                         ::testing::Values(CasoRitardo{0x10, 70, 100, 200},        // brightness
-                                           CasoRitardo{0x62, 10, 100, 200},        // volume
-                                           CasoRitardo{0x14, 6, 700, 900},         // temperature
-                                           CasoRitardo{0xE3, 0x09FF, 700, 900}));  // mode
+                         ::testing::Values(
+                             // Ordinary codes have settled when a host reads them 50 ms on.
+                             CasoRitardo{ModelloMonitor::pa27jcv, 0x10, 70, 30, 50},
+                             CasoRitardo{ModelloMonitor::pa27jcv, 0x62, 10, 30, 50},
+                             CasoRitardo{ModelloMonitor::pa27jcv, 0x14, 6, 700, 900},
+                             CasoRitardo{ModelloMonitor::pa27jcv, 0xE3, 0x09FF, 700, 900},
+                             // The slow firmware takes longer even for brightness.
+                             CasoRitardo{ModelloMonitor::va27ehe, 0x10, 70, 100, 200}));
 
 TEST_F(MonitorSimulatoTest, GammaReadsBackWithFFInItsLowByte) {
     EXPECT_EQ(cur(0x72), 0x78FF);
@@ -367,9 +374,9 @@ TEST_F(MonitorSimulatoTest, AnInputWithoutSignalFallsBackAfterAboutOneAndAHalfSe
     orologio.avanzaFino(t0 + milliseconds(1000));
     EXPECT_EQ(monitor->ingressoCercato(), hdmi);  // "no signal" on screen
     EXPECT_EQ(cur(0x60), usbC);                   // still reporting the picture it had
-    orologio.avanzaFino(t0 + milliseconds(1600));
+    orologio.avanzaFino(t0 + milliseconds(1500));
     EXPECT_EQ(monitor->ingressoCercato(), hdmi);
-    orologio.avanzaFino(t0 + milliseconds(1700));
+    orologio.avanzaFino(t0 + milliseconds(1600));
     EXPECT_EQ(monitor->ingressoCercato(), std::nullopt);
     EXPECT_EQ(monitor->ingresso(), usbC);
 }

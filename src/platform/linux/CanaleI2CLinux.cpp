@@ -1,5 +1,7 @@
 #include "platform/linux/CanaleI2CLinux.h"
 
+#include <sys/file.h>
+
 #include <cerrno>
 #include <vector>
 
@@ -59,6 +61,23 @@ EsitoI2C CanaleI2CLinux::leggi(std::uint8_t chip, std::uint8_t, std::span<std::u
     return esito(letti, dati.size());
 }
 
+EsitoI2C CanaleI2CLinux::prenota() {
+    std::lock_guard tenuto(mutex_);
+    // Closed: the transfers will say so.
+    if (fd_ < 0) return EsitoI2C::fatto;
+    if (ripetiSeInterrotta([&] { return chiamate_.blocca(fd_, LOCK_EX | LOCK_NB); }) == 0) {
+        prenotato_ = true;
+        return EsitoI2C::fatto;
+    }
+    return errno == EWOULDBLOCK ? EsitoI2C::conteso : EsitoI2C::fatto;
+}
+
+void CanaleI2CLinux::libera() {
+    std::lock_guard tenuto(mutex_);
+    if (prenotato_ && fd_ >= 0) chiamate_.blocca(fd_, LOCK_UN);
+    prenotato_ = false;
+}
+
 void CanaleI2CLinux::scollega() {
     std::lock_guard tenuto(mutex_);
     chiudi();
@@ -68,7 +87,12 @@ EsitoI2C CanaleI2CLinux::indirizza(std::uint8_t chip) {
     // Closed because the display went away: nothing there to acknowledge.
     if (fd_ < 0) return EsitoI2C::nessunAck;
     if (chip == chip_) return EsitoI2C::fatto;
-    if (ripetiSeInterrotta([&] { return chiamate_.indirizza(fd_, chip); }) != 0) {
+    int esito = ripetiSeInterrotta([&] { return chiamate_.indirizza(fd_, chip); });
+    // A kernel driver holds the address (ddcci at 0x37): the bus still carries our frames.
+    if (esito != 0 && errno == EBUSY) {
+        esito = ripetiSeInterrotta([&] { return chiamate_.forza(fd_, chip); });
+    }
+    if (esito != 0) {
         const int errore = errno;
         verificaCollegamento();
         return esitoDi(errore);
@@ -94,6 +118,7 @@ void CanaleI2CLinux::chiudi() {
     // Linux releases the descriptor even when close reports an error: never close it twice.
     chiamate_.chiudi(fd_);
     fd_ = -1;
+    prenotato_ = false;  // the kernel dropped the flock with the descriptor
 }
 
 }  // namespace velarco

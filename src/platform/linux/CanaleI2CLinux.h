@@ -16,6 +16,10 @@ namespace velarco {
 // a failed call, told apart by its errno (EBUSY and EAGAIN busy; ENXIO, EREMOTEIO and EIO not
 // acknowledged). The channel adds no delays: the protocol's timing belongs to its caller.
 //
+// An exchange holds an exclusive flock on the descriptor, as the other DDC/CI programs of a
+// Linux desktop take it around theirs; a kernel without flock on the node leaves the bus
+// unguarded rather than unusable.
+//
 // The descriptor is closed when the channel is destroyed or unplugged; from then on every
 // transfer fails. Thread-safe.
 class CanaleI2CLinux final : public CanaleI2C {
@@ -33,6 +37,8 @@ class CanaleI2CLinux final : public CanaleI2C {
                     std::span<const std::uint8_t> dati) override;
     EsitoI2C leggi(std::uint8_t chip, std::uint8_t indirizzoDati,
                    std::span<std::uint8_t> dati) override;
+    EsitoI2C prenota() override;
+    void libera() override;
 
     // The display went away: closes the descriptor now.
     void scollega();
@@ -52,6 +58,7 @@ class CanaleI2CLinux final : public CanaleI2C {
     std::mutex mutex_;
     int fd_;
     std::uint8_t chip_;
+    bool prenotato_ = false;  // this channel holds the flock
 };
 
 }  // namespace velarco

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <linux/i2c-dev.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -14,6 +15,10 @@ struct ChiamateDelSistema final : ChiamateI2C {
     int indirizza(int fd, std::uint8_t chip) override {
         return ::ioctl(fd, I2C_SLAVE, static_cast<unsigned long>(chip));
     }
+    int forza(int fd, std::uint8_t chip) override {
+        return ::ioctl(fd, I2C_SLAVE_FORCE, static_cast<unsigned long>(chip));
+    }
+    int blocca(int fd, int operazione) override { return ::flock(fd, operazione); }
     ssize_t leggi(int fd, void* dati, std::size_t quanti) override {
         return ::read(fd, dati, quanti);
     }

@@ -28,7 +28,9 @@ std::string testoProblema(const ProblemaAccesso& problema) {
             perche = "no device node (is the i2c-dev module loaded?)";
             break;
         case EBUSY:
-            perche = "busy: a driver holds the monitor's address";
+            perche = problema.forzato ? "a driver holds the monitor's address: taken with "
+                                        "I2C_SLAVE_FORCE"
+                                      : "busy: a driver holds the monitor's address";
             break;
         default:
             perche = std::error_code(problema.errore, std::generic_category()).message();
@@ -89,16 +91,19 @@ std::shared_ptr<CanaleI2C> ServiziAVLinux::apri(const VoceServizioAV& voce) {
 
     const int fd = ripetiSeInterrotta([&] { return chiamate_.apri(nodo.c_str()); });
     int errore = fd < 0 ? errno : 0;
+    bool forzato = false;
     if (fd >= 0 && ripetiSeInterrotta([&] { return chiamate_.indirizza(fd, chipDdc); }) != 0) {
         errore = errno;
-        chiamate_.chiudi(fd);
+        // A kernel driver (ddcci) claimed the address; DDC/CI still works beside it.
+        forzato = errore == EBUSY &&
+                  ripetiSeInterrotta([&] { return chiamate_.forza(fd, chipDdc); }) == 0;
+        if (!forzato) chiamate_.chiudi(fd);
     }
     std::lock_guard tenuto(mutex_);
-    if (errore != 0) {
-        problemi_[bus] = errore;
-        return nullptr;
-    }
-    problemi_.erase(bus);
+    const std::string dispositivo = "/dev/" + nodoI2c(bus);
+    if (errore != 0) problemi_[bus] = ProblemaAccesso{dispositivo, errore, forzato};
+    if (errore != 0 && !forzato) return nullptr;
+    if (!forzato) problemi_.erase(bus);
     std::erase_if(canali_, [](const auto& voce) { return voce.second.expired(); });
     auto canale = std::make_shared<CanaleI2CLinux>(
         chiamate_, fd, chipDdc, [radice = radice_, nome = connettore->nome] {
@@ -112,8 +117,7 @@ std::shared_ptr<CanaleI2C> ServiziAVLinux::apri(const VoceServizioAV& voce) {
 std::vector<ProblemaAccesso> ServiziAVLinux::problemiAccesso() {
     std::lock_guard tenuto(mutex_);
     std::vector<ProblemaAccesso> problemi;
-    for (const auto& [bus, errore] : problemi_)
-        problemi.push_back({"/dev/" + nodoI2c(bus), errore});
+    for (const auto& [bus, problema] : problemi_) problemi.push_back(problema);
     return problemi;
 }
 

@@ -44,7 +44,8 @@ class ServiziAVLinux final : public ServiziAV {
     std::shared_ptr<CanaleI2C> apri(const VoceServizioAV& voce) override;
 
     // The buses that exist but could not be used the last time a channel was opened on them,
-    // in device order. A bus that later opens leaves the list.
+    // and those whose address a kernel driver holds, taken with I2C_SLAVE_FORCE as the field's
+    // DDC/CI tools do, in device order. A bus that later opens plainly leaves the list.
     std::vector<ProblemaAccesso> problemiAccesso() override;
 
     // The entry of one connector.
@@ -57,7 +58,7 @@ class ServiziAVLinux final : public ServiziAV {
     std::mutex mutex_;
     // The channels handed out, by connector, to unplug them with it.
     std::multimap<std::string, std::weak_ptr<CanaleI2CLinux>> canali_;
-    std::map<int, int> problemi_;  // bus number -> errno
+    std::map<int, ProblemaAccesso> problemi_;  // by bus number
 };
 
 }  // namespace velarco

@@ -207,6 +207,7 @@ ModelloMonitor ModelloMonitor::va27ehe() {
         "vcp(02 04 10 12 14(05 06 08 60(01 11) 8 CC(01 02 03 04 05 \xFF"s +
         '\0' + "DF)mccs_ver(2.1";
     m.ingressi = {vga, hdmi};
+    m.ritardi.scrittura = 150ms;
     return m;
 }
 

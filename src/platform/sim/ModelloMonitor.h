@@ -53,8 +53,9 @@ struct ModelloMonitor {
     struct Ritardi {
         // From a request to its reply being ready.
         Durata risposta = 40ms;
-        // From a Set VCP to its effect, for ordinary codes and for the slow ones.
-        Durata scrittura = 150ms;
+        // From a Set VCP to its effect, for ordinary codes and for the slow ones. An ordinary
+        // control reads back its new value once the 50 ms a host waits after a Set VCP are over.
+        Durata scrittura = 40ms;
         Durata scritturaLenta = 800ms;
         // From choosing an input with a live computer to its picture being shown.
         Durata aggancioIngresso = 800ms;
@@ -111,7 +112,8 @@ struct ModelloMonitor {
     // A TUF gaming monitor: no ProArt modes, no sensor, no split screen, two HDMI and a DP;
     // its firmware packs the codes of its capability string.
     static ModelloMonitor vg27aq();
-    // An entry-level monitor whose firmware serves a broken capability string.
+    // An entry-level monitor whose firmware serves a broken capability string and takes
+    // 150 ms to apply even an ordinary Set VCP.
     static ModelloMonitor va27ehe();
     // The profile with that name ("PA27JCV", "VG27AQ", "VA27EHE"), none for another name.
     static std::optional<ModelloMonitor> profilo(std::string_view nome);
