@@ -243,6 +243,13 @@ std::optional<fs::path> copiaUguale(const fs::path& percorso, const std::string&
 
 }  // namespace
 
+std::map<std::string, Valore> ImpostazioniFile::leggiSoltanto(const fs::path& percorso) {
+    const std::optional<std::string> testo = leggiFile(percorso);
+    if (!testo) return {};
+    std::optional<Letto> letto = leggi(*testo);
+    return letto ? std::move(letto->valori) : std::map<std::string, Valore>{};
+}
+
 ImpostazioniFile::ImpostazioniFile(fs::path percorso, Lettore lettore)
     : percorso_(std::move(percorso)) {
     apri(lettore);

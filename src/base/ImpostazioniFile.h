@@ -68,6 +68,10 @@ class ImpostazioniFile final : public Impostazioni {
 
     // The file's text for these values, as written.
     static std::string testoJson(const std::map<std::string, Valore>& valori);
+    // The values the file at `percorso` holds, read without changing anything on disk (no
+    // copy aside, no rewrite): for a process that must leave the app's settings alone. Empty
+    // when it cannot be read as a store; its usable entries otherwise.
+    static std::map<std::string, Valore> leggiSoltanto(const std::filesystem::path& percorso);
 
     const std::filesystem::path& percorso() const { return percorso_; }
 

@@ -28,8 +28,6 @@ constexpr std::array<Durata, 3> pauseRilettura = {30s, 120s, 600s};
 // A monitor polling heard within this long before a failed read was answering its controls.
 constexpr Durata finestraRisposta = 15s;
 
-constexpr const char* chiaveScelto = "monitorScelto";
-
 std::string chiaveCapacita(const std::string& modello) {
     return "capacita." + modello;
 }

@@ -53,6 +53,9 @@ class MonitorASUS {
     explicit MonitorASUS(Mondo& mondo);
     static MonitorASUS& shared();
 
+    // Where the user's choice of monitor is stored.
+    static constexpr const char* chiaveScelto = "monitorScelto";
+
     // An ASUS display that can be driven.
     struct Candidato {
         IdDisplay id = 0;

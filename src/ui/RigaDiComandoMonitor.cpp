@@ -10,12 +10,14 @@
 #include "base/BloccoBus.h"
 #include "base/CartellaRuntime.h"
 #include "base/CodeManuali.h"
+#include "base/ImpostazioniFile.h"
 #include "base/ImpostazioniMemoria.h"
 #include "base/L.h"
 #include "base/OrologioReale.h"
 #include "base/OrologioVirtuale.h"
 #include "base/Testo.h"
 #include "mondo/Mondo.h"
+#include "monitor/MonitorASUS.h"
 #include "platform/Piattaforma.h"
 #include "platform/macchina/PiattaformaDellaMacchina.h"
 #include "scenari/MondoScenario.h"
@@ -34,8 +36,9 @@ using EsecuzioneComando::Risposta;
 // that it waits for background work (the capability read) in its own thread and leaves none
 // behind. The simulated desk is the built-in scenario's, as "velarco --simula" builds it
 // less what no command uses, in virtual time: it answers at once and always alike. This
-// machine's is the platform the app would choose, in real time; its user defaults start empty
-// and are never written, so nothing the running app stores is overwritten.
+// machine's is the platform the app would choose, in real time; its user defaults hold only the
+// app's choice of monitor, read from the app's file without touching it, and are never written,
+// so nothing the running app stores is overwritten.
 Risposta eseguiNelMondo(const ComandoMonitor& comando) {
     if (comando.simula) {
         auto orologio = std::make_unique<OrologioVirtuale>();
@@ -62,8 +65,15 @@ Risposta eseguiNelMondo(const ComandoMonitor& comando) {
     auto orologio = std::make_unique<OrologioReale>();
     auto code = std::make_unique<CodeManuali>(*orologio);
     CodeManuali& lavori = *code;
-    Mondo mondo(piattaformaDellaMacchina(), std::move(orologio), std::move(code),
-                std::make_unique<ImpostazioniMemoria>());
+    std::unique_ptr<Piattaforma> piattaforma = piattaformaDellaMacchina();
+    auto impostazioni = std::make_unique<ImpostazioniMemoria>();
+    const std::map<std::string, Valore> dellApp = ImpostazioniFile::leggiSoltanto(
+        ImpostazioniFile::percorsoPredefinito(piattaforma->cartelle->configurazione()));
+    if (const auto scelto = dellApp.find(MonitorASUS::chiaveScelto); scelto != dellApp.end()) {
+        impostazioni->imposta(MonitorASUS::chiaveScelto, scelto->second);
+    }
+    Mondo mondo(std::move(piattaforma), std::move(orologio), std::move(code),
+                std::move(impostazioni));
     Mondo::installa(&mondo);
     Risposta risposta = EsecuzioneComando::esegui(comando, [&lavori] { lavori.pompaTutto(); });
     Mondo::installa(nullptr);

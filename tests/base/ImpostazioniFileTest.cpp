@@ -121,6 +121,28 @@ TEST(ImpostazioniFile, ACorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
     }
 }
 
+// Another process reads the app's file and leaves the folder exactly as it was, whatever the
+// file holds.
+TEST(ImpostazioniFile, ReadingOnlyTouchesNothing) {
+    const std::vector<std::pair<std::string, std::map<std::string, Valore>>> casi{
+        {R"({"monitorScelto": {"tipo": "interi", "valore": [1715, 10145, 2]}, "x": 5})",
+         {{"monitorScelto", std::vector<std::int64_t>{1715, 10145, 2}}}},
+        {"non è JSON {", {}},
+        {"", {}},
+    };
+    for (const auto& [testo, attesi] : casi) {
+        CartellaTemporanea cartella;
+        const fs::path percorso = cartella / "preferenze.json";
+        ASSERT_TRUE(scriviAtomico(percorso, testo));
+        EXPECT_EQ(ImpostazioniFile::leggiSoltanto(percorso), attesi) << testo;
+        EXPECT_EQ(leggiFile(percorso), testo);
+        EXPECT_EQ(std::distance(fs::directory_iterator(cartella.percorso()), fs::directory_iterator{}), 1)
+            << testo;
+    }
+    CartellaTemporanea vuota;
+    EXPECT_TRUE(ImpostazioniFile::leggiSoltanto(vuota / "preferenze.json").empty());
+}
+
 TEST(ImpostazioniFile, UnusableEntriesAreSkippedAndTheRestLoads) {
     CartellaTemporanea cartella;
     const fs::path percorso = cartella / "preferenze.json";

@@ -144,6 +144,28 @@ TEST_F(VelarcoDdc, TheAppsOwnCommandsRunOnTheLinuxBackend) {
         << elenco.risultato.dump();
 }
 
+// Without --monitor a command talks to the monitor the app drives: its stored choice, read from
+// the app's settings file, which stays as it was.
+TEST_F(VelarcoDdc, ACommandTalksToTheMonitorTheAppChose) {
+    radice.aggiungi({.nome = "card0-DP-2", .edid = edidProArt(2).byte(), .bus = 4});
+    const std::string home = (radice / "home").string();
+    const std::filesystem::path file = home + "/.config/velarco/preferenze.json";
+    std::filesystem::create_directories(file.parent_path());
+    const std::string scelta =
+        R"({"monitorScelto": {"tipo": "interi", "valore": [1715, 10145, 2]}})";
+    ASSERT_TRUE(scriviAtomico(file, scelta));
+    const std::vector<std::string> ambiente{"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config",
+                                            "QT_QPA_PLATFORM=offscreen"};
+    const Esito elenco = esegui("3=PA27JCV,4=PA27JCV", {VELARCO_APP, "elenca", "--json"}, ambiente);
+    ASSERT_EQ(elenco.stato, 0) << elenco.errori;
+    std::vector<std::string> guidati;
+    for (const Json& riga : elenco.risultato["monitor"]) {
+        if (riga["guidato"] == true) guidati.push_back(riga["id"]);
+    }
+    EXPECT_EQ(guidati, std::vector<std::string>{"card0-DP-2"});
+    EXPECT_EQ(leggiFile(file), scelta);
+}
+
 // `velarco leggi` tells a code the monitor answers it lacks, a refusal, from a monitor that
 // acknowledges nothing on its bus, which gave no answer.
 TEST_F(VelarcoDdc, TheAppsReadSaysWhetherTheMonitorLacksTheCodeOrDidNotAnswer) {
