@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "AmbientePreload.h"
 #include "Figlio.h"
 #include "MacchinaLinux.h"
 
@@ -38,8 +39,9 @@ class Ddcutil : public ::testing::Test {
     }
 
     std::vector<std::string> ambiente(const std::string& dove) const {
-        return {"LD_PRELOAD=" VELARCO_I2C_FINTO_LIB, "VELARCO_RADICE=" + dove,
-                "VELARCO_I2C_FINTO=3=PA27JCV", "LANGUAGE=en", "LC_ALL=C"};
+        std::vector<std::string> tutto = ambientePreload(dove, "3=PA27JCV");
+        tutto.insert(tutto.end(), {"LANGUAGE=en", "LC_ALL=C"});
+        return tutto;
     }
 
     // ddcutil with `argomenti`, the fake sys/ and dev/ bound over the real ones; the real

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AmbientePreload.h"
 #include "Figlio.h"
 #include "MacchinaLinux.h"
 
@@ -39,8 +40,7 @@ class I2cFintoPreload : public ::testing::Test {
         argomenti.insert(argomenti.begin(), {VELARCO_SONDA_I2C, (radice / "dev/i2c-3").string()});
         return Figlio::esegui(
             argomenti,
-            {"LD_PRELOAD=" VELARCO_I2C_FINTO_LIB, "VELARCO_RADICE=" + radice.percorso().string(),
-             "VELARCO_I2C_FINTO=3=PA27JCV"},
+            ambientePreload(radice.percorso(), "3=PA27JCV"),
             std::chrono::seconds(60));
     }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <regex>
 
+#include "AmbientePreload.h"
 #include "Figlio.h"
 #include "MacchinaLinux.h"
 #include "base/BloccoEsclusivo.h"
@@ -47,17 +48,15 @@ class VelarcoDdc : public ::testing::Test {
         if (argomenti.empty() || argomenti.front().front() != '/') {
             argomenti.insert(argomenti.begin(), VELARCO_DDC);
         }
-        std::string asan = "verify_asan_link_order=0";
-        if (const char* gia = std::getenv("ASAN_OPTIONS")) asan = std::string(gia) + ":" + asan;
         // A runtime folder of this test's own: the instance lock and the bus lock of tests
         // running beside it are not its business.
         const std::filesystem::path runtime = radice.percorso() / "run";
         std::filesystem::create_directories(runtime);
         std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        const std::vector<std::string> preload = ambientePreload(radice.percorso(), bus);
+        ambiente.insert(ambiente.end(), preload.begin(), preload.end());
         ambiente.insert(ambiente.end(),
-                        {"LD_PRELOAD=" VELARCO_I2C_FINTO_LIB, "XDG_RUNTIME_DIR=" + runtime.string(),
-                         "VELARCO_RADICE=" + radice.percorso().string(), "VELARCO_I2C_FINTO=" + bus,
-                         "ASAN_OPTIONS=" + asan, "VELARCO_TEMPO_VIRTUALE=1"});
+                        {"XDG_RUNTIME_DIR=" + runtime.string(), "VELARCO_TEMPO_VIRTUALE=1"});
         const Figlio figlio = Figlio::esegui(argomenti, ambiente);
         Esito esito{figlio.stato, Json::parse(figlio.uscita, nullptr, false), figlio.errori};
         // Every channel is closed by the time the program ends.
