@@ -156,9 +156,13 @@ class ClientX {
         return {static_cast<double>(a[0]), static_cast<double>(a[1]), static_cast<double>(a[2]),
                 static_cast<double>(a[3])};
     }
-    // The window manager has started once it has taken the dock's strut.
+    // The window manager has started once it has taken the dock's strut and lists the dock
+    // among its clients (under load the work area can come first).
     bool gestoreAvviato() {
-        return attendi([&] { return areaUtile().y == altezzaDock; });
+        return attendi([&] {
+            return areaUtile().y == altezzaDock &&
+                   !proprieta(radice(), "_NET_CLIENT_LIST", XA_WINDOW).empty();
+        });
     }
 
     // The window's outer frame as the server has it: the window manager's frame window, the
