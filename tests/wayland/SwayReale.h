@@ -86,6 +86,15 @@ class SwayReale {
 
     bool pronto() const { return pronto_; }
     std::string socket() const { return (cartella_ / "ipc.sock").string(); }
+    // The path of its Wayland socket, which it makes before the IPC one; empty without one.
+    std::string waylandDisplay() const {
+        std::error_code errore;
+        for (const auto& voce : std::filesystem::directory_iterator(cartella_, errore)) {
+            const std::string nome = voce.path().filename().string();
+            if (nome.starts_with("wayland-") && !nome.ends_with(".lock")) return voce.path();
+        }
+        return {};
+    }
 
   private:
     std::filesystem::path cartella_;

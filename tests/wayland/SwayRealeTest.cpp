@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <map>
 #include <memory>
 
 #include "SwayReale.h"
+#include "base/CodeManuali.h"
+#include "base/Contesto.h"
+#include "base/ImpostazioniMemoria.h"
+#include "base/OrologioVirtuale.h"
 #include "platform/linux/ConnettoriDrm.h"
+#include "platform/nulla/PiattaformaNulla.h"
+#include "platform/wayland/AreaDiLavoroWayland.h"
 #include "platform/wayland/ClienteIpcSway.h"
 #include "platform/wayland/CompositoreWayland.h"
 #include "platform/wayland/DisplaySway.h"
@@ -28,9 +36,9 @@ class SwayRealeTest : public ::testing::Test {
     }
     void TearDown() override {
         if (display_) {
-            EXPECT_TRUE(
-                display_->esegui("output * transform normal; output HEADLESS-1 pos 0 0; "
-                                 "output HEADLESS-2 pos 1280 0"));
+            EXPECT_TRUE(display_->esegui(
+                "output * scale 1; output * transform normal; output HEADLESS-1 pos 0 0; "
+                "output HEADLESS-2 pos 1280 0"));
         }
     }
 
@@ -135,6 +143,46 @@ TEST_F(SwayRealeTest, TheSessionIsSwaysWhenItsSocketAnswersWhateverTheDesktopIsC
     }
 }
 
+// The world's main queue, running what is posted at once on the posting thread, so that a
+// test can wait for a notice read on the backend's own thread.
+class CodaInLinea {
+  public:
+    CodaInLinea() : code_(orologio_) {
+        code_.impostaInLinea(true);
+        Contesto::installa(&impostazioni_, &code_.principale());
+    }
+    ~CodaInLinea() { Contesto::installa(nullptr, nullptr); }
+
+  private:
+    OrologioVirtuale orologio_;
+    CodeManuali code_;
+    ImpostazioniMemoria impostazioni_;
+};
+
+// Whether `azione` makes the workspace say the screens changed.
+bool avvisa(AreaDiLavoro& area, const std::function<void()>& azione) {
+    std::promise<void> arrivato;
+    Iscrizione iscrizione = area.suSchermiCambiati([&, chiamato = false]() mutable {
+        if (!std::exchange(chiamato, true)) arrivato.set_value();
+    });
+    azione();
+    return arrivato.get_future().wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+}
+
+TEST_F(SwayRealeTest, AnotherClientsChangesAreSeenWithoutPolling) {
+    CodaInLinea coda;
+    AreaDiLavoroWayland area(std::move(creaPiattaformaNulla()->areaDiLavoro),
+                             sway_->waylandDisplay());
+    auto altro = ClienteIpcSway::apri(sway_->socket());
+    ASSERT_TRUE(altro);
+    for (const char* comando : {"output HEADLESS-2 transform 90", "output HEADLESS-2 pos 0 900",
+                                "output HEADLESS-1 scale 2"}) {
+        EXPECT_TRUE(avvisa(area, [&] { altro->chiedi(ClienteIpcSway::comando, comando); }))
+            << comando;
+    }
+    EXPECT_EQ(display_->info(idDi("HEADLESS-2"))->rotazione, 90);
+}
+
 TEST(SwayRealeCaduto, DisplaysAreGoneWhileSwayIsAndBackWhenANewOneStarts) {
     if (!std::filesystem::exists("/usr/bin/sway")) GTEST_SKIP() << "no sway (scripts/setup)";
     SwayReale sway;
@@ -148,6 +196,17 @@ TEST(SwayRealeCaduto, DisplaysAreGoneWhileSwayIsAndBackWhenANewOneStarts) {
     sway.avvia();
     ASSERT_TRUE(sway.pronto());
     EXPECT_EQ(display.online().size(), 2u);
+}
+
+TEST(SwayRealeCaduto, TheWorkspaceSaysTheScreensChangedWhenSwayGoesAway) {
+    if (!std::filesystem::exists("/usr/bin/sway")) GTEST_SKIP() << "no sway (scripts/setup)";
+    SwayReale sway;
+    ASSERT_TRUE(sway.pronto());
+    CodaInLinea coda;
+    AreaDiLavoroWayland area(std::move(creaPiattaformaNulla()->areaDiLavoro),
+                             sway.waylandDisplay());
+    EXPECT_TRUE(avvisa(area, [&] { sway.termina(); }));
+    // Ending the workspace after its compositor is still clean.
 }
 
 }  // namespace

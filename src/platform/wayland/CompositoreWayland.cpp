@@ -2,6 +2,7 @@
 
 #include "platform/linux/ConnettoriDrm.h"
 #include "platform/linux/PiattaformaLinux.h"
+#include "platform/wayland/AreaDiLavoroWayland.h"
 #include "platform/wayland/ClienteIpcSway.h"
 #include "platform/wayland/DisplaySway.h"
 
@@ -21,6 +22,8 @@ bool usaCompositoreWayland(Piattaforma& piattaforma, const Ambiente& ambiente) {
     const std::string percorso = *ambiente("SWAYSOCK");
     piattaforma.display = std::make_unique<DisplaySway>(
         percorso, std::make_shared<ConnettoriDrm>(radice, ConnettoriDrm::validitaMacchina));
+    piattaforma.areaDiLavoro = std::make_unique<AreaDiLavoroWayland>(
+        std::move(piattaforma.areaDiLavoro), *ambiente("WAYLAND_DISPLAY"));
     return true;
 }
 

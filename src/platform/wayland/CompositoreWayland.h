@@ -17,7 +17,8 @@ enum class FamigliaWayland {
 // empty); else the family whose service answers, not the one the desktop's name claims.
 std::optional<FamigliaWayland> famigliaWayland(const Ambiente& ambiente = ambienteDiSistema);
 
-// Puts the compositor's displays in `piattaforma` (DisplaySway) when the machine is this one (no
+// Puts the compositor's displays and output changes in `piattaforma` (DisplaySway,
+// AreaDiLavoroWayland over its workspace) when the machine is this one (no
 // VELARCO_RADICE) and the session's compositor is one Velarco speaks to. Gives whether it did; the
 // platform is untouched otherwise, and XWayland's RandR is never used in its place.
 bool usaCompositoreWayland(Piattaforma& piattaforma, const Ambiente& ambiente = ambienteDiSistema);
