@@ -143,6 +143,41 @@ TEST_F(SwayRealeTest, TheSessionIsSwaysWhenItsSocketAnswersWhateverTheDesktopIsC
     }
 }
 
+TEST_F(SwayRealeTest, TurnsADisplayToEachAngleAsSwayReadsItBack) {
+    const std::string uuid = *display_->info(idDi("HEADLESS-2"))->uuid;
+    for (const int gradi : {90, 180, 270, 0}) {
+        EXPECT_EQ(display_->ruota({uuid, gradi}), EsitoRotazione::fatto) << gradi;
+        for (const UscitaSway& u : usciteLette()) {
+            EXPECT_EQ(u.rotazione, u.nome == "HEADLESS-2" ? gradi : 0) << u.nome << " " << gradi;
+        }
+        const std::optional<InfoDisplay> info = display_->info(idDi("HEADLESS-2"));
+        EXPECT_EQ(info->limiti.altezza > info->limiti.larghezza, gradi % 180 != 0) << gradi;
+    }
+    EXPECT_EQ(display_->ruota({"00000000-0000-0000-0000-000000000000", 90}),
+              EsitoRotazione::displaySconosciuto);
+    EXPECT_EQ(display_->ruota({uuid, 45}), EsitoRotazione::argomentoErrato);
+}
+
+#ifdef VELARCO_RUOTA
+TEST_F(SwayRealeTest, TheRotationToolTurnsThroughSwayInItsSession) {
+    const std::string uuid = *display_->info(idDi("HEADLESS-1"))->uuid;
+    std::string argomento = "id:" + uuid + " degree:270";
+    std::vector<std::string> ambiente{"WAYLAND_DISPLAY=" + sway_->waylandDisplay(),
+                                      "SWAYSOCK=" + sway_->socket(), "DISPLAY=:99"};
+    std::vector<char*> envp;
+    for (auto& e : ambiente) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string programma = VELARCO_RUOTA;
+    char* argv[] = {programma.data(), argomento.data(), nullptr};
+    pid_t pid = -1;
+    ASSERT_EQ(::posix_spawn(&pid, argv[0], nullptr, nullptr, argv, envp.data()), 0);
+    int stato = 0;
+    ASSERT_EQ(::waitpid(pid, &stato, 0), pid);
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << stato;
+    EXPECT_EQ(display_->info(idDi("HEADLESS-1"))->rotazione, 270);
+}
+#endif
+
 // The world's main queue, running what is posted at once on the posting thread, so that a
 // test can wait for a notice read on the backend's own thread.
 class CodaInLinea {

@@ -131,6 +131,23 @@ std::unique_ptr<ConfigurazioneDisplay> DisplaySway::configura() {
     return std::make_unique<ConfigurazioneSway>(*this, std::move(posti), angolo);
 }
 
+EsitoRotazione DisplaySway::ruota(const RichiestaRotazione& richiesta) {
+    const std::optional<std::string> trasformazione = UscitaSway::trasformazioneDi(richiesta.gradi);
+    if (!trasformazione) return EsitoRotazione::argomentoErrato;
+    const std::optional<std::string> risposta = chiedi(ClienteIpcSway::uscite, "");
+    const std::optional<std::vector<UscitaSway>> uscite =
+        risposta ? UscitaSway::analizza(*risposta) : std::nullopt;
+    if (!uscite) return EsitoRotazione::senzaServer;
+    const std::vector<InfoDisplay> descritte = infosSway(*uscite, *connettori_->elenco());
+    for (std::size_t i = 0; i < descritte.size(); ++i) {
+        if (descritte[i].uuid != richiesta.uuid || !(*uscite)[i].attiva) continue;
+        return esegui("output " + (*uscite)[i].nome + " transform " + *trasformazione)
+                   ? EsitoRotazione::fatto
+                   : EsitoRotazione::rifiutata;
+    }
+    return EsitoRotazione::displaySconosciuto;
+}
+
 bool DisplaySway::esegui(const std::string& comandi) {
     const std::optional<std::string> risposta = chiedi(ClienteIpcSway::comando, comandi);
     if (!risposta) return false;

@@ -6,6 +6,7 @@
 
 #include "platform/Display.h"
 #include "platform/linux/ConnettoriDrm.h"
+#include "platform/linux/RichiestaRotazione.h"
 #include "platform/wayland/ClienteIpcSway.h"
 
 namespace velarco {
@@ -25,6 +26,10 @@ class DisplaySway final : public Display {
     std::optional<InfoDisplay> info(IdDisplay display) override;
     std::optional<IdDisplay> principale() override;
     std::unique_ptr<ConfigurazioneDisplay> configura() override;
+
+    // Turns the active display with this UUID with "output NAME transform N"; a flipped output
+    // loses its flip. The other displays stay where they are: sway moves none for it.
+    EsitoRotazione ruota(const RichiestaRotazione& richiesta);
 
     // Runs one sway command list; false when sway is gone or refused any of them.
     bool esegui(const std::string& comandi);
