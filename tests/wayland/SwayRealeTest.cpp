@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "Figlio.h"
 #include "SwayReale.h"
 #include "base/CodeManuali.h"
 #include "base/Contesto.h"
@@ -161,19 +162,11 @@ TEST_F(SwayRealeTest, TurnsADisplayToEachAngleAsSwayReadsItBack) {
 #ifdef VELARCO_RUOTA
 TEST_F(SwayRealeTest, TheRotationToolTurnsThroughSwayInItsSession) {
     const std::string uuid = *display_->info(idDi("HEADLESS-1"))->uuid;
-    std::string argomento = "id:" + uuid + " degree:270";
-    std::vector<std::string> ambiente{"WAYLAND_DISPLAY=" + sway_->waylandDisplay(),
-                                      "SWAYSOCK=" + sway_->socket(), "DISPLAY=:99"};
-    std::vector<char*> envp;
-    for (auto& e : ambiente) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string programma = VELARCO_RUOTA;
-    char* argv[] = {programma.data(), argomento.data(), nullptr};
-    pid_t pid = -1;
-    ASSERT_EQ(::posix_spawn(&pid, argv[0], nullptr, nullptr, argv, envp.data()), 0);
-    int stato = 0;
-    ASSERT_EQ(::waitpid(pid, &stato, 0), pid);
-    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << stato;
+    // DISPLAY names an X server that is not there: the session is sway's.
+    const Figlio ruota = Figlio::esegui({VELARCO_RUOTA, "id:" + uuid + " degree:270"},
+                                        {"WAYLAND_DISPLAY=" + sway_->waylandDisplay(),
+                                         "SWAYSOCK=" + sway_->socket(), "DISPLAY=:99"});
+    EXPECT_EQ(ruota.stato, 0) << ruota.errori;
     EXPECT_EQ(display_->info(idDi("HEADLESS-1"))->rotazione, 270);
 }
 #endif

@@ -162,7 +162,10 @@ void AreaDiLavoroWayland::ascolta() {
     pollfd attese[2] = {{wl_display_get_fd(display), POLLIN, 0}, {fermo_[0], POLLIN, 0}};
     for (;;) {
         while (wl_display_prepare_read(display) != 0) {
-            if (wl_display_dispatch_pending(display) < 0) break;
+            if (wl_display_dispatch_pending(display) < 0) {
+                notifica();
+                return;
+            }
         }
         wl_display_flush(display);
         if (poll(attese, 2, -1) < 0 && errno != EINTR) {
