@@ -16,6 +16,7 @@ TEST(Edid, ReadsTheIdentityWithEachFieldsByteOrder) {
     EXPECT_EQ(byte[9], 0xB3);
     EXPECT_EQ(edid->identita, (IdentitaDisplay{1715, 0x27A1, 0x0A0B0C0D}));
     EXPECT_EQ(edid->nome, "ASUS PA27JCV");
+    EXPECT_EQ(edid->serialeTesto, "M1LMQS000123");
 }
 
 TEST(Edid, AnythingShortOfABlockWithItsHeaderIsNone) {

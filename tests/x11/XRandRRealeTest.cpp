@@ -51,10 +51,10 @@ TEST(XRandRReale, XvfbListsOneDrivenOutputAndItsScreenAndRefusesATurn) {
 
     // Xvfb's CRTC turns only to 0 degrees: the tool says so with its code.
     const Figlio ruota = Figlio::esegui({VELARCO_RUOTA, "id:" + *info.uuid + " degree:90"},
-                                        {"DISPLAY=" + server.display()});
+                                        {"DISPLAY=" + server.display(), "WAYLAND_DISPLAY="});
     EXPECT_EQ(ruota.stato, 4) << ruota.errori;
     const Figlio dritto = Figlio::esegui({VELARCO_RUOTA, "id:" + *info.uuid + " degree:0"},
-                                         {"DISPLAY=" + server.display()});
+                                         {"DISPLAY=" + server.display(), "WAYLAND_DISPLAY="});
     EXPECT_EQ(dritto.stato, 0) << dritto.errori;
     EXPECT_EQ(display.info(online[0])->rotazione, 0);
 }
@@ -183,7 +183,7 @@ TEST_F(XorgDummy, ListsTheOutputsSideBySideWithTheirScreensAndRefusesATurn) {
 
     const std::string uuid = *display.info(uscite[1])->uuid;
     const Figlio ruota = Figlio::esegui({VELARCO_RUOTA, "id:" + uuid + " degree:90"},
-                                        {"DISPLAY=" + server->display()});
+                                        {"DISPLAY=" + server->display(), "WAYLAND_DISPLAY="});
     EXPECT_EQ(ruota.stato, 4) << ruota.errori;
     EXPECT_EQ(display.info(uscite[1])->rotazione, 0);
     EXPECT_EQ(limiti(uscite[1]), (Rettangolo{1280, 0, 1280, 1024}));

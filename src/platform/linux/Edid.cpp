@@ -12,13 +12,14 @@ constexpr std::array<std::uint8_t, 8> intestazione{0x00, 0xFF, 0xFF, 0xFF, 0xFF,
 // The four 18-byte descriptors of the base block.
 constexpr std::array<std::size_t, 4> descrittori{54, 72, 90, 108};
 constexpr std::uint8_t etichettaNome = 0xFC;
+constexpr std::uint8_t etichettaSeriale = 0xFF;
 constexpr std::size_t testoDescrittore = 13;
 
-std::optional<std::string> nomeDa(std::span<const std::uint8_t> byte) {
+std::optional<std::string> testoDa(std::span<const std::uint8_t> byte, std::uint8_t etichetta) {
     for (const std::size_t inizio : descrittori) {
         const auto d = byte.subspan(inizio, 18);
         // A display descriptor, not a detailed timing: pixel clock 0, reserved 0, then the tag.
-        if (d[0] != 0 || d[1] != 0 || d[2] != 0 || d[3] != etichettaNome) continue;
+        if (d[0] != 0 || d[1] != 0 || d[2] != 0 || d[3] != etichetta) continue;
         std::string testo;
         for (const std::uint8_t c : d.subspan(5, testoDescrittore)) {
             if (c == 0x0A) break;  // the text ends with a line feed, then space padding
@@ -42,7 +43,8 @@ std::optional<Edid> Edid::analizza(std::span<const std::uint8_t> byte) {
     edid.identita.seriale = static_cast<std::uint32_t>(byte[15]) << 24 |
                             static_cast<std::uint32_t>(byte[14]) << 16 |
                             static_cast<std::uint32_t>(byte[13]) << 8 | byte[12];
-    edid.nome = nomeDa(byte.first(lunghezzaBlocco));
+    edid.nome = testoDa(byte.first(lunghezzaBlocco), etichettaNome);
+    edid.serialeTesto = testoDa(byte.first(lunghezzaBlocco), etichettaSeriale);
     return edid;
 }
 

@@ -22,6 +22,8 @@ struct Edid {
     // The monitor name descriptor (tag 0xFC), printable ASCII, trimmed; none without one or
     // when it holds nothing printable.
     std::optional<std::string> nome{};
+    // The serial number descriptor (tag 0xFF), read the same way.
+    std::optional<std::string> serialeTesto{};
 
     // None for bytes that are not an EDID: shorter than a block or without the fixed header
     // 00 FF FF FF FF FF FF 00. The checksum is not required: some monitors ship it wrong and

@@ -9,12 +9,18 @@
 #if VELARCO_BACKEND_X11
 #include "platform/x11/ServerX.h"
 #endif
+#if VELARCO_BACKEND_WAYLAND
+#include "platform/wayland/CompositoreWayland.h"
+#endif
 
 namespace velarco {
 
 std::unique_ptr<Piattaforma> creaPiattaformaDellaMacchina(const Ambiente& ambiente) {
 #if VELARCO_BACKEND_LINUX
     std::unique_ptr<Piattaforma> p = creaPiattaformaDesktopLinux(ambiente);
+#if VELARCO_BACKEND_WAYLAND
+    usaCompositoreWayland(*p, ambiente);
+#endif
 #if VELARCO_BACKEND_X11
     usaServerX(*p, ambiente);
 #endif

@@ -1,31 +1,17 @@
 #include "platform/x11/RotazioneXRandR.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
-#include <regex>
 
 #include "platform/x11/StatoXRandR.h"
 
 namespace velarco {
 
-namespace {
-
-std::string maiuscolo(std::string testo) {
-    std::transform(testo.begin(), testo.end(), testo.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return testo;
-}
-
-}  // namespace
-
 EsitoRotazione ruota(ChiamateXRandR& chiamate, const std::string& argomento) {
-    static const std::regex forma(R"(id:([0-9A-Fa-f-]{36}) degree:([0-9]{1,3}))");
-    std::smatch parti;
-    if (!std::regex_match(argomento, parti, forma)) return EsitoRotazione::argomentoErrato;
-    const std::string uuid = maiuscolo(parti[1].str());
-    const int gradi = std::stoi(parti[2].str());
-    const std::optional<std::uint16_t> bit = StatoXRandR::rotazioneDi(gradi);
+    const std::optional<RichiestaRotazione> richiesta = RichiestaRotazione::leggi(argomento);
+    if (!richiesta) return EsitoRotazione::argomentoErrato;
+    const std::string& uuid = richiesta->uuid;
+    const std::optional<std::uint16_t> bit = StatoXRandR::rotazioneDi(richiesta->gradi);
     if (!bit) return EsitoRotazione::argomentoErrato;
 
     const std::optional<StatoXRandR> stato = StatoXRandR::leggi(chiamate);
