@@ -112,7 +112,13 @@ TEST(AcquisizioneX11Reale, UnClicNelProiettoreDiOBSPassaAlPCEMuoveIlPuntatore) {
     mondo.pompa();
     ASSERT_TRUE(acquisizione.attiva());
 
-    const std::vector<Rettangolo> proiettori = acquisizione.finestreProiettore();
+    // The window manager may list the projector a moment after it manages it.
+    std::vector<Rettangolo> proiettori = acquisizione.finestreProiettore();
+    for (const auto limite = std::chrono::steady_clock::now() + attesaMassima;
+         proiettori.empty() && std::chrono::steady_clock::now() < limite;
+         proiettori = acquisizione.finestreProiettore()) {
+        std::this_thread::yield();
+    }
     ASSERT_EQ(proiettori.size(), 1u);
     const Rettangolo r = proiettori.front();
     const int x = static_cast<int>(r.x + r.larghezza / 2),
