@@ -159,6 +159,7 @@ constexpr RigaTraduzione kRighe[]{
     RigaTraduzione{"%@ vuole un valore", "%@ needs a value"},
     RigaTraduzione{"argomento inatteso: %@", "unexpected argument: %@"},
     RigaTraduzione{"velarco --help mostra l'aiuto", "velarco --help shows the help"},
+    RigaTraduzione{"impossibile avviare l'applicazione: %@", "cannot start the application: %@"},
     RigaTraduzione{"CODICE", "CODE"},
     RigaTraduzione{"VALORE", "VALUE"},
     RigaTraduzione{"NOME", "NAME"},

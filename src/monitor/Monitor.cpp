@@ -21,9 +21,7 @@ std::optional<IdDisplay> displayID() {
 std::optional<int> currentRotation() {
     const std::optional<IdDisplay> id = displayID();
     if (!id) return std::nullopt;
-    const std::optional<InfoDisplay> info = Mondo::corrente().piattaforma().display->info(*id);
-    if (!info) return std::nullopt;
-    return info->rotazione;
+    return Mondo::corrente().piattaforma().display->rotazione(*id);
 }
 
 std::string displayplacer() {

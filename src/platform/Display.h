@@ -87,6 +87,14 @@ class Display {
     // The display's properties; none for an identifier not connected (any more).
     virtual std::optional<InfoDisplay> info(IdDisplay display) = 0;
 
+    // The display's rotation, as info() gives it; none for an identifier not connected. Asked
+    // every polling round: a backend that keeps its displays' properties answers it without
+    // copying them all.
+    virtual std::optional<int> rotazione(IdDisplay display) {
+        const std::optional<InfoDisplay> proprieta = info(display);
+        return proprieta ? std::optional<int>(proprieta->rotazione) : std::nullopt;
+    }
+
     // The main display; none only when nothing is connected.
     virtual std::optional<IdDisplay> principale() = 0;
 

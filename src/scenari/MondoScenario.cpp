@@ -1,11 +1,14 @@
 #include "scenari/MondoScenario.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "base/File.h"
@@ -40,7 +43,11 @@ std::unique_ptr<MondoScenario> MondoScenario::crea(const Scenario& scenario, Opz
                                                    std::string& errore) {
     std::string modello =
         (std::filesystem::temp_directory_path() / "velarco-scenario-XXXXXX").string();
-    if (::mkdtemp(modello.data()) == nullptr) {
+    if (opzioni.cartellaAlBisogno) {
+        static std::atomic<unsigned> creati = 0;
+        modello.resize(modello.size() - std::string_view("XXXXXX").size());
+        modello += std::to_string(::getpid()) + "-" + std::to_string(creati++);
+    } else if (::mkdtemp(modello.data()) == nullptr) {
         errore = "cannot create a folder for the simulation under " +
                  std::filesystem::temp_directory_path().string();
         return nullptr;
@@ -71,7 +78,10 @@ MondoScenario::~MondoScenario() {
 
 bool MondoScenario::prepara(Opzioni opzioni, std::string& errore) {
     Orologio& orologio = *opzioni.orologio;
-    computer_ = std::make_shared<ComputerSimulato>(orologio, opzioni.code->principale(), cartella_);
+    computer_ = std::make_shared<ComputerSimulato>(
+        orologio, opzioni.code->principale(), cartella_,
+        opzioni.cartellaAlBisogno ? ComputerSimulato::PreparaCartelle::allaPrimaScrittura
+                                  : ComputerSimulato::PreparaCartelle::subito);
     if (scenario_.displayWidgetCenter && !computer_->installaDisplayWidgetCenter()) {
         errore = "cannot install DisplayWidget Center's colour profiles";
         return false;

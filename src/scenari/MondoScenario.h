@@ -32,6 +32,10 @@ class MondoScenario {
         std::unique_ptr<Code> code;  // built on `orologio`
         // Leaves the simulation's folder on disk at the end, for a person to look at.
         bool conservaCartella = false;
+        // Makes no folder beforehand, for a run that writes nothing (a command for the
+        // monitor): the folder is made by the first file written in it, if any, and removed at
+        // the end all the same.
+        bool cartellaAlBisogno = false;
         // How many of the latest transfers the monitor's bus log keeps; all of them when none
         // (a report lists them all).
         std::optional<std::size_t> capienzaRegistroBus = std::nullopt;

@@ -22,7 +22,6 @@
 #include "platform/macchina/PiattaformaDellaMacchina.h"
 #include "scenari/MondoScenario.h"
 #include "scenari/Scenario.h"
-#include "ui/Avvio.h"
 
 namespace velarco {
 
@@ -46,11 +45,14 @@ Risposta eseguiNelMondo(const ComandoMonitor& comando) {
         CodeManuali& lavori = *code;
         std::string errore;
         // A command reads and writes controls: DisplayWidget Center's colour profiles, six
-        // files written and synced to disk for the app, are of no use to it.
+        // files written and synced to disk for the app, are of no use to it, and it writes
+        // nothing else, so the desk is built in memory.
         Scenario scenario;
         scenario.displayWidgetCenter = false;
-        const std::unique_ptr<MondoScenario> simulato =
-            MondoScenario::crea(scenario, {std::move(orologio), std::move(code)}, errore);
+        const std::unique_ptr<MondoScenario> simulato = MondoScenario::crea(
+            scenario,
+            {.orologio = std::move(orologio), .code = std::move(code), .cartellaAlBisogno = true},
+            errore);
         if (!simulato) return EsecuzioneComando::errore(ComandoMonitor::guasto, errore);
         return EsecuzioneComando::esegui(comando, [&lavori] { lavori.pompaTutto(); });
     }
@@ -65,7 +67,7 @@ Risposta eseguiNelMondo(const ComandoMonitor& comando) {
     auto orologio = std::make_unique<OrologioReale>();
     auto code = std::make_unique<CodeManuali>(*orologio);
     CodeManuali& lavori = *code;
-    std::unique_ptr<Piattaforma> piattaforma = piattaformaDellaMacchina();
+    std::unique_ptr<Piattaforma> piattaforma = creaPiattaformaDellaMacchina();
     auto impostazioni = std::make_unique<ImpostazioniMemoria>();
     const std::map<std::string, Valore> dellApp = ImpostazioniFile::leggiSoltanto(
         ImpostazioniFile::percorsoPredefinito(piattaforma->cartelle->configurazione()));

@@ -11,7 +11,8 @@ namespace velarco {
 // The commands for the monitor on the process's command line ("velarco leggi 0x10 --simula"),
 // read with Qt's parser and run once on a world of their own, on the platform the app would
 // choose or on the simulated desk; then the process exits. No QApplication, no event loop, no
-// single-instance socket: an app running meanwhile is neither contacted nor replaced.
+// single-instance socket: an app running meanwhile is neither contacted nor replaced. It needs
+// QtCore only, so the program that runs it loads nothing of the desktop's.
 namespace RigaDiComandoMonitor {
 
 // What the arguments ask for.

@@ -6,6 +6,7 @@
 
 #include "ScenariDiProva.h"
 #include "base/CodeManuali.h"
+#include "base/File.h"
 #include "base/OrologioVirtuale.h"
 #include "platform/Piattaforma.h"
 #include "scenari/StatoMondo.h"
@@ -113,6 +114,26 @@ TEST(MondoScenario, TheFolderGoesAtTheEndUnlessKept) {
     }
     EXPECT_TRUE(std::filesystem::exists(cartella / "home"));
     std::filesystem::remove_all(cartella);
+}
+
+TEST(MondoScenario, AFolderOnDemandIsMadeByTheFirstFileWrittenAndStillRemoved) {
+    std::filesystem::path cartella;
+    {
+        Scenario scenario = scenarioDi(R"({"displayWidgetCenter": false})");
+        auto orologio = std::make_unique<OrologioVirtuale>();
+        auto code = std::make_unique<CodeManuali>(*orologio);
+        std::string errore;
+        std::unique_ptr<MondoScenario> mondo = MondoScenario::crea(
+            scenario,
+            {.orologio = std::move(orologio), .code = std::move(code), .cartellaAlBisogno = true},
+            errore);
+        ASSERT_TRUE(mondo) << errore;
+        cartella = mondo->cartella();
+        EXPECT_FALSE(std::filesystem::exists(cartella));
+        ASSERT_TRUE(scriviAtomico(mondo->home() / ".config/prova.txt", "scritto"));
+        EXPECT_EQ(leggiFile(mondo->home() / ".config/prova.txt"), "scritto");
+    }
+    EXPECT_FALSE(std::filesystem::exists(cartella));
 }
 
 TEST(MondoScenario, TheTimelineIsScheduledOnTheWorldsClockFromItsPresent) {

@@ -75,7 +75,7 @@ ComputerSimulato::AppSimulata* trovaApp(ComputerSimulato::Stato& s, Pid pid) {
 }  // namespace
 
 ComputerSimulato::ComputerSimulato(Orologio& orologio, Coda& principale,
-                                   std::filesystem::path cartella)
+                                   std::filesystem::path cartella, PreparaCartelle cartelle)
     : orologio_(orologio),
       home_(cartella / "home"),
       radice_(cartella / "sistema"),
@@ -83,8 +83,10 @@ ComputerSimulato::ComputerSimulato(Orologio& orologio, Coda& principale,
       notifiche_(principale),
       serviziAV_(std::make_shared<ServiziAVSimulati>()) {
     std::error_code errore;
-    for (const auto& c : {home_, radice_, temporanea_})
-        std::filesystem::create_directories(c, errore);
+    if (cartelle == PreparaCartelle::subito) {
+        for (const auto& c : {home_, radice_, temporanea_})
+            std::filesystem::create_directories(c, errore);
+    }
 
     stato_.questaApp = {"it.velarco.Velarco", "/Applications/Velarco.app", "0.1.0", 100};
     stato_.pacchetti = {{"/Applications/Velarco.app", "it.velarco.Velarco"},

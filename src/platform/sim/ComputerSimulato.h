@@ -211,8 +211,12 @@ class ComputerSimulato {
     // Two programs come installed: the rotation tool, which turns the display it is given, and
     // the user's Deskflow script (~/bin/deskflow-mode.sh, effective once its file is there),
     // which records the mode it is given in Deskflow's configuration as such scripts do.
-    // Notifications go to `principale`; `cartella` must exist.
-    ComputerSimulato(Orologio& orologio, Coda& principale, std::filesystem::path cartella);
+    // Notifications go to `principale`. The folders in `cartella` (home, system, temporary) are
+    // made at once, or left to the first file written in each (files are written whole, their
+    // folders made as they are).
+    enum class PreparaCartelle { subito, allaPrimaScrittura };
+    ComputerSimulato(Orologio& orologio, Coda& principale, std::filesystem::path cartella,
+                     PreparaCartelle cartelle = PreparaCartelle::subito);
     ComputerSimulato(const ComputerSimulato&) = delete;
     ComputerSimulato& operator=(const ComputerSimulato&) = delete;
 

@@ -129,6 +129,15 @@ std::optional<InfoDisplay> DisplaySimulati::info(IdDisplay display) {
         });
 }
 
+std::optional<int> DisplaySimulati::rotazione(IdDisplay display) {
+    return computer_->leggi([display](const ComputerSimulato::Stato& s) -> std::optional<int> {
+        for (const auto& d : s.display) {
+            if (d.info.id == display) return d.info.rotazione;
+        }
+        return std::nullopt;
+    });
+}
+
 std::optional<IdDisplay> DisplaySimulati::principale() {
     return computer_->leggi(
         [](const ComputerSimulato::Stato& s) { return ComputerSimulato::idPrincipale(s); });

@@ -17,6 +17,7 @@ class DisplaySimulati final : public Display {
     std::vector<IdDisplay> online() override;
     std::vector<IdDisplay> attivi() override;
     std::optional<InfoDisplay> info(IdDisplay display) override;
+    std::optional<int> rotazione(IdDisplay display) override;
     std::optional<IdDisplay> principale() override;
     std::unique_ptr<ConfigurazioneDisplay> configura() override;
 
