@@ -78,9 +78,9 @@ void manuale(std::ostream& uscita, const ComandoMonitor::Aiuto& aiuto) {
               ".TP\n.B velarco set 0x10 60\nsets the brightness to 60 and reads it back\n"
               ".TP\n.B velarco mode sRGB \\-\\-json\nchooses the sRGB mode, answering in JSON\n"
               ".TP\n.B velarco \\-\\-simula\nthe app on a simulated computer and monitor\n";
-    uscita << ".SH SEE ALSO\n.BR velarco\\-ddc (1) \"\" what the Linux backend sees of the "
-              "machine's monitors;\n.BR velarco\\-sim (1) \"\" runs a scenario headless; both "
-              "print their usage.\n";
+    uscita << ".SH SEE ALSO\n.B velarco\\-ddc\nshows what the Linux backend sees of the "
+              "machine's monitors, and\n.B velarco\\-sim\nruns a scenario headless; both print "
+              "their usage.\n";
 }
 
 // The options' own words: "-h, --help" gives both, "--monitor WHICH" its first.
