@@ -40,7 +40,7 @@ std::size_t colonne(std::string_view testo) {
 }
 
 // Rows of two columns, the second aligned, each indented by two spaces.
-std::string tabella(const std::vector<std::pair<std::string, std::string>>& righe) {
+std::string tabella(const std::vector<ComandoMonitor::Voce>& righe) {
     std::size_t larghezza = 0;
     for (const auto& [sinistra, _] : righe) larghezza = std::max(larghezza, colonne(sinistra));
     std::string testo;
@@ -159,7 +159,7 @@ bool ComandoMonitor::richiesto(const std::vector<std::string>& argomenti) {
     return false;
 }
 
-std::string ComandoMonitor::aiuto() {
+ComandoMonitor::Aiuto ComandoMonitor::voci() {
     const std::string codice = L("CODICE");
     const std::string valore = L("VALORE");
     const std::string cartella = L("CARTELLA");
@@ -173,16 +173,17 @@ std::string ComandoMonitor::aiuto() {
                std::string(inglese ? p.italiano : p.inglese) +
                (argomenti.empty() ? "" : " " + argomenti);
     };
-    std::string testo = L("Uso:") + "\n";
-    testo += "  velarco [--simula [SCENARIO.json]] [--istantanee " + cartella + "] [URL…]\n";
-    testo += "  velarco " + L("COMANDO") + " [" + L("ARGOMENTI") + "] [--monitor " + L("QUALE") +
-             "] [--simula] [--json]\n\n";
-    testo += L("Senza comando, Velarco resta nella barra di sistema e guida il monitor ASUS. "
-               "Con un comando parla una volta con il monitor ed esce, senza toccare l'istanza "
-               "in esecuzione.") +
-             "\n\n";
-    testo += L("Comandi:") + "\n";
-    testo += tabella({
+    Aiuto aiuto;
+    aiuto.uso = {
+        "velarco [--simula [SCENARIO.json]] [--istantanee " + cartella + "] [URL…]",
+        "velarco " + L("COMANDO") + " [" + L("ARGOMENTI") + "] [--monitor " + L("QUALE") +
+            "] [--simula] [--json]",
+    };
+    aiuto.descrizione =
+        L("Senza comando, Velarco resta nella barra di sistema e guida il monitor ASUS. "
+          "Con un comando parla una volta con il monitor ed esce, senza toccare l'istanza "
+          "in esecuzione.");
+    aiuto.comandi = {
         {comando(Azione::elenca, ""),
          L("i monitor trovati: numero, nome, voce, bus, produttore, prodotto, seriale")},
         {comando(Azione::capacita, ""), L("la stringa delle capacità e i codici VCP che dichiara")},
@@ -191,13 +192,11 @@ std::string ComandoMonitor::aiuto() {
          L("scrive un valore e lo rilegge; rifiutato se il monitor non dichiara il codice o il "
            "valore")},
         {comando(Azione::modo, L("NOME")), L("sceglie un modo ProArt: %@", nomiDeiModi())},
-    });
-    testo += "\n" +
-             L("CODICE (0…0xFF) e VALORE (0…0xFFFF) si scrivono in decimale o in esadecimale "
-               "con 0x: 16 e 0x10 sono lo stesso codice.") +
-             "\n\n";
-    testo += L("Opzioni:") + "\n";
-    testo += tabella({
+    };
+    aiuto.numeri =
+        L("CODICE (0…0xFF) e VALORE (0…0xFFFF) si scrivono in decimale o in esadecimale "
+          "con 0x: 16 e 0x10 sono lo stesso codice.");
+    aiuto.opzioni = {
         {"--simula", L("il monitor simulato invece di quello di questo computer")},
         {"--json", L("un oggetto JSON sull'uscita standard invece del testo")},
         {"--monitor " + L("QUALE"),
@@ -206,9 +205,8 @@ std::string ComandoMonitor::aiuto() {
         {"--istantanee " + cartella, L("disegna il menu e le finestre in CARTELLA ed esce")},
         {"-h, --help", L("mostra questo aiuto")},
         {"-v, --version", L("mostra la versione")},
-    });
-    testo += "\n" + L("Codici d'uscita:") + "\n";
-    testo += tabella({
+    };
+    aiuto.esiti = {
         {std::to_string(ok), L("fatto")},
         {std::to_string(guasto), L("il monitor non ha risposto o non ha preso il valore")},
         {std::to_string(uso), L("riga di comando sbagliata")},
@@ -218,7 +216,19 @@ std::string ComandoMonitor::aiuto() {
            "codice")},
         {std::to_string(occupato),
          L("occupato: Velarco aperta o un altro programma usa il monitor")},
-    });
+    };
+    return aiuto;
+}
+
+std::string ComandoMonitor::aiuto() {
+    const Aiuto aiuto = voci();
+    std::string testo = L("Uso:") + "\n";
+    for (const std::string& riga : aiuto.uso) testo += "  " + riga + "\n";
+    testo += "\n" + aiuto.descrizione + "\n\n";
+    testo += L("Comandi:") + "\n" + tabella(aiuto.comandi);
+    testo += "\n" + aiuto.numeri + "\n\n";
+    testo += L("Opzioni:") + "\n" + tabella(aiuto.opzioni);
+    testo += "\n" + L("Codici d'uscita:") + "\n" + tabella(aiuto.esiti);
     return testo;
 }
 

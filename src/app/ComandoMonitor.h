@@ -61,6 +61,22 @@ struct ComandoMonitor {
     // --json) that is neither a URL for the app nor the scenario following --simula.
     static bool richiesto(const std::vector<std::string>& argomenti);
 
+    // What --help says, in the interface language, as tables that the help text and the
+    // manual page are both written from.
+    struct Voce {
+        std::string nome;         // "leggi, get CODICE", "--json", "3"
+        std::string descrizione;
+    };
+    struct Aiuto {
+        std::vector<std::string> uso;  // the synopsis lines, "velarco ..."
+        std::string descrizione;
+        std::vector<Voce> comandi;
+        std::string numeri;  // how CODICE and VALORE are written
+        std::vector<Voce> opzioni;
+        std::vector<Voce> esiti;
+    };
+    static Aiuto voci();
+
     // The whole --help text, in the interface language, with the exit codes.
     static std::string aiuto();
 };

@@ -3,6 +3,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "platform/macchina/PiattaformaDellaMacchina.h"
 #include "scenari/MondoScenario.h"
 #include "scenari/Scenario.h"
+#include "update/Installazione.h"
 
 namespace velarco {
 
@@ -80,6 +82,24 @@ Risposta eseguiNelMondo(const ComandoMonitor& comando) {
     Risposta risposta = EsecuzioneComando::esegui(comando, [&lavori] { lavori.pompaTutto(); });
     Mondo::installa(nullptr);
     return risposta;
+}
+
+// How this copy is updated, from where it is installed; the line before it stays the one the
+// updater compares.
+std::string comeSiAggiorna() {
+    std::error_code errore;
+    const std::filesystem::path eseguibile =
+        std::filesystem::read_symlink("/proc/self/exe", errore);
+    const std::unique_ptr<Piattaforma> piattaforma = piattaformaDellaMacchina();
+    switch (Installazione::di(eseguibile, *piattaforma->processi).tipo) {
+        case Installazione::Tipo::gestorePacchetti:
+            return L("installata dal gestore dei pacchetti, che la aggiorna");
+        case Installazione::Tipo::sostituibile:
+            return L("installata da un archivio di rilascio, si aggiorna da sé");
+        case Installazione::Tipo::sviluppo:
+            break;
+    }
+    return L("copia di sviluppo, non si aggiorna da sé");
 }
 
 void stampa(std::FILE* dove, const std::string& testo) {
@@ -174,7 +194,7 @@ std::optional<int> esegui(int argc, char** argv) {
             stampa(stdout, ComandoMonitor::aiuto());
             return ComandoMonitor::ok;
         case Richiesta::Tipo::versione:
-            stampa(stdout, "velarco " VELARCO_VERSIONE "\n");
+            stampa(stdout, "velarco " VELARCO_VERSIONE "\n" + comeSiAggiorna() + "\n");
             return ComandoMonitor::ok;
         case Richiesta::Tipo::errore: {
             const Risposta errore =

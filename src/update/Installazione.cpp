@@ -29,6 +29,7 @@ Installazione Installazione::di(const std::filesystem::path& eseguibile, Process
     installazione.prefisso = reale.parent_path().parent_path();
     if (errore || reale.parent_path().filename() != "bin") return installazione;
     if (processi.esegui("/usr/bin/dpkg-query", {"-S", reale.string()}).stato == 0 ||
+        processi.esegui("/usr/bin/rpm", {"-qf", reale.string()}).stato == 0 ||
         (sottoUsr(reale) && !scrivibile(installazione.prefisso))) {
         installazione.tipo = Tipo::gestorePacchetti;
         return installazione;

@@ -20,8 +20,8 @@ struct Installazione {
     // The manifest every release archive carries at the top of its tree.
     static constexpr const char* manifesto = "rilascio.json";
 
-    // Looks at the program at `eseguibile`: files dpkg owns (asked through `processi`) or a
-    // prefix under /usr that the user cannot write belong to the package manager; a tree
+    // Looks at the program at `eseguibile`: files dpkg or rpm owns (asked through `processi`)
+    // or a prefix under /usr that the user cannot write belong to the package manager; a tree
     // without our manifest is a development copy.
     static Installazione di(const std::filesystem::path& eseguibile, Processi& processi);
 };

@@ -19,6 +19,8 @@ attesi=(
   "share/icons/hicolor/scalable/apps/$id.svg"
   share/doc/velarco/README.md
   share/doc/velarco/LICENSE
+  share/man/man1/velarco.1.gz
+  share/bash-completion/completions/velarco
   "$@"
 )
 for lato in 16 24 32 48 64 128 256; do

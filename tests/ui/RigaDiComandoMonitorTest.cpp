@@ -212,7 +212,9 @@ TEST_F(VelarcoDaRigaDiComando, HelpListsTheExitCodesInTheInterfaceLanguage) {
               std::string::npos)
         << e.uscita;
     EXPECT_TRUE(esegui("-h", "it").uscita.starts_with("Uso:\n"));
-    EXPECT_TRUE(esegui("--version").uscita.starts_with("velarco "));
+    // The build tree's program knows it is no copy to replace.
+    EXPECT_EQ(esegui("--version").uscita,
+              "velarco " VELARCO_VERSIONE "\na development copy, never updates itself\n");
 }
 
 TEST_F(VelarcoDaRigaDiComando, AWrongLineExitsWithTwo) {
