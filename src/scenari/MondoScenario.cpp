@@ -43,10 +43,18 @@ std::unique_ptr<MondoScenario> MondoScenario::crea(const Scenario& scenario, Opz
                                                    std::string& errore) {
     std::string modello =
         (std::filesystem::temp_directory_path() / "velarco-scenario-XXXXXX").string();
+    std::string alBisogno;
     if (opzioni.cartellaAlBisogno) {
         static std::atomic<unsigned> creati = 0;
-        modello.resize(modello.size() - std::string_view("XXXXXX").size());
-        modello += std::to_string(::getpid()) + "-" + std::to_string(creati++);
+        alBisogno = modello.substr(0, modello.size() - std::string_view("XXXXXX").size()) +
+                    std::to_string(::getpid()) + "-" + std::to_string(creati++);
+    }
+    // A name made up in a folder everyone writes to is taken only while nothing is there: what
+    // someone else put in its place is neither written into nor removed.
+    std::error_code assente;
+    if (!alBisogno.empty() &&
+        !std::filesystem::exists(std::filesystem::symlink_status(alBisogno, assente))) {
+        modello = alBisogno;
     } else if (::mkdtemp(modello.data()) == nullptr) {
         errore = "cannot create a folder for the simulation under " +
                  std::filesystem::temp_directory_path().string();

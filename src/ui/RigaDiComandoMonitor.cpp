@@ -90,7 +90,7 @@ std::string comeSiAggiorna() {
     std::error_code errore;
     const std::filesystem::path eseguibile =
         std::filesystem::read_symlink("/proc/self/exe", errore);
-    const std::unique_ptr<Piattaforma> piattaforma = piattaformaDellaMacchina();
+    const std::unique_ptr<Piattaforma> piattaforma = creaPiattaformaDellaMacchina();
     switch (Installazione::di(eseguibile, *piattaforma->processi).tipo) {
         case Installazione::Tipo::gestorePacchetti:
             return L("installata dal gestore dei pacchetti, che la aggiorna");

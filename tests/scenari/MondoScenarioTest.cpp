@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "../base/CartellaTemporanea.h"
 #include "ScenariDiProva.h"
 #include "base/CodeManuali.h"
 #include "base/File.h"
@@ -134,6 +135,34 @@ TEST(MondoScenario, AFolderOnDemandIsMadeByTheFirstFileWrittenAndStillRemoved) {
         EXPECT_EQ(leggiFile(mondo->home() / ".config/prova.txt"), "scritto");
     }
     EXPECT_FALSE(std::filesystem::exists(cartella));
+}
+
+// Someone who planted a link where the next folder on demand would go gets nothing written
+// through it, and keeps it.
+TEST(MondoScenario, AFolderOnDemandNeverUsesANameSomeoneElseTook) {
+    const auto crea = [] {
+        auto orologio = std::make_unique<OrologioVirtuale>();
+        auto code = std::make_unique<CodeManuali>(*orologio);
+        std::string errore;
+        return MondoScenario::crea(
+            scenarioDi(R"({"displayWidgetCenter": false})"),
+            {.orologio = std::move(orologio), .code = std::move(code), .cartellaAlBisogno = true},
+            errore);
+    };
+    std::string nome = crea()->cartella().string();
+    const std::size_t trattino = nome.rfind('-');
+    nome = nome.substr(0, trattino + 1) + std::to_string(std::stoi(nome.substr(trattino + 1)) + 1);
+    CartellaTemporanea altrui;
+    std::filesystem::create_directory_symlink(altrui.percorso(), nome);
+    {
+        const std::unique_ptr<MondoScenario> mondo = crea();
+        ASSERT_TRUE(mondo);
+        EXPECT_NE(mondo->cartella(), std::filesystem::path(nome));
+        ASSERT_TRUE(scriviAtomico(mondo->home() / "prova.txt", "scritto"));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(altrui.percorso()));
+    EXPECT_TRUE(std::filesystem::is_symlink(nome));
+    std::filesystem::remove(nome);
 }
 
 TEST(MondoScenario, TheTimelineIsScheduledOnTheWorldsClockFromItsPresent) {
