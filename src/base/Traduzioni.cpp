@@ -737,7 +737,7 @@ constexpr RigaTraduzione kRighe[]{
         "back to %1$@”. With the PC shown on %1$@ through an HDMI capture card: “Mouse on the PC "
         "via HDMI capture”: a click in the OBS projector or Ctrl+Alt+Super+W switches to the PC, "
         "Ctrl+Alt+Super+M back to %1$@."},
-    // Manual: technical specifications
+    // Manual: the monitor's data sheet
     RigaTraduzione{"Pannello", "Panel"},
     RigaTraduzione{"27\" IPS, retroilluminazione LED, superficie AGLR",
                    "27\" IPS, LED backlight, AGLR surface"},

@@ -34,7 +34,7 @@ struct Capitolo {
 };
 
 // The manual's fixed content: the monitor's functions, this program's features and the
-// technical specifications per model.
+// data sheet of each model.
 namespace Manuale {
 
 // Built anew on each call; each rule reads the monitor identity and the desktop when asked.

@@ -17,7 +17,8 @@ namespace velarco {
 
 namespace {
 
-// A specification's label, and its value beside it within the panel's narrowest card.
+// A row of the monitor's data sheet: its label, and its value beside it, both fitting the
+// panel's narrowest card (a long value wraps inside its own width).
 constexpr int larghezzaEtichettaSpecifica = 160;
 constexpr int larghezzaValoreSpecifica = 260;
 

@@ -14,7 +14,7 @@ class Mondo;
 class PannelloModel;
 
 // The panel's manual tab: a small browser over the manual's content with an index ("home"),
-// a page per shown entry (named by its id) and the monitor's specifications ("specifiche").
+// a page per shown entry (named by its id) and the monitor's data sheet ("specifiche").
 // The page shown persists, so the manual reopens where it was read; the history lives as long
 // as the world and is emptied each time the tab is shown. One per world; main queue only.
 class ManualeView {

@@ -574,7 +574,7 @@ void Applicazione::registraPannello(Istantanee& istantanee, const QString& monit
                  false);
     }
     // The manual's other pages: an entry with related entries and a tab to open, the one with
-    // the ASUS site's page, and the connected monitor's specifications.
+    // the ASUS site's page, and the connected monitor's data sheet.
     for (const std::string_view pagina : {"modi", "displaywidget", "specifiche"}) {
         if (pagina != ManualeView::specifiche && !ManualeView::voce(pagina)) continue;
         registra(Scheda::manuale,

@@ -157,7 +157,7 @@ TEST(ManualeTest, EveryTextHasItsEnglish) {
     }
 }
 
-TEST(ManualeTest, SpecificationsHoldOneModel) {
+TEST(ManualeTest, DataSheetsHoldOneModel) {
     const auto& tabella = Manuale::specifiche();
     ASSERT_EQ(tabella.size(), 1u);
     const Manuale::Specifiche& righe = tabella.at("PA27JCV");

@@ -194,7 +194,7 @@ TEST_F(ManualeViewTest, TheTabAndSiteLinksSayWhereTheyGo) {
     EXPECT_EQ(testo.azione, Azione{Comando::link});
 }
 
-TEST_F(ManualeViewTest, TheSpecificationsPageFollowsTheModel) {
+TEST_F(ManualeViewTest, TheDataSheetPageFollowsTheModel) {
     struct Caso {
         const char* nome;
         std::optional<ModelloMonitor> monitor;
@@ -235,7 +235,7 @@ TEST_F(ManualeViewTest, TheSpecificationsPageFollowsTheModel) {
               "Specifiche di ASUS TUF VG27AQ non incluse: le trovi sul sito ASUS.");
 }
 
-TEST_F(ManualeViewTest, SpecificationRowsAreTranslated) {
+TEST_F(ManualeViewTest, DataSheetRowsAreTranslated) {
     collega();
     Lingua::impostaScelta(Lingua::english);
     mondo.impostazioni().imposta(ManualeView::chiavePagina, std::string("specifiche"));

@@ -312,7 +312,7 @@ TEST(EventoScenario, HotKeyPressesRunTheirActionsAndCheckpointsShowTheAssignment
     EXPECT_EQ(std::count(r["shell"].begin(), r["shell"].end(), "showPannello"), 1);
 }
 
-// The manual opened on an entry, a link followed to the specifications, back, home; a link
+// The manual opened on an entry, a link followed to the data sheet, back, home; a link
 // to an entry not shown now leaves the page as it is.
 TEST(EventoScenario, TheManualIsReadPageByPageWithItsHistory) {
     const ordered_json r = rapportoDi(conCheckpoint(R"(

@@ -138,7 +138,7 @@ TEST(AvvioTest, SnapshotsOfTheMenuAndEveryWindow) {
                     .contains("§ colore \"Color\" icona drop"));
 
     // The manual: its index everywhere, an entry page where the entry is shown, and the
-    // specifications of each monitor (the PA27JCV's rows, another's sentence, none without one).
+    // data sheet of each monitor (the PA27JCV's rows, another's sentence, none without one).
     EXPECT_TRUE(testo(cartella, "pannello-manuale-en-chiaro-nessuno.txt")
                     .contains("§ man.home.monitor \"Your monitor\""));
     EXPECT_TRUE(pannello.contains("pannello-manuale-modi-it-scuro-monitor.png"));
