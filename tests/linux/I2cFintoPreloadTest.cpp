@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AmbientePreload.h"
+#include "Esadecimale.h"
 #include "Figlio.h"
 #include "MacchinaLinux.h"
 
@@ -15,16 +16,6 @@ namespace velarco {
 namespace {
 
 using Json = nlohmann::json;
-
-std::string esadecimale(const std::vector<std::uint8_t>& byte) {
-    static const char cifre[] = "0123456789abcdef";
-    std::string testo;
-    for (const std::uint8_t b : byte) {
-        testo += cifre[b >> 4];
-        testo += cifre[b & 0x0F];
-    }
-    return testo;
-}
 
 class I2cFintoPreload : public ::testing::Test {
   protected:

@@ -27,21 +27,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Esadecimale.h"
+
 extern "C" int __open_2(const char* percorso, int opzioni);
 
 namespace {
 
 using Byte = std::vector<std::uint8_t>;
-
-std::string esadecimale(const Byte& byte) {
-    static const char cifre[] = "0123456789abcdef";
-    std::string testo;
-    for (const std::uint8_t b : byte) {
-        testo += cifre[b >> 4];
-        testo += cifre[b & 0x0F];
-    }
-    return testo;
-}
+using velarco::esadecimale;
 
 // The errno of a failed call, 0 for a successful one.
 int esito(long risultato) {

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <atomic>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -13,29 +14,34 @@
 namespace velarco {
 namespace {
 
-TEST(CodaQtTest, WorkFromAnyThreadRunsOnTheEventLoopInOrder) {
-    OrologioVirtuale orologio;
-    CodaQt coda(orologio);
-    std::vector<int> eseguiti;
-    std::vector<std::thread::id> fili;
-    auto lavoro = [&](int n) {
-        return [&, n] {
+// Work that records its number and the thread it ran on.
+struct Lavori {
+    std::function<void()> lavoro(int n) {
+        return [this, n] {
             eseguiti.push_back(n);
             fili.push_back(std::this_thread::get_id());
         };
-    };
+    }
+    std::vector<int> eseguiti;
+    std::vector<std::thread::id> fili;
+};
 
-    coda.esegui(lavoro(1));
+TEST(CodaQtTest, WorkFromAnyThreadRunsOnTheEventLoopInOrder) {
+    OrologioVirtuale orologio;
+    CodaQt coda(orologio);
+    Lavori fatti;
+
+    coda.esegui(fatti.lavoro(1));
     std::thread altro([&] {
-        coda.esegui(lavoro(2));
-        coda.esegui(lavoro(3));
+        coda.esegui(fatti.lavoro(2));
+        coda.esegui(fatti.lavoro(3));
     });
     altro.join();
-    EXPECT_TRUE(eseguiti.empty());  // posted, never run inline
+    EXPECT_TRUE(fatti.eseguiti.empty());  // posted, never run inline
 
     QCoreApplication::processEvents();
-    EXPECT_EQ(eseguiti, (std::vector<int>{1, 2, 3}));
-    for (const auto& filo : fili) EXPECT_EQ(filo, std::this_thread::get_id());
+    EXPECT_EQ(fatti.eseguiti, (std::vector<int>{1, 2, 3}));
+    for (const auto& filo : fatti.fili) EXPECT_EQ(filo, std::this_thread::get_id());
 }
 
 TEST(CodaQtTest, DelayedWorkIsPostedWhenTheClockReachesIt) {
@@ -54,22 +60,17 @@ TEST(CodaQtTest, DelayedWorkIsPostedWhenTheClockReachesIt) {
 TEST(CodaQtTest, OnTheRealClockDelayedWorkFromAnyThreadRunsOnTheEventLoop) {
     OrologioReale orologio;
     CodaQt coda(orologio);
-    std::vector<int> eseguiti;
-    std::vector<std::thread::id> fili;
-    auto lavoro = [&](int n) {
-        return [&, n] {
-            eseguiti.push_back(n);
-            fili.push_back(std::this_thread::get_id());
-        };
-    };
-    coda.dopo(0s, lavoro(1));
-    std::thread altro([&] { coda.dopo(0s, lavoro(2)); });
+    Lavori fatti;
+    coda.dopo(0s, fatti.lavoro(1));
+    std::thread altro([&] { coda.dopo(0s, fatti.lavoro(2)); });
     altro.join();
-    EXPECT_TRUE(eseguiti.empty());  // never inline, not even when already due
+    EXPECT_TRUE(fatti.eseguiti.empty());  // never inline, not even when already due
 
-    while (eseguiti.size() < 2) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    EXPECT_EQ(eseguiti, (std::vector<int>{1, 2}));
-    for (const auto& filo : fili) EXPECT_EQ(filo, std::this_thread::get_id());
+    while (fatti.eseguiti.size() < 2) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    EXPECT_EQ(fatti.eseguiti, (std::vector<int>{1, 2}));
+    for (const auto& filo : fatti.fili) EXPECT_EQ(filo, std::this_thread::get_id());
 }
 
 TEST(CodaQtTest, WaitingForWorkRunsItOnTheEventLoop) {
